@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test under Wine. Usage: scripts/test.sh [build-dir] [ctest args...]
+set -euo pipefail
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${1:-$source_dir/build}"
+shift || true
+"$source_dir/scripts/setup-machine.sh"
+mkdir -p "$build_dir"
+build_dir="$(cd "$build_dir" && pwd)"
+source "$source_dir/scripts/configure-build.sh"
+source "$source_dir/scripts/wine-session.sh"
+cd "$build_dir"
+ctest --output-on-failure -j "$(nproc)" "$@"
