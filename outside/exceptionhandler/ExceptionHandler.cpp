@@ -8,6 +8,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -17,6 +18,8 @@ namespace exceptionhandler {
 ExceptionHandler::~ExceptionHandler() = default;
 
 namespace {
+
+std::atomic<long> g_liveRecords{0};
 
 std::wstring widenBytes(const char* text)
 {
@@ -96,12 +99,17 @@ class ExceptionRecord final : public ExceptionHandler {
 public:
     ExceptionRecord(std::wstring description, const void* faultAddress) : description_(std::move(description))
     {
+        ++g_liveRecords;
         if (faultAddress != nullptr) stack_.push_back(describeAddress(faultAddress));
         void* frames[62] = {};
         // Skip this constructor and create().
         const USHORT count = CaptureStackBackTrace(2, 62, frames, nullptr);
         for (USHORT i = 0; i < count; ++i) stack_.push_back(describeAddress(frames[i]));
     }
+
+    ~ExceptionRecord() override { --g_liveRecords; }
+    ExceptionRecord(const ExceptionRecord&) = delete;
+    ExceptionRecord& operator=(const ExceptionRecord&) = delete;
 
     std::wstring getFirstCallStackLine() override
     {
@@ -126,6 +134,11 @@ private:
 };
 
 } // namespace
+
+long liveRecordCount()
+{
+    return g_liveRecords.load();
+}
 
 std::unique_ptr<ExceptionHandler> ExceptionHandler::create(const std::type_info& type, const std::wstring& message)
 {

@@ -60,6 +60,26 @@ TEST(ExceptionFamily, CopiesShareOneRecord)
     EXPECT_EQ(caughtRecord, original);
 }
 
+TEST(ExceptionFamily, EachRecordIsDeletedExactlyOnce)
+{
+    const long before = exceptionhandler::liveRecordCount();
+    {
+        qiro::NotFoundExceptionImpl error(L"Table 'Pan' not found");
+        EXPECT_EQ(exceptionhandler::liveRecordCount(), before + 1);
+        qiro::NotFoundExceptionImpl copy(error);
+        qiro::NotFoundExceptionImpl assigned(L"other");
+        EXPECT_EQ(exceptionhandler::liveRecordCount(), before + 2);
+        assigned = copy; // the other record goes, the shared one stays
+        EXPECT_EQ(exceptionhandler::liveRecordCount(), before + 1);
+        try {
+            throw copy;
+        } catch (const qiro::Exception&) {
+            EXPECT_EQ(exceptionhandler::liveRecordCount(), before + 1);
+        }
+    }
+    EXPECT_EQ(exceptionhandler::liveRecordCount(), before);
+}
+
 // A minimal attribute holding only an item reference.
 class ReferenceAttribute final : public qiro::Attribute {
 public:

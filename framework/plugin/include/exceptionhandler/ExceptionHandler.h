@@ -40,4 +40,7 @@ public:
     static std::unique_ptr<ExceptionHandler> create(_EXCEPTION_POINTERS* exceptionPointers);
 };
 
+// How many records exist right now; lets tests prove each record is deleted exactly once.
+QIRO_EXCEPTIONHANDLER_API long liveRecordCount();
+
 } // namespace exceptionhandler
