@@ -140,6 +140,22 @@ Element& Element::operator=(const Element&) = default;
 Element& Element::operator=(Element&&) noexcept = default;
 Element::~Element() = default;
 
+template <class Visit>
+void Element::forEachChild(const wchar_t* what, Visit visit) const
+{
+    if (!element_) return;
+    ComPtr<IXMLDOMNode> node;
+    check(element_->get_firstChild(node.put()), what);
+    while (node) {
+        DOMNodeType type = NODE_INVALID;
+        check(node->get_nodeType(&type), what);
+        visit(node.get(), type);
+        ComPtr<IXMLDOMNode> next;
+        check(node->get_nextSibling(next.put()), what);
+        node = std::move(next);
+    }
+}
+
 std::wstring Element::name() const
 {
     if (!element_) return std::wstring();
@@ -151,21 +167,12 @@ std::wstring Element::name() const
 std::wstring Element::text() const
 {
     std::wstring result;
-    if (!element_) return result;
-    ComPtr<IXMLDOMNode> node;
-    check(element_->get_firstChild(node.put()), L"Reading element text");
-    while (node) {
-        DOMNodeType type = NODE_INVALID;
-        check(node->get_nodeType(&type), L"Reading element text");
-        if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
-            Variant value;
-            check(node->get_nodeValue(value.put()), L"Reading element text");
-            result += value.text();
-        }
-        ComPtr<IXMLDOMNode> next;
-        check(node->get_nextSibling(next.put()), L"Reading element text");
-        node = std::move(next);
-    }
+    forEachChild(L"Reading element text", [&](IXMLDOMNode* node, DOMNodeType type) {
+        if (type != NODE_TEXT && type != NODE_CDATA_SECTION) return;
+        Variant value;
+        check(node->get_nodeValue(value.put()), L"Reading element text");
+        result += value.text();
+    });
     return result;
 }
 
@@ -182,22 +189,12 @@ std::optional<std::wstring> Element::attribute(const std::wstring& name) const
 std::vector<Element> Element::children() const
 {
     std::vector<Element> result;
-    if (!element_) return result;
-    ComPtr<IXMLDOMNode> node;
-    check(element_->get_firstChild(node.put()), L"Reading child elements");
-    while (node) {
-        DOMNodeType type = NODE_INVALID;
-        check(node->get_nodeType(&type), L"Reading child elements");
-        if (type == NODE_ELEMENT) {
-            ComPtr<IXMLDOMElement> element;
-            check(node->QueryInterface(iidDomElement, reinterpret_cast<void**>(element.put())),
-                  L"Reading child elements");
-            result.emplace_back(std::move(element));
-        }
-        ComPtr<IXMLDOMNode> next;
-        check(node->get_nextSibling(next.put()), L"Reading child elements");
-        node = std::move(next);
-    }
+    forEachChild(L"Reading child elements", [&](IXMLDOMNode* node, DOMNodeType type) {
+        if (type != NODE_ELEMENT) return;
+        ComPtr<IXMLDOMElement> element;
+        check(node->QueryInterface(iidDomElement, reinterpret_cast<void**>(element.put())), L"Reading child elements");
+        result.emplace_back(std::move(element));
+    });
     return result;
 }
 

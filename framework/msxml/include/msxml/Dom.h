@@ -55,6 +55,9 @@ public:
 
 private:
     std::vector<Element> childrenNamed(const std::wstring& name) const;
+    // Calls visit(IXMLDOMNode*, DOMNodeType) for every child node in order.
+    template <class Visit>
+    void forEachChild(const wchar_t* what, Visit visit) const;
 
     Apartment apartment_;
     ComPtr<IXMLDOMElement> element_;

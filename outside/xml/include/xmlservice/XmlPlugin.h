@@ -1,9 +1,11 @@
-// The plug-in "Xml": serves the XML reader to the other plug-ins.
+#pragma once
+
+// The "Xml" stand-in plug-in, usable in-process; QiroXml.dll serves the same class.
 
 #include "qiro/PluginLibrary.h"
 #include "xmlservice/XmlService.h"
 
-namespace {
+namespace xmlservice {
 
 class XmlPlugin final : public qiro::PluginImpl<xml::QiroXml, XmlPlugin> {
 public:
@@ -14,9 +16,7 @@ public:
     xml::Xml* getService() override { return &service_; }
 
 private:
-    xmlservice::XmlService service_;
+    XmlService service_;
 };
 
-} // namespace
-
-QIRO_PLUGIN_LIBRARY(XmlPlugin)
+} // namespace xmlservice
