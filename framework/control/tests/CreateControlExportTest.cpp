@@ -1,0 +1,65 @@
+#include "qiro/Control.h"
+#include "qiro/Gdi.h"
+#include "qiro_test/paths.h"
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class CreateControlExport : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module) << "LoadLibrary error " << GetLastError(); }
+
+    qiro::Module module{qiro_test::fixturePath(L"QiroFrameworkTestControl.dll").c_str()};
+};
+
+TEST_F(CreateControlExport, IsExportedByNameAndAsOrdinalOne)
+{
+    const auto byName = module.function<CreateControlFunction>("CreateControl");
+    const auto byOrdinal = reinterpret_cast<CreateControlFunction>(GetProcAddress(module.get(), MAKEINTRESOURCEA(1)));
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byOrdinal, byName);
+    EXPECT_EQ(GetProcAddress(module.get(), MAKEINTRESOURCEA(2)), nullptr);
+    EXPECT_EQ(GetProcAddress(module.get(), "_Z13CreateControlPN4qiro15ResourceLibraryE"), nullptr);
+}
+
+TEST_F(CreateControlExport, TheLibraryHasAVersionBlock)
+{
+    wchar_t path[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(module.get(), path, MAX_PATH), 0u);
+    DWORD handle = 0;
+    EXPECT_GT(GetFileVersionInfoSizeW(path, &handle), 0u);
+}
+
+TEST_F(CreateControlExport, AControlLivesThroughItsWholeLifeCycle)
+{
+    const auto create = module.function<CreateControlFunction>("CreateControl");
+    ASSERT_NE(create, nullptr);
+    qiro_testkit::FakeResourceLibrary library;
+    library.setColour(L"Field Bright", RGB(0, 80, 160));
+
+    // Destroyed before Initialise: no pen was made, nothing to release but the object.
+    qiro::Control* unused = create(&library);
+    ASSERT_NE(unused, nullptr);
+    unused->Destroy();
+
+    qiro::Control* control = create(&library);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->SetValue(2, L"Field"));
+    control->Initialise(100, 82);
+    EXPECT_TRUE(control->SetValues({3, 11}, std::vector<int>{}) == false);
+    EXPECT_TRUE(control->SetValue(3, 0.5));
+    EXPECT_FALSE(control->SetValue(3, 1));
+    qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), 100, 82, false);
+    canvas.writePng(qiro_testkit::PicturePath(L"framework-test-control"));
+    EXPECT_EQ(canvas.pixel(50, 20), RGB(0, 80, 160));
+    EXPECT_EQ(canvas.pixel(100, 20), RGB(255, 0, 255));
+    control->Destroy();
+}
+
+} // namespace
