@@ -1,0 +1,370 @@
+// The life cycle of fake plug-ins: start order, states, refusals, cycles, stop, unload, reload.
+
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host_test::FakeInstallation;
+using host_test::FakePluginSpec;
+using host_test::Journal;
+using qiro::DependencyEntry;
+using qiro::DependencyStrong;
+using qiro::DependencyWeak;
+
+struct StartCase {
+    const char* name;
+    std::vector<FakePluginSpec> plugins;
+    const wchar_t* model;
+    std::vector<std::wstring> startOrder;
+    std::map<std::wstring, int> states;
+};
+
+class StartTable : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartTable, StartsInDependencyOrder)
+{
+    const StartCase& c = GetParam();
+    FakeInstallation installation;
+    for (const auto& spec : c.plugins) installation.add(spec);
+    installation.load(c.model);
+    installation.plugins->startAllPlugins();
+
+    EXPECT_EQ(installation.plugins->getPluginNames(), c.startOrder);
+    for (const auto& [name, state] : c.states) {
+        EXPECT_EQ(installation.plugins->getPluginState(name), state) << host_test::text(name);
+    }
+    // Every plug-in whose start was called got exactly one start.
+    for (const auto& name : c.startOrder) {
+        EXPECT_EQ(installation.linesStartingWith("start " + host_test::text(name)).size(), 1u);
+    }
+    EXPECT_EQ(installation.linesStartingWith("start ").size(), c.startOrder.size());
+    EXPECT_EQ(installation.journal.back(), "sink allPluginsStarted");
+}
+
+FakePluginSpec failing(const wchar_t* name)
+{
+    FakePluginSpec spec{name};
+    spec.startSucceeds = false;
+    return spec;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartTable,
+    testing::Values(
+        StartCase{"DependencyStartedOnDemand",
+                  {{L"Alpha", {L"Zulu"}}, {L"Zulu"}},
+                  L"Ky6",
+                  {L"Zulu", L"Alpha"},
+                  {{L"Alpha", 2}, {L"Zulu", 2}}},
+        StartCase{"ModelExclusion",
+                  {{L"Mixer", {}, {}, {L"Ky5k"}}, {L"Other"}},
+                  L"Ky6",
+                  {L"Other"},
+                  {{L"Mixer", 6}, {L"Other", 2}}},
+        StartCase{"ModelIncluded", {{L"Mixer", {}, {}, {L"Ky5k", L"Ky6"}}}, L"Ky6", {L"Mixer"}, {{L"Mixer", 2}}},
+        StartCase{"DependencyFilterAppliesOnItsModel",
+                  {{L"Alpha", {DependencyEntry(L"Missing", DependencyStrong, L"Ky5k/Ky7k")}}},
+                  L"Ky7k",
+                  {},
+                  {{L"Alpha", 4}}},
+        StartCase{"DependencyFilterIgnoredOnOtherModel",
+                  {{L"Alpha", {DependencyEntry(L"Missing", DependencyStrong, L"Ky5k/Ky7k")}}},
+                  L"Ky6",
+                  {L"Alpha"},
+                  {{L"Alpha", 2}}},
+        StartCase{"WeakDependencyOnFailedPlugin",
+                  {{L"Alpha", {DependencyEntry(L"Zulu", DependencyWeak)}}, failing(L"Zulu")},
+                  L"Ky6",
+                  {L"Zulu", L"Alpha"},
+                  {{L"Alpha", 2}, {L"Zulu", 3}}},
+        StartCase{"WeakDependencyMissing",
+                  {{L"Alpha", {DependencyEntry(L"Missing", DependencyWeak)}}},
+                  L"Ky6",
+                  {L"Alpha"},
+                  {{L"Alpha", 2}}},
+        StartCase{"StrongDependencyMissingGives4", {{L"Alpha", {L"Missing"}}}, L"Ky6", {}, {{L"Alpha", 4}}},
+        StartCase{"StrongDependencyFailedGivesItsState",
+                  {{L"Alpha", {L"Zulu"}}, failing(L"Zulu")},
+                  L"Ky6",
+                  {L"Zulu"},
+                  {{L"Alpha", 3}, {L"Zulu", 3}}},
+        StartCase{"StrongDependencyAlreadyFailedGives4",
+                  {failing(L"Alpha"), {L"Beta", {L"Alpha"}}},
+                  L"Ky6",
+                  {L"Alpha"},
+                  {{L"Alpha", 3}, {L"Beta", 4}}},
+        StartCase{"ExtendedPluginStartedFirst",
+                  {{L"Addon", {}, {L"Base"}}, {L"Base"}},
+                  L"Ky6",
+                  {L"Base", L"Addon"},
+                  {{L"Addon", 2}, {L"Base", 2}}},
+        StartCase{"MissingStrongExtendedLeavesState0", {{L"Addon", {}, {L"Base"}}}, L"Ky6", {}, {{L"Addon", 0}}},
+        StartCase{"MissingWeakExtendedPassedOver",
+                  {{L"Addon", {}, {DependencyEntry(L"Base", DependencyWeak)}}},
+                  L"Ky6",
+                  {L"Addon"},
+                  {{L"Addon", 2}}},
+        StartCase{"FailingExtensionMarksExtended5",
+                  {{L"Base"}, {L"Ext", {}, {L"Base"}, {}, false}},
+                  L"Ky6",
+                  {L"Base", L"Ext"},
+                  {{L"Base", 5}, {L"Ext", 3}}},
+        StartCase{"DependencyCycleEndsWith4",
+                  {{L"Alpha", {L"Beta"}}, {L"Beta", {L"Alpha"}}},
+                  L"Ky6",
+                  {},
+                  {{L"Alpha", 4}, {L"Beta", 4}}},
+        StartCase{"SelfDependency", {{L"Alpha", {L"Alpha"}}}, L"Ky6", {}, {{L"Alpha", 4}}},
+        StartCase{"ExtensionCycleEndsWith4",
+                  {{L"Alpha", {}, {L"Beta"}}, {L"Beta", {}, {L"Alpha"}}},
+                  L"Ky6",
+                  {},
+                  {{L"Alpha", 4}, {L"Beta", 4}}},
+        // The strong side closes the cycle; the weak side starts without it.
+        StartCase{"CycleClosedByStrongDependency",
+                  {{L"Alpha", {DependencyEntry(L"Beta", DependencyWeak)}}, {L"Beta", {L"Alpha"}}},
+                  L"Ky6",
+                  {L"Alpha"},
+                  {{L"Alpha", 2}, {L"Beta", 4}}},
+        StartCase{"ChainOfThree",
+                  {{L"A", {L"B"}}, {L"B", {L"C"}}, {L"C"}},
+                  L"Ky6",
+                  {L"C", L"B", L"A"},
+                  {{L"A", 2}, {L"B", 2}, {L"C", 2}}}),
+    [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+TEST(Lifecycle, StartIsReportedToSinkAndDebuggerOutput)
+{
+    FakeInstallation installation;
+    installation.add({L"Alpha", {L"Zulu"}});
+    installation.add({L"Zulu"});
+    installation.add({L"Mixer", {}, {}, {L"Ky5k"}});
+    installation.load();
+    installation.environment.tickStep = 5;
+    installation.plugins->startAllPlugins();
+
+    const Journal expected = {"sink starting Zulu", "start Zulu",        "sink finished Zulu 2",
+                              "sink starting Alpha", "start Alpha",      "sink finished Alpha 2",
+                              "sink finished Mixer 6", "sink allPluginsStarted"};
+    EXPECT_EQ(installation.journal, expected);
+    const std::vector<std::wstring> lines = {L"Zulu : starting...\n",  L"Zulu : ok (5 ms)\n",
+                                             L"Alpha : starting...\n", L"Alpha : ok (5 ms)\n",
+                                             L"\nTotal start-up time: 0.025 secs\n\n"};
+    EXPECT_EQ(installation.environment.debugLines, lines);
+}
+
+TEST(Lifecycle, FailedStartLine)
+{
+    FakeInstallation installation;
+    installation.add(failing(L"Zulu"));
+    installation.load();
+    installation.plugins->startAllPlugins();
+    EXPECT_EQ(installation.environment.debugLines.at(1), L"Zulu : starting failed (0 ms)\n");
+}
+
+TEST(Lifecycle, StopRunsInReverseStartOrderAndReleasesTheRest)
+{
+    FakeInstallation installation;
+    installation.add({L"Alpha", {L"Zulu"}});
+    installation.add({L"Zulu"});
+    installation.add(failing(L"Failing"));
+    installation.add({L"Mixer", {}, {}, {L"Ky5k"}});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.journal.clear();
+    installation.plugins->setEventSink(nullptr);
+    installation.plugins->stopAllPlugins();
+
+    // A failed start still gets stop and release; the excluded plug-in only release.
+    const Journal expected = {"stop Failing", "release Failing", "stop Alpha",   "release Alpha",
+                              "stop Zulu",    "release Zulu",    "release Mixer"};
+    EXPECT_EQ(installation.journal, expected);
+    EXPECT_TRUE(installation.plugins->getPluginNames().empty());
+    EXPECT_EQ(installation.environment.dispatches, 3);
+    EXPECT_EQ(installation.environment.debugLines.back(), L"\nTotal shutdown time: 0 secs\n\n");
+}
+
+TEST(Lifecycle, UnloadStopsDirectDependantsFirst)
+{
+    FakeInstallation installation;
+    installation.add({L"Base"});
+    installation.add({L"DepOne", {L"Base"}});
+    installation.add({L"DepTwo", {L"Base"}});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.journal.clear();
+    installation.plugins->unloadPlugin(L"Base");
+
+    const Journal expected = {
+        "sink stopping DepOne", "stop DepOne", "release DepOne", "free DepOne", "sink changed DepOne 8",
+        "sink stopping DepTwo", "stop DepTwo", "release DepTwo", "free DepTwo", "sink changed DepTwo 8",
+        "sink stopping Base",   "stop Base",   "release Base",   "free Base",   "sink changed Base 8",
+    };
+    EXPECT_EQ(installation.journal, expected);
+    for (const wchar_t* name : {L"Base", L"DepOne", L"DepTwo"}) {
+        EXPECT_EQ(installation.plugins->getPluginState(name), 8);
+        EXPECT_EQ(installation.plugins->getPlugin(name), nullptr);
+    }
+}
+
+TEST(Lifecycle, UnloadOfExtensionStopsWhatDependsOnItsExtendedPluginAfterIt)
+{
+    FakeInstallation installation;
+    installation.add({L"Base"});
+    installation.add({L"Ext", {}, {L"Base"}});
+    installation.add({L"User", {L"Base"}});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    EXPECT_EQ(installation.plugins->getIndirectDependants(L"Ext").size(), 1u);
+    installation.journal.clear();
+    installation.plugins->unloadPlugin(L"Ext");
+
+    EXPECT_EQ(installation.linesStartingWith("stop "), (std::vector<std::string>{"stop Ext", "stop User"}));
+    EXPECT_EQ(installation.plugins->getPluginState(L"Base"), 2);
+}
+
+TEST(Lifecycle, UnloadOfPluginNotStartedDoesNothing)
+{
+    FakeInstallation installation;
+    installation.add(failing(L"Zulu"));
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.journal.clear();
+    installation.plugins->unloadPlugin(L"Zulu");
+    installation.plugins->unloadPlugin(L"Unknown");
+    EXPECT_TRUE(installation.journal.empty());
+    EXPECT_EQ(installation.plugins->getPluginState(L"Zulu"), 3);
+}
+
+TEST(Lifecycle, ReloadBringsUnloadedPluginsBackAndStopsEachOnce)
+{
+    FakeInstallation installation;
+    installation.add({L"Base"});
+    installation.add({L"User", {L"Base"}});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.plugins->unloadPlugin(L"Base");
+    // Unloaded entries are passed over until reloaded.
+    installation.plugins->startAllPlugins();
+    EXPECT_EQ(installation.plugins->getPluginState(L"Base"), 8);
+    installation.journal.clear();
+
+    installation.plugins->reloadPlugins();
+    EXPECT_EQ(installation.plugins->getPluginState(L"Base"), 2);
+    EXPECT_EQ(installation.plugins->getPluginState(L"User"), 2);
+    EXPECT_EQ(installation.loader.library(FakeInstallation::pathOf(L"Base")).objectsMade, 2);
+    EXPECT_EQ(installation.plugins->getPluginNames(),
+              (std::vector<std::wstring>{L"Base", L"User", L"Base", L"User"}));
+
+    installation.journal.clear();
+    installation.plugins->setEventSink(nullptr);
+    installation.plugins->stopAllPlugins();
+    EXPECT_EQ(installation.journal, (Journal{"stop User", "release User", "stop Base", "release Base"}));
+}
+
+TEST(Lifecycle, ReloadStartsNothingWhenALibraryFailsToLoad)
+{
+    FakeInstallation installation;
+    installation.add({L"Base"});
+    installation.add({L"Other"});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.plugins->unloadPlugin(L"Base");
+    installation.plugins->unloadPlugin(L"Other");
+    installation.loader.library(FakeInstallation::pathOf(L"Other")).loads = false;
+    installation.journal.clear();
+    installation.plugins->reloadPlugins();
+    EXPECT_EQ(installation.plugins->getPluginState(L"Base"), 0);
+    EXPECT_EQ(installation.plugins->getPluginState(L"Other"), 8);
+    EXPECT_TRUE(installation.linesStartingWith("start ").empty());
+}
+
+TEST(Lifecycle, SecondLibraryWithSameNameReplacesTheFirst)
+{
+    FakeInstallation installation;
+    installation.environment.folderListings[FakeInstallation::folder()] = {L"QiroA.dll", L"QiroB.dll"};
+    installation.loader.add(FakeInstallation::folder() + L"\\QiroA.dll", {L"Same"});
+    installation.loader.add(FakeInstallation::folder() + L"\\QiroB.dll", {L"Same"});
+    installation.plugins->init(L"C:\\qiro", 1, L"", 2);
+    installation.plugins->findPluginModules(FakeInstallation::folder(), L"*.dll");
+    installation.plugins->loadPlugins();
+    // The displaced object of the first library is released.
+    EXPECT_EQ(installation.journal, Journal{"release Same"});
+    installation.plugins->startAllPlugins();
+    EXPECT_EQ(installation.plugins->getPlugin(L"Same"),
+              installation.loader.library(FakeInstallation::folder() + L"\\QiroB.dll").object);
+}
+
+TEST(Lifecycle, LoadPluginStartsANewLibrary)
+{
+    FakeInstallation installation;
+    installation.add({L"Base"});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.loader.add(L"C:\\extra\\QiroLate.plugin", {L"Late", {L"Base"}});
+    installation.plugins->loadPlugin(L"C:\\extra\\QiroLate.plugin");
+    EXPECT_EQ(installation.plugins->getPluginState(L"Late"), 2);
+    EXPECT_EQ(installation.plugins->getPluginNames(), (std::vector<std::wstring>{L"Base", L"Late"}));
+}
+
+TEST(Lifecycle, LoadPluginOfARunningNameKeepsTheRunningObject)
+{
+    FakeInstallation installation;
+    host_test::FakeLibrary& base = installation.add({L"Base"});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    qiro::Plugin* running = installation.plugins->getPlugin(L"Base");
+    installation.loader.add(L"C:\\extra\\Copy.dll", {L"Base"});
+    installation.plugins->setEventSink(nullptr);
+    installation.journal.clear();
+
+    // The same file again: GetPlugin gives the running object, which must not be released.
+    installation.plugins->loadPlugin(FakeInstallation::pathOf(L"Base"));
+    // Another file with the same name: its object is released, its library freed.
+    installation.plugins->loadPlugin(L"C:\\extra\\Copy.dll");
+
+    EXPECT_EQ(installation.journal, (Journal{"free Base", "release Base", "free Base"}));
+    EXPECT_EQ(installation.plugins->getPlugin(L"Base"), running);
+    EXPECT_EQ(base.object, running);
+    EXPECT_EQ(base.references, 1);
+}
+
+TEST(Lifecycle, ModuleWithoutObjectIsSkipped)
+{
+    FakeInstallation installation;
+    installation.add({L"Empty"}).getPluginGivesNothing = true;
+    installation.add({L"Base"});
+    installation.load();
+    installation.plugins->startAllPlugins();
+    EXPECT_EQ(installation.plugins->pluginStates(), (std::vector<std::pair<std::wstring, int>>{{L"Base", 2}}));
+}
+
+TEST(Lifecycle, ExceptionFromStartNamesThePluginAndPassesOn)
+{
+    FakeInstallation installation;
+    FakePluginSpec thrower{L"Thrower"};
+    thrower.startThrows = true;
+    installation.add(thrower);
+    installation.load();
+    EXPECT_THROW(installation.plugins->startAllPlugins(), std::runtime_error);
+    EXPECT_EQ(installation.environment.debugLines.back(), L"Plug-in Thrower: exception from start\n");
+}
+
+TEST(Lifecycle, HibernationReachesStartedPluginsInNameOrder)
+{
+    FakeInstallation installation;
+    installation.add({L"Zulu"});
+    installation.add({L"Alpha"});
+    installation.add(failing(L"Mid"));
+    installation.load();
+    installation.plugins->startAllPlugins();
+    installation.journal.clear();
+    installation.plugins->prepareHibernate(1);
+    installation.plugins->resumeFromHibernate();
+    EXPECT_EQ(installation.journal, (Journal{"prepareHibernate Alpha 1", "prepareHibernate Zulu 1", "resume Alpha",
+                                             "resume Zulu"}));
+}
+
+} // namespace
