@@ -3,6 +3,7 @@
 
 #include "Operation.h"
 #include "TableImpl.h"
+#include "TableReader.h"
 
 #include "qiro/Exception.h"
 
@@ -272,6 +273,23 @@ TEST(TableIncrements, KindsAndIndexRange)
         EXPECT_EQ(table.getMinIndex(), 2);
         EXPECT_EQ(table.getMaxIndex(), 9);
     }
+}
+
+TEST(TableIncrements, KindFromText)
+{
+    EXPECT_EQ(incrementKind("Index"), IncrementKind::Index);
+    EXPECT_EQ(incrementKind("Value"), IncrementKind::Value);
+    EXPECT_EQ(incrementKind("index"), IncrementKind::Unknown);
+    EXPECT_EQ(incrementKind(""), IncrementKind::Unknown);
+}
+
+TEST(TableLedRing, BitPatternsOfTwentyOneCharactersElseNumbers)
+{
+    EXPECT_EQ(ledRingBitmap("100000000000000000001", 0), 0x100001u);
+    EXPECT_EQ(ledRingBitmap("000000000011111111111", 0), 0x7FFu);
+    EXPECT_EQ(ledRingBitmap("5", 5), 5u);
+    EXPECT_EQ(ledRingBitmap("10000000000000000000", 7), 7u); // 20 characters: a number
+    EXPECT_THROW(ledRingBitmap("10000000000000000000x", 0), std::invalid_argument);
 }
 
 } // namespace

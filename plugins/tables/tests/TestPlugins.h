@@ -1,0 +1,118 @@
+#pragma once
+
+// Plug-ins and outputs for the tables tests: a plug-in library loaded as the host loads it, the
+// "Xml" plug-in from the program folder, a recording message log and a recording self-test output.
+
+#include "messagelog/MessageLog.h"
+#include "qiro/Plugin.h"
+#include "xml/Xml.h"
+
+#include <string>
+#include <vector>
+
+struct HINSTANCE__;
+
+namespace tables_test {
+
+// A plug-in library loaded with LoadLibrary and GetPlugin; released and freed when the object ends.
+class LoadedPlugin {
+public:
+    explicit LoadedPlugin(const std::wstring& path);
+    ~LoadedPlugin();
+    LoadedPlugin(const LoadedPlugin&) = delete;
+    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+
+    qiro::Plugin* plugin() const { return plugin_; }
+    // Calls stop before release when set.
+    void markStarted() { started_ = true; }
+
+private:
+    HINSTANCE__* module_ = nullptr;
+    qiro::Plugin* plugin_ = nullptr;
+    bool started_ = false;
+};
+
+// The started "Xml" plug-in of the program folder, shared by all tests of a program.
+xml::QiroXml* xmlPlugin();
+
+// A plug-in that only serves an object of the test (for the registry's service slot).
+template <class Service>
+class ServiceHolder final : public qiro::ServicePlugin<Service> {
+public:
+    ServiceHolder(std::wstring name, Service* service) : name_(std::move(name)), service_(service) {}
+    virtual ~ServiceHolder() = default;
+
+    qiro::PluginInfo getInfo() override { return {}; }
+    bool start(qiro::Plugins*) override { return true; }
+    void stop() override {}
+    void release() override {}
+    std::wstring getName() override { return name_; }
+    qiro::PluginVersion getVersion() override { return {}; }
+    void findAttributes(qiro::Search*) const override {}
+    void findAttributes(qiro::Search*) override {}
+    const qiro::Item* getRootItem() const override { return nullptr; }
+    qiro::Item* getRootItem() override { return nullptr; }
+    void selfTest(qiro::SelfTest*, qiro::Plugins*) override {}
+    void resumeFromHibernate() override {}
+    void prepareHibernate(int) override {}
+    Service* getService() override { return service_; }
+
+private:
+    std::wstring name_;
+    Service* service_;
+};
+
+class RecordingMessageLog final : public messagelog::MessageLog {
+public:
+    struct Entry {
+        long level;
+        std::wstring source;
+        std::wstring text;
+    };
+    virtual ~RecordingMessageLog() = default;
+    void log(const long& level, const std::wstring& source, const std::wstring& text) override
+    {
+        entries.push_back({level, source, text});
+    }
+    std::vector<Entry> entries;
+};
+
+class RecordingSelfTest final : public qiro::SelfTest {
+public:
+    struct Case {
+        std::wstring name;
+        std::vector<std::wstring> reasons;
+        bool failed = false;
+        bool closed = false;
+    };
+    virtual ~RecordingSelfTest() = default;
+
+    void beginPlugin(const std::wstring&) override {}
+    void endPlugin() override {}
+    void startTest(const std::wstring& testName) override
+    {
+        Case opened;
+        opened.name = testName;
+        cases.push_back(opened);
+    }
+    void check(bool passed, const std::wstring& reason) override;
+    void stopTest() override;
+    void succeed() override;
+    void fail(const std::wstring& reason) override;
+    int getSucceededCount(const std::wstring&) override { return count(false); }
+    int getFailedCount(const std::wstring&) override { return count(true); }
+    int getTotalSucceeded() override { return count(false); }
+    int getTotalFailed() override { return count(true); }
+    void writeSummary() override {}
+
+    std::vector<std::wstring> failedNames() const;
+    // Each call outside an open test case counts here: the plug-in must never make one.
+    int misuses = 0;
+    std::vector<Case> cases;
+
+private:
+    Case* open();
+    int count(bool failed) const;
+};
+
+} // namespace tables_test
