@@ -1,1 +1,92 @@
-int main() { return 0; }
+// Look-up throughput of a 520-row table (the size of the gain table) against std::lower_bound
+// and plain indexing on a vector of the same values. Prints figures; not a test.
+
+#include "TableImpl.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int rows = 520;
+constexpr int lookups = 2'000'000;
+constexpr int rounds = 5;
+
+std::vector<double> gainValues()
+{
+    std::vector<double> values{-90.0};
+    for (int row = 1; row < rows; ++row) values.push_back(-69.25 + 0.25 * (row - 1));
+    return values;
+}
+
+// The best of several rounds, in nanoseconds per look-up.
+template <class Run>
+double nanosecondsPerLookup(Run run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count() / lookups);
+    }
+    return best;
+}
+
+void report(const char* what, double table, double reference)
+{
+    std::printf("%-34s table %7.2f ns   reference %7.2f ns   ratio %5.2f\n", what, table, reference, table / reference);
+}
+
+} // namespace
+
+int main()
+{
+    const std::vector<double> values = gainValues();
+    tables::TableData data;
+    data.name = "Gain";
+    data.kind = tables::ValueKind::Double;
+    data.values = values;
+    data.maxIndex = rows - 1;
+    tables::TableImpl table(std::move(data));
+
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<double> anyValue(-95.0, 65.0);
+    std::uniform_int_distribution<unsigned> anyRow(0, rows - 1);
+    std::vector<double> keys(lookups);
+    std::vector<unsigned> indexes(lookups);
+    for (auto& key : keys) key = anyValue(random);
+    for (auto& index : indexes) index = anyRow(random);
+
+    volatile long rowSink = 0;
+    volatile double valueSink = 0.0;
+
+    const double tableIndex = nanosecondsPerLookup([&] {
+        long sum = 0;
+        for (double key : keys) sum += table.getIndex(key);
+        rowSink = sum;
+    });
+    const double referenceIndex = nanosecondsPerLookup([&] {
+        long sum = 0;
+        for (double key : keys) sum += static_cast<long>(std::lower_bound(values.begin(), values.end(), key) - values.begin());
+        rowSink = sum;
+    });
+    const double tableValue = nanosecondsPerLookup([&] {
+        double sum = 0.0;
+        for (unsigned index : indexes) sum += table.getValueAsDouble(index);
+        valueSink = sum;
+    });
+    const double referenceValue = nanosecondsPerLookup([&] {
+        double sum = 0.0;
+        for (unsigned index : indexes) sum += values[index];
+        valueSink = sum;
+    });
+
+    std::printf("%d rows, %d look-ups per round, best of %d rounds\n", rows, lookups, rounds);
+    report("getIndex(double) / lower_bound", tableIndex, referenceIndex);
+    report("getValueAsDouble / vector index", tableValue, referenceValue);
+    return 0;
+}
