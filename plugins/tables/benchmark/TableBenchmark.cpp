@@ -15,6 +15,8 @@ constexpr int rows = 520;
 constexpr int lookups = 2'000'000;
 constexpr int rounds = 5;
 
+volatile double resultSink = 0.0;
+
 std::vector<double> gainValues()
 {
     std::vector<double> values{-90.0};
@@ -61,29 +63,19 @@ int main()
     for (auto& key : keys) key = anyValue(random);
     for (auto& index : indexes) index = anyRow(random);
 
-    volatile long rowSink = 0;
-    volatile double valueSink = 0.0;
-
-    const double tableIndex = nanosecondsPerLookup([&] {
-        long sum = 0;
-        for (double key : keys) sum += table.getIndex(key);
-        rowSink = sum;
-    });
-    const double referenceIndex = nanosecondsPerLookup([&] {
-        long sum = 0;
-        for (double key : keys) sum += static_cast<long>(std::lower_bound(values.begin(), values.end(), key) - values.begin());
-        rowSink = sum;
-    });
-    const double tableValue = nanosecondsPerLookup([&] {
-        double sum = 0.0;
-        for (unsigned index : indexes) sum += table.getValueAsDouble(index);
-        valueSink = sum;
-    });
-    const double referenceValue = nanosecondsPerLookup([&] {
-        double sum = 0.0;
-        for (unsigned index : indexes) sum += values[index];
-        valueSink = sum;
-    });
+    // Sums the results, so the look-ups cannot be left out.
+    auto timed = [](const auto& inputs, auto lookUp) {
+        return nanosecondsPerLookup([&] {
+            double sum = 0.0;
+            for (const auto input : inputs) sum += static_cast<double>(lookUp(input));
+            resultSink = sum;
+        });
+    };
+    const double tableIndex = timed(keys, [&](double key) { return table.getIndex(key); });
+    const double referenceIndex =
+        timed(keys, [&](double key) { return std::lower_bound(values.begin(), values.end(), key) - values.begin(); });
+    const double tableValue = timed(indexes, [&](unsigned index) { return table.getValueAsDouble(index); });
+    const double referenceValue = timed(indexes, [&](unsigned index) { return values[index]; });
 
     std::printf("%d rows, %d look-ups per round, best of %d rounds\n", rows, lookups, rounds);
     report("getIndex(double) / lower_bound", tableIndex, referenceIndex);

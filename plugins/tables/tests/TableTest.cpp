@@ -33,14 +33,28 @@ TableImpl longLimits() { return makeTable(ValueKind::Long, {LONG_MIN, LONG_MAX})
 TableImpl empty() { return makeTable(ValueKind::Double, {}); }
 TableImpl singleRow() { return makeTable(ValueKind::Double, {5.0}); }
 
-struct DoubleLookup {
+template <class Key>
+struct Lookup {
     const char* table;
     TableImpl (*make)();
-    double value;
+    Key value;
     long nearest, lower, upper;
 };
 
-const DoubleLookup doubleLookups[] = {
+// The double or the long overloads, as the key's type chooses.
+template <class Key, std::size_t N>
+void expectLookups(const Lookup<Key> (&cases)[N])
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " at " + std::to_string(c.value));
+        TableImpl table = c.make();
+        EXPECT_EQ(table.getIndex(c.value), c.nearest);
+        EXPECT_EQ(table.getLowerIndex(c.value), c.lower);
+        EXPECT_EQ(table.getUpperIndex(c.value), c.upper);
+    }
+}
+
+const Lookup<double> doubleLookups[] = {
     {"rising double", risingDouble, -30.0, 1, 1, 1},
     {"rising double", risingDouble, -29.7, 1, 1, 2},
     {"rising double", risingDouble, -29.6, 1, 1, 2},
@@ -54,25 +68,9 @@ const DoubleLookup doubleLookups[] = {
     {"single row", singleRow, 9.0, 0, 0, 0},
 };
 
-TEST(TableLookup, DoubleKeys)
-{
-    for (const auto& c : doubleLookups) {
-        SCOPED_TRACE(std::string(c.table) + " at " + std::to_string(c.value));
-        TableImpl table = c.make();
-        EXPECT_EQ(table.getIndex(c.value), c.nearest);
-        EXPECT_EQ(table.getLowerIndex(c.value), c.lower);
-        EXPECT_EQ(table.getUpperIndex(c.value), c.upper);
-    }
-}
+TEST(TableLookup, DoubleKeys) { expectLookups(doubleLookups); }
 
-struct LongLookup {
-    const char* table;
-    TableImpl (*make)();
-    long value;
-    long nearest, lower, upper;
-};
-
-const LongLookup longLookups[] = {
+const Lookup<long> longLookups[] = {
     {"descending long", descendingLong, 7, 1, 0, 1},
     {"descending long", descendingLong, 3, 1, 1, 2},
     {"descending long", descendingLong, 8, 0, 0, 1},
@@ -90,16 +88,7 @@ const LongLookup longLookups[] = {
     {"single row", singleRow, 9, 0, 0, 0},
 };
 
-TEST(TableLookup, LongKeys)
-{
-    for (const auto& c : longLookups) {
-        SCOPED_TRACE(std::string(c.table) + " at " + std::to_string(c.value));
-        TableImpl table = c.make();
-        EXPECT_EQ(table.getIndex(c.value), c.nearest);
-        EXPECT_EQ(table.getLowerIndex(c.value), c.lower);
-        EXPECT_EQ(table.getUpperIndex(c.value), c.upper);
-    }
-}
+TEST(TableLookup, LongKeys) { expectLookups(longLookups); }
 
 TEST(TableLookup, LongKeysOnADoubleTableCompareTheTruncatedCells)
 {
