@@ -1,0 +1,77 @@
+// The "Events" plug-in: its timer window on the calling thread delivers what is due, in-process
+// and loaded as the host loads it. The timer message is sent by hand: nothing waits.
+
+#include "eventservice/EventsPlugin.h"
+#include "qiro_test/FakePlugins.h"
+#include "qiro_test/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace {
+
+struct CountingSink : events::EventSink {
+    void eventFired(void* parameter) override { parameters.push_back(parameter); }
+    std::vector<void*> parameters;
+};
+
+// The timer tick as the message loop would dispatch it.
+void sendTimerTick()
+{
+    const HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"QiroEventsTimerWindow", nullptr);
+    ASSERT_NE(window, nullptr);
+    SendMessageW(window, WM_TIMER, 1, 0);
+}
+
+TEST(EventsPlugin, TimerWindowDeliversWhatIsDueByTheClock)
+{
+    eventservice::ManualClock clock;
+    qiro_test::FakePlugins registry;
+    for (int round = 0; round < 2; ++round) { // the window class comes back after a stop
+        eventservice::EventsPlugin plugin(clock);
+        ASSERT_TRUE(plugin.start(&registry));
+        CountingSink sink;
+        events::Event* event = plugin.getService()->getEvents()->createEvent("SignalingTimeoutEvent");
+        event->addEventSink(&sink);
+        event->fireDelayed(&sink, 100);
+
+        sendTimerTick();
+        EXPECT_TRUE(sink.parameters.empty());
+        clock.set(clock.now() + 100);
+        sendTimerTick();
+        EXPECT_EQ(sink.parameters, std::vector<void*>{&sink});
+        event->removeEventSink(&sink);
+        plugin.stop();
+        EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, L"QiroEventsTimerWindow", nullptr), nullptr);
+    }
+}
+
+TEST(EventsPlugin, PluginLibraryServesTheEvents)
+{
+    using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
+    const HMODULE module = LoadLibraryW((qiro_test::programDirectory() + L"\\bin_release\\QiroEvents.dll").c_str());
+    ASSERT_NE(module, nullptr) << "LoadLibrary error " << GetLastError();
+    const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module, "GetPlugin"));
+    ASSERT_NE(getPlugin, nullptr);
+    auto* plugin = static_cast<events::QiroEvents*>(getPlugin(nullptr));
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->getName(), L"Events");
+
+    qiro_test::FakePlugins registry;
+    ASSERT_TRUE(plugin->start(&registry));
+    events::Events* service = plugin->getService();
+    ASSERT_NE(service->getPeriodicEvents()->get("2500ms"), nullptr);
+    CountingSink sink;
+    events::Event* event = service->getEvents()->createEvent("MacroStopRecording");
+    event->addEventSink(&sink);
+    event->fireDelayed(nullptr, 0);
+    sendTimerTick();
+    EXPECT_EQ(sink.parameters, std::vector<void*>{nullptr});
+    event->removeEventSink(&sink);
+    plugin->stop();
+    plugin->release();
+    FreeLibrary(module);
+}
+
+} // namespace
