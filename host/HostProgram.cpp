@@ -1,0 +1,160 @@
+#include "HostProgram.h"
+
+#include "CommandLine.h"
+#include "KeyboardHook.h"
+#include "MainThreadCalls.h"
+#include "MainThreadLoop.h"
+#include "Plugins.h"
+#include "PowerMessageWindow.h"
+#include "UiThread.h"
+#include "Win32Handles.h"
+#include "Win32Platform.h"
+
+#include <exception>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+std::wstring programFolder()
+{
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    const std::size_t slash = folder.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+}
+
+std::wstring environmentVariable(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH + 1] = {};
+    const DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
+    if (length == 0 || length > MAX_PATH) return std::wstring();
+    return std::wstring(value, length);
+}
+
+void createHibernateMarker()
+{
+    // An existing marker is left unchanged.
+    FileHandle marker(CreateFileW(L"d:\\HormUpdateInProgress.exists", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool directoryExists(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Destroys the registry (freeing the plug-in libraries) when Run ends normally. When a failure
+// is on its way to the program's entry, plug-ins may still run: their libraries stay loaded
+// until the process ends.
+struct RegistryLifetime {
+    HostServices& services;
+    int uncaughtAtStart = std::uncaught_exceptions();
+    ~RegistryLifetime()
+    {
+        services.hibernate.releaseTimerAccuracy();
+        if (std::uncaught_exceptions() == uncaughtAtStart) Plugins::destroy();
+    }
+};
+
+int runPlugins(Plugins& registry, HostServices& services, const CommandLine& commandLine, const std::wstring& folder,
+               const std::wstring& pattern)
+{
+    const DWORD mainThreadId = GetCurrentThreadId();
+    registry.findPluginModules(folder, pattern);
+
+    KernelHandle startEvent(CreateEventW(nullptr, FALSE, FALSE, startPluginsEventName));
+    if (!startEvent) return 1;
+
+    UiThreadContext context;
+    context.registry = &registry;
+    context.hostMode = commandLine.hostMode;
+    context.mainThreadId = mainThreadId;
+    context.snapshotPath = environmentVariable(demoSnapshotVariable);
+    context.systemLog = &services.systemLog;
+    DWORD uiThreadId = 0;
+    KernelHandle uiThread(CreateThread(nullptr, 0,
+                                       commandLine.hostMode == ModePluginsWindow ? PluginsWindowUiThread : SplashUiThread,
+                                       &context, 0, &uiThreadId));
+    if (!uiThread) return 1;
+
+    // The window exists and is the sink, or the thread ended without one.
+    const HANDLE waitFor[] = {startEvent.get(), uiThread.get()};
+    const DWORD woken = WaitForMultipleObjects(2, waitFor, FALSE, INFINITE);
+    if (woken != WAIT_OBJECT_0) {
+        WaitForSingleObject(uiThread.get(), INFINITE);
+        DWORD exitCode = 0;
+        GetExitCodeThread(uiThread.get(), &exitCode);
+        return static_cast<int>(exitCode);
+    }
+
+    MainThreadCalls calls(mainThreadId);
+    registry.setMainThreadRunner(&calls);
+    struct StopPlugins {
+        Plugins& registry;
+        HANDLE uiThread;
+        DWORD uiThreadId;
+        ~StopPlugins()
+        {
+            // Also when a plug-in's call failed: the window goes first, then the plug-ins stop.
+            PostThreadMessageW(uiThreadId, WM_QUIT, 1, 0);
+            WaitForSingleObject(uiThread, 10000);
+            registry.setMainThreadRunner(nullptr);
+            registry.setEventSink(nullptr);
+        }
+    } stopPlugins{registry, uiThread.get(), uiThreadId};
+
+    registry.loadPlugins();
+    registry.startAllPlugins();
+
+    int exitCode = 0;
+    {
+        KeyboardHook hook(registry.getSetting(L"MainDirectory"), mainThreadId);
+        PowerMessageWindow powerWindow(mainThreadId, services.systemLog);
+        if (commandLine.hostMode == ModeHibernate) services.hibernate.attach();
+        mainThreadLoop(registry, services, calls, uiThread.get(), uiThreadId);
+        if (commandLine.hostMode == ModeHibernate) services.hibernate.detach();
+    }
+    registry.setEventSink(nullptr);
+    registry.stopAllPlugins();
+    registry.clear();
+    DWORD uiExitCode = 0;
+    GetExitCodeThread(uiThread.get(), &uiExitCode);
+    exitCode = static_cast<int>(uiExitCode);
+    return exitCode;
+}
+
+} // namespace
+
+int Run(HostServices& services)
+{
+    // The main thread's queue exists before anything can post to it.
+    MSG peek;
+    PeekMessageW(&peek, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+
+    const CommandLine commandLine = parseCommandLine(GetCommandLineW());
+    if (commandLine.hibernateSwitch) createHibernateMarker();
+    if (!environmentVariable(demoSnapshotVariable).empty()) Win32Environment::setEchoToStandardOutput(true);
+
+    const std::wstring folder = programFolder();
+    Plugins& registry = *Plugins::instance();
+    RegistryLifetime lifetime{services};
+    services.hibernate.setRegistry(&registry);
+    services.hibernate.setTimerAccuracy();
+
+    if (commandLine.hostMode == ModeNormal) registry.setSetting(L"DSPCapacityLevel", commandLine.dspCapacityLevel);
+    registry.init(folder, GetCurrentThreadId(), commandLine.modelWord, startModeFor(commandLine.hostMode));
+    services.systemLog.setModel(registry.model());
+    if (commandLine.hostMode == ModeNormal) services.systemLog.setFolders(registry.getSetting(L"DataDirectory"));
+
+    const std::wstring pluginFolder = folder + L"\\bin_release";
+    const bool releaseFolder = directoryExists(pluginFolder);
+    if (commandLine.hostMode > ModeHibernate) return 0;
+    return runPlugins(registry, services, commandLine, releaseFolder ? pluginFolder : folder,
+                      releaseFolder ? L"*.dll" : L"*.plugin");
+}
+
+} // namespace host

@@ -1,0 +1,36 @@
+// The program entry of StartQiro.
+
+#include "HostProgram.h"
+#include "HostServices.h"
+#include "ProgramEntry.h"
+#include "ThreadNaming.h"
+#include "Win32Handles.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    host::HostServices services = host::emptyHostServices();
+    return host::runGuarded(services.systemLog, [&] {
+        host::nameCurrentThread(L"QiroMain");
+        services.systemLog.setVersion(qiro::ModuleVersion(nullptr));
+        services.systemLog.installTopLevelFilter();
+
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        struct ComApartment {
+            bool joined;
+            ~ComApartment()
+            {
+                if (joined) CoUninitialize();
+            }
+        } apartment{SUCCEEDED(com)};
+
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+        InitCommonControlsEx(&controls);
+        const host::Library richEdit(LoadLibraryW(L"Riched20.dll"));
+
+        return host::runGuarded(services.systemLog, [&] { return host::Run(services); });
+    });
+}
