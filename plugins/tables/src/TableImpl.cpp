@@ -125,7 +125,7 @@ const double& TableImpl::getValueAsDouble(unsigned index)
 
 const std::string& TableImpl::getValueAsString(unsigned index)
 {
-    if (index >= stringValues_.size()) throwIndexOutOfBounds();
+    // Texts are kept by row, so any row that has one can be asked, also beyond the number of texts.
     const auto found = stringValues_.find(static_cast<long>(index));
     if (found == stringValues_.end()) throwIndexOutOfBounds();
     return found->second;

@@ -156,9 +156,10 @@ TEST(TableValues, IndexesOutsideTheirSequencesThrow)
     expectIndexOutOfBounds([&] { table.getImageIndex(1); }, "getImageIndex");
     expectIndexOutOfBounds([&] { table.getLedRingBitmap(1); }, "getLedRingBitmap");
     expectIndexOutOfBounds([&] { table.getValueAsString(1); }, "getValueAsString of a row without text");
+    expectIndexOutOfBounds([&] { table.getValueAsString(3); }, "getValueAsString beyond the rows");
     expectIndexOutOfBounds([&] { empty().getValueAsLong(0); }, "getValueAsLong of an empty table");
-    // The stored row-2 text lies beyond the number of texts (two).
-    expectIndexOutOfBounds([&] { table.getValueAsString(2); }, "getValueAsString beyond the number of texts");
+    // Row 2 lies beyond the number of texts (two), but it has one.
+    EXPECT_EQ(table.getValueAsString(2), "three");
 }
 
 TEST(TableTexts, StringValueUsesTheMatchingRowNotTheNearest)
