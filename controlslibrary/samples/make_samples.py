@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Writes the resource sets of the controls: the demo set of the installation (every colour,
+font and image-list name the framework and the knob cells use) and the edge sets the resource
+loader's tests read. Run from anywhere; the output is committed with this script.
+
+    python3 controlslibrary/samples/make_samples.py
+"""
+import colorsys
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+DEMO = os.path.join(ROOT, "demo", "installation", "system", "controls")
+EDGE = os.path.join(HERE, "edge")
+
+# 3 x 5 digits, one string of 15 bits per digit, rows top first.
+DIGITS = ["111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+          "111100111001111", "111100111101111", "111001001010010", "111101111101111", "111101111001111"]
+
+
+class Picture:
+    """RGBA pixels, rows top first."""
+
+    def __init__(self, width, height, fill=(0, 0, 0, 255)):
+        self.width, self.height = width, height
+        self.pixels = [[fill for _ in range(width)] for _ in range(height)]
+
+    def rect(self, left, top, right, bottom, colour):
+        for y in range(max(top, 0), min(bottom, self.height)):
+            for x in range(max(left, 0), min(right, self.width)):
+                self.pixels[y][x] = colour
+
+    def number(self, value, left, top, colour, scale=2):
+        for digit in str(value):
+            bits = DIGITS[int(digit)]
+            for row in range(5):
+                for column in range(3):
+                    if bits[row * 3 + column] == "1":
+                        self.rect(left + column * scale, top + row * scale, left + (column + 1) * scale,
+                                  top + (row + 1) * scale, colour)
+            left += 4 * scale
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def png_bytes(picture):
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in picture.pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", picture.width, picture.height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def bmp_bytes(picture, bits=24):
+    """A bottom-up BI_RGB bitmap of 24 or 32 bits (the 32-bit one with alpha bytes 0)."""
+    stride = ((picture.width * bits + 31) // 32) * 4
+    rows = []
+    for row in reversed(picture.pixels):
+        data = b"".join(bytes((b, g, r)) if bits == 24 else bytes((b, g, r, 0)) for r, g, b, _ in row)
+        rows.append(data + b"\0" * (stride - len(data)))
+    image = b"".join(rows)
+    info = struct.pack("<IiiHHIIiiII", 40, picture.width, picture.height, 1, bits, 0, len(image), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + 40 + len(image), 0, 0, 14 + 40) + info + image
+
+
+def hue(index, count, alpha=255):
+    r, g, b = colorsys.hsv_to_rgb(index / count, 0.85, 0.9)
+    return (int(r * 255), int(g * 255), int(b * 255), alpha)
+
+
+def numbered_strip(frame_width, frame_height, count, alpha=255, marker=True):
+    """Frames in distinct hues, each with its number; a white bar on top shows which way is up."""
+    picture = Picture(frame_width * count, frame_height)
+    for i in range(count):
+        picture.rect(i * frame_width, 0, (i + 1) * frame_width, frame_height, hue(i, count, alpha))
+        if marker:
+            picture.rect(i * frame_width, 0, (i + 1) * frame_width, 2, (255, 255, 255, 255))
+        picture.number(i, i * frame_width + 3, 5, (0, 0, 0, 255))
+    return picture
+
+
+def up_down(width=20, height=20):
+    """Red top half, blue bottom half: a flip shows at once."""
+    picture = Picture(width, height)
+    picture.rect(0, 0, width, height // 2, (255, 0, 0, 255))
+    picture.rect(0, height // 2, width, height, (0, 0, 255, 255))
+    return picture
+
+
+def attributes(product):
+    return "" if product is None else ' ProductName="%s"' % product
+
+
+def element(name, value, product=None):
+    return "    <%s%s>%s</%s>\n" % (name, attributes(product), value, name)
+
+
+def entries_xml(container, entry, items, container_product=None):
+    """items: list of (entry product, [(child, value, child product), ...])."""
+    out = ['<?xml version="1.0" encoding="utf-8"?>\n<%s%s>\n' % (container, attributes(container_product))]
+    for product, children in items:
+        out.append("  <%s%s>\n" % (entry, attributes(product)))
+        for child in children:
+            name, value = child[0], child[1]
+            out.append(element(name, value, child[2] if len(child) > 2 else None))
+        out.append("  </%s>\n" % entry)
+    out.append("</%s>\n" % container)
+    return "".join(out).encode("utf-8")
+
+
+def colour(name, rgb, product=None):
+    return (product, [("Name", name), ("Red", rgb[0]), ("Green", rgb[1]), ("Blue", rgb[2])])
+
+
+def font(name, face, size, bold=0, italic=None):
+    children = [("Name", name), ("FontName", face), ("Size", size), ("Bold", bold)]
+    if italic is not None:
+        children.append(("Italic", italic))
+    return (None, children)
+
+
+def image_list(name, bitmap, count, width=None, height=None, transparent=False, invert=False, product=None):
+    children = [("Name", name), ("Bitmap", bitmap)]
+    if width is not None:
+        children += [("ImageWidth", width), ("ImageHeight", height)]
+    children.append(("ImageCount", count))
+    if transparent:
+        children.append(("Transparent", ""))
+    if invert:
+        children.append(("Invert", ""))
+    return (product, children)
+
+
+# ---------------------------------------------------------------------------------------------
+# The demo set.
+
+BASE_COLOURS = {
+    "Field": (70, 72, 78), "AUX": (40, 110, 170), "BUS": (150, 90, 30), "DYN": (150, 50, 120),
+    "EQ": (40, 140, 70), "FILTER": (110, 120, 40), "GREY": (100, 100, 100), "GRP": (170, 120, 20),
+    "INP": (60, 90, 150), "MTX": (120, 60, 160), "OSC": (30, 130, 130), "PAN": (160, 70, 50),
+    "Hi Low Cut": (90, 130, 60), "Cue List Selection": (40, 90, 140),
+}
+SINGLE_COLOURS = {
+    "Black": (0, 0, 0), "White": (255, 255, 255), "Copy Paste Yellow": (250, 225, 30),
+    "Copy Paste Dirty Yellow": (190, 165, 40), "Isolation": (80, 200, 230), "IsolationBorder": (40, 150, 200),
+    "Red": (220, 30, 30), "Meter": (60, 200, 60), "Meter Peak": (230, 60, 40), "Lock": (230, 200, 60),
+}
+
+
+def scale(rgb, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in rgb)
+
+
+def demo_set():
+    colours = []
+    for name, rgb in BASE_COLOURS.items():
+        colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
+                    colour(name + " Indication", scale(rgb, 1.9))]
+    colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
+    fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
+             font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
+             font("Field Sub Description", "Liberation Sans", -9), font("Function Group", "Liberation Sans", -10),
+             font("Table", "DejaVu Sans", -11), font("Table Header", "DejaVu Sans", -11, 1)]
+    write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
+    write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
+    write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
+    write(os.path.join(DEMO, "bitmaps", "Strip10.png"), png_bytes(numbered_strip(40, 40, 10)))
+    write(os.path.join(DEMO, "bitmaps", "Button.png"), png_bytes(numbered_strip(39, 15, 2, alpha=220)))
+    lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 4),
+             image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
+             image_list("Demo Button", "bitmaps\\Button.png", 2)]
+    write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
+
+
+# ---------------------------------------------------------------------------------------------
+# Edge sets for the loader's tests (product name "Ky6").
+
+def products_set():
+    folder = os.path.join(EDGE, "products")
+    colours = [
+        colour("Wrapped", (300, -1, 0)),
+        colour("White", (1, 1, 1)), colour("White", (2, 2, 2)),
+        colour("Both", (10, 0, 0), "Ky6 Ky7k"), colour("Other", (11, 0, 0), "Ky5k"), colour("Plain", (12, 0, 0)),
+        colour("Sub", (13, 0, 0), "Ky6h"), colour("Empty Product", (14, 0, 0), ""),
+        colour("Variant", (15, 0, 0), "Ky5k"), colour("Variant", (16, 0, 0), "Ky6"),
+        (None, [("Name", "Two Reds"), ("Red", 17, "Ky5k"), ("Red", 18), ("Green", 0), ("Blue", 0)]),
+        (None, [("Name", "Loose Numbers"), ("Red", ""), ("Green", " 12abc"), ("Blue", "+7")]),
+    ]
+    write(os.path.join(folder, "Palette.xml"), entries_xml("Colours", "Colour", colours))
+    fonts = [font("Italic Zero", "Liberation Sans", 20, 0, 0), font("Upright", "Liberation Sans", 20, 0),
+             font("Bold", "DejaVu Sans", -12, 5), font("Twice", "Liberation Sans", 10), font("Twice", "Liberation Sans", 30)]
+    write(os.path.join(folder, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
+
+    write(os.path.join(folder, "strip400x40.png"), png_bytes(numbered_strip(40, 40, 10)))
+    half = Picture(8, 8, (255, 0, 0, 128))
+    write(os.path.join(folder, "half-red.png"), png_bytes(half))
+    write(os.path.join(folder, "HALF-RED-UPPER.PNG"), png_bytes(half))
+    write(os.path.join(folder, "updown.png"), png_bytes(up_down()))
+    write(os.path.join(folder, "updown.bmp"), bmp_bytes(up_down()))
+    write(os.path.join(folder, "UPDOWN-UPPER.PNG"), png_bytes(up_down()))
+    write(os.path.join(folder, "strip24.bmp"), bmp_bytes(numbered_strip(20, 16, 4)))
+    write(os.path.join(folder, "strip32.bmp"), bmp_bytes(numbered_strip(20, 16, 4), bits=32))
+    masked_one = Picture(20, 10, (255, 0, 255, 255))
+    masked_one.rect(5, 3, 15, 7, (0, 255, 0, 255))
+    write(os.path.join(folder, "masked1.bmp"), bmp_bytes(masked_one))
+    # Four images of 20 x 10: the mask colour (cyan) is at (21, 1); (1, 1) is yellow and must
+    # stay visible.
+    masked_four = Picture(80, 10, (0, 255, 255, 255))
+    masked_four.rect(1, 1, 2, 2, (255, 255, 0, 255))
+    masked_four.rect(5, 3, 15, 7, (0, 255, 0, 255))
+    for i in range(4):
+        masked_four.number(i, i * 20 + 14, 2, (0, 0, 0, 255), scale=1)
+    write(os.path.join(folder, "masked4.bmp"), bmp_bytes(masked_four))
+    write(os.path.join(folder, "garbage.png"), b"this is not a picture\n")
+
+    lists = [
+        image_list("Strip", "strip400x40.png", 10),
+        image_list("Half Red", "half-red.png", 1),
+        image_list("Half Red Upper", "HALF-RED-UPPER.PNG", 1),
+        image_list("Upright", "updown.png", 1), image_list("Inverted", "updown.png", 1, invert=True),
+        image_list("Inverted BMP", "updown.bmp", 1, invert=True),
+        image_list("Inverted Upper", "UPDOWN-UPPER.PNG", 1, invert=True),
+        image_list("BMP 24", "strip24.bmp", 4), image_list("BMP 32", "strip32.bmp", 4),
+        image_list("Masked 1", "masked1.bmp", 1, transparent=True),
+        image_list("Masked 4", "masked4.bmp", 4, 20, 10, transparent=True),
+        image_list("Unreadable", "garbage.png", 1), image_list("Missing File", "no-such-file.png", 1),
+        image_list("Count Zero", "strip400x40.png", 0), image_list("Count Zero Sized", "strip400x40.png", 0, 40, 40),
+        image_list("Twice", "strip400x40.png", 10), image_list("Twice", "strip24.bmp", 4),
+        image_list("Other Product", "strip24.bmp", 4, product="Ky5k"),
+        (None, [("Name", "Bitmap Per Product"), ("Bitmap", "strip24.bmp", "Ky5k"), ("Bitmap", "strip400x40.png"),
+                ("ImageCount", 10)]),
+        image_list("Long Bitmap", "x" * 300 + ".png", 1),
+    ]
+    write(os.path.join(folder, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
+
+
+def simple_lists():
+    return entries_xml("ImageLists", "ImageList", [image_list("Only", "one.png", 1)])
+
+
+def missing_child_set():
+    folder = os.path.join(EDGE, "missing-child")
+    write(os.path.join(folder, "ImageListLibrary.xml"), simple_lists())
+    write(os.path.join(folder, "one.png"), png_bytes(numbered_strip(10, 10, 1)))
+    colours = [colour("Before", (1, 2, 3)), (None, [("Name", "No Blue"), ("Red", 1), ("Green", 2)]),
+               colour("After", (4, 5, 6))]
+    write(os.path.join(folder, "Palette.xml"), entries_xml("Colours", "Colour", colours))
+    write(os.path.join(folder, "Fonts.xml"), entries_xml("Fonts", "Font", [font("Never Read", "Liberation Sans", 10)]))
+
+
+def missing_palette_set():
+    folder = os.path.join(EDGE, "missing-palette")
+    write(os.path.join(folder, "ImageListLibrary.xml"), simple_lists())
+    write(os.path.join(folder, "one.png"), png_bytes(numbered_strip(10, 10, 1)))
+    write(os.path.join(folder, "Fonts.xml"), entries_xml("Fonts", "Font", [font("Never Read", "Liberation Sans", 10)]))
+
+
+def container_set():
+    """Containers limited to another product: every file loads, nothing is in it."""
+    folder = os.path.join(EDGE, "other-container")
+    write(os.path.join(folder, "ImageListLibrary.xml"),
+          entries_xml("ImageLists", "ImageList", [image_list("Only", "one.png", 1)], "Ky5k"))
+    write(os.path.join(folder, "one.png"), png_bytes(numbered_strip(10, 10, 1)))
+    write(os.path.join(folder, "Palette.xml"), entries_xml("Colours", "Colour", [colour("Hidden", (1, 1, 1))], "Ky5k"))
+    write(os.path.join(folder, "Fonts.xml"), entries_xml("Fonts", "Font", [font("Hidden", "Liberation Sans", 10)]))
+
+
+def broken_set():
+    folder = os.path.join(EDGE, "broken-lists")
+    write(os.path.join(folder, "ImageListLibrary.xml"), b"<ImageLists><ImageList><Name>Cut")
+    write(os.path.join(folder, "Palette.xml"), entries_xml("Colours", "Colour", [colour("Never Read", (1, 1, 1))]))
+    write(os.path.join(folder, "Fonts.xml"), entries_xml("Fonts", "Font", [font("Never Read", "Liberation Sans", 10)]))
+
+
+if __name__ == "__main__":
+    demo_set()
+    products_set()
+    missing_child_set()
+    missing_palette_set()
+    container_set()
+    broken_set()

@@ -1,0 +1,213 @@
+#include "ImageListImpl.h"
+
+#include "controlslibrary/ResourceValues.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+namespace controlslibrary {
+
+namespace gp = Gdiplus::DllExports;
+
+namespace {
+
+// A GDI+ bitmap read from a file; released with GdipDisposeImage.
+class GdiPlusBitmap {
+public:
+    explicit GdiPlusBitmap(const std::wstring& path)
+    {
+        if (gp::GdipCreateBitmapFromFile(path.c_str(), &bitmap_) != Gdiplus::Ok) bitmap_ = nullptr;
+    }
+    ~GdiPlusBitmap()
+    {
+        if (bitmap_ != nullptr) gp::GdipDisposeImage(bitmap_);
+    }
+    GdiPlusBitmap(const GdiPlusBitmap&) = delete;
+    GdiPlusBitmap& operator=(const GdiPlusBitmap&) = delete;
+    Gdiplus::GpBitmap* get() const { return bitmap_; }
+
+private:
+    Gdiplus::GpBitmap* bitmap_ = nullptr;
+};
+
+struct LoadedStrip {
+    qiro::Bitmap bitmap;
+    void* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int stride = 0;
+};
+
+int StrideOf(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
+
+// Loads the file into a top-down DIB section: 32 bits with straight alpha for images with 32
+// bits or alpha (opaque where the file has no alpha), 24 bits otherwise. GDI+'s own HBITMAP
+// conversion is not used: it premultiplies under some platforms.
+LoadedStrip LoadStrip(const std::wstring& path)
+{
+    LoadedStrip strip;
+    GdiPlusBitmap source(path);
+    if (source.get() == nullptr) return strip;
+    UINT width = 0, height = 0;
+    Gdiplus::PixelFormat format = 0;
+    if (gp::GdipGetImageWidth(source.get(), &width) != Gdiplus::Ok ||
+        gp::GdipGetImageHeight(source.get(), &height) != Gdiplus::Ok ||
+        gp::GdipGetImagePixelFormat(source.get(), &format) != Gdiplus::Ok || width == 0 || height == 0 ||
+        width > 32767 || height > 32767) {
+        return strip;
+    }
+    const bool wide = Gdiplus::IsAlphaPixelFormat(format) || Gdiplus::GetPixelFormatSize(format) == 32;
+    strip.bitsPerPixel = wide ? 32 : 24;
+    strip.width = static_cast<int>(width);
+    strip.height = static_cast<int>(height);
+    strip.stride = StrideOf(strip.width, strip.bitsPerPixel);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = strip.width;
+    info.bmiHeader.biHeight = -strip.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = static_cast<WORD>(strip.bitsPerPixel);
+    info.bmiHeader.biCompression = BI_RGB;
+    strip.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &strip.bits, nullptr, 0));
+    if (!strip.bitmap || strip.bits == nullptr) return LoadedStrip{};
+
+    Gdiplus::BitmapData data{};
+    data.Width = width;
+    data.Height = height;
+    data.Stride = strip.stride;
+    data.PixelFormat = wide ? PixelFormat32bppARGB : PixelFormat24bppRGB;
+    data.Scan0 = strip.bits;
+    const Gdiplus::GpRect area(0, 0, strip.width, strip.height);
+    if (gp::GdipBitmapLockBits(source.get(), &area, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                               data.PixelFormat, &data) != Gdiplus::Ok) {
+        return LoadedStrip{};
+    }
+    gp::GdipBitmapUnlockBits(source.get(), &data);
+    return strip;
+}
+
+std::uint32_t PixelOf(const LoadedStrip& strip, int x, int y)
+{
+    const auto* row = static_cast<const std::uint8_t*>(strip.bits) + static_cast<size_t>(y) * strip.stride;
+    if (strip.bitsPerPixel == 32) {
+        std::uint32_t value;
+        std::memcpy(&value, row + static_cast<size_t>(x) * 4, 4);
+        return value;
+    }
+    const std::uint8_t* p = row + static_cast<size_t>(x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+void FlipRows(LoadedStrip& strip)
+{
+    auto* bits = static_cast<std::uint8_t*>(strip.bits);
+    std::vector<std::uint8_t> row(static_cast<size_t>(strip.stride));
+    for (int top = 0, bottom = strip.height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = bits + static_cast<size_t>(top) * strip.stride;
+        std::uint8_t* b = bits + static_cast<size_t>(bottom) * strip.stride;
+        std::memcpy(row.data(), a, row.size());
+        std::memcpy(a, b, row.size());
+        std::memcpy(b, row.data(), row.size());
+    }
+}
+
+void PremultiplyAll(LoadedStrip& strip)
+{
+    for (int y = 0; y < strip.height; ++y) {
+        auto* row = reinterpret_cast<std::uint8_t*>(strip.bits) + static_cast<size_t>(y) * strip.stride;
+        for (int x = 0; x < strip.width; ++x) {
+            std::uint32_t value;
+            std::memcpy(&value, row + static_cast<size_t>(x) * 4, 4);
+            value = Premultiply(value);
+            std::memcpy(row + static_cast<size_t>(x) * 4, &value, 4);
+        }
+    }
+}
+
+} // namespace
+
+GdiPlusSession::GdiPlusSession()
+{
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) token = 0;
+}
+
+GdiPlusSession::~GdiPlusSession()
+{
+    if (token != 0) Gdiplus::GdiplusShutdown(token);
+}
+
+ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int givenHeight, int count, bool transparent,
+                             bool invert)
+{
+    LoadedStrip strip = LoadStrip(path);
+    if (!strip.bitmap) return;
+    const auto size = ImageSizeOf(givenWidth, givenHeight, count, strip.width, strip.height);
+    if (!size) return;
+    width = imageWidth = size->width;
+    height = imageHeight = size->height;
+    if (IsPngPath(path)) {
+        if (strip.bitsPerPixel == 32) PremultiplyAll(strip);
+        if (invert) FlipRows(strip);
+    }
+    GdiFlush();
+    list.reset(ImageList_Create(width, height, ILC_COLOR32 | (transparent ? ILC_MASK : 0), std::max(count, 0), 0));
+    bitsPerPixel = strip.bitsPerPixel;
+    bitmapWidth = strip.width;
+    bitmapHeight = strip.height;
+    COLORREF mask = 0;
+    if (transparent) {
+        const PixelPoint at = MaskPixel(width, count, strip.width, strip.height);
+        const std::uint32_t pixel = PixelOf(strip, at.x, at.y);
+        mask = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    bitmap = std::move(strip.bitmap);
+    if (list.get() == nullptr) return;
+    if (transparent) {
+        ImageList_AddMasked(list.get(), bitmap.get(), mask);
+    } else {
+        ImageList_Add(list.get(), bitmap.get(), nullptr);
+    }
+}
+
+void ImageListImpl::DrawImage(HDC dc, int index, const POINT& at, UINT style)
+{
+    if (list.get() != nullptr) ImageList_Draw(list.get(), index, dc, at.x, at.y, style);
+}
+
+void ImageListImpl::DrawImageEx(HDC dc, int index, const POINT& at, COLORREF background, COLORREF foreground,
+                                UINT style)
+{
+    if (list.get() != nullptr) {
+        ImageList_DrawEx(list.get(), index, dc, at.x, at.y, width, height, background, foreground, style);
+    }
+}
+
+void ImageListImpl::DrawImageAlpha(HDC dc, int index, const POINT& at)
+{
+    if (bitsPerPixel != 32) {
+        DrawImage(dc, index, at, 0);
+        return;
+    }
+    const long long sourceLeft = static_cast<long long>(width) * index;
+    if (index < 0 || sourceLeft + imageWidth > bitmapWidth || imageHeight > bitmapHeight || imageWidth <= 0 ||
+        imageHeight <= 0) {
+        return; // outside the strip: nothing to blend
+    }
+    qiro::ScreenDeviceContext screen;
+    qiro::MemoryDeviceContext memory(screen.get());
+    if (memory.get() == nullptr) return;
+    const qiro::SelectionGuard selected(memory.get(), bitmap.get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc, at.x, at.y, imageWidth, imageHeight, memory.get(), static_cast<int>(sourceLeft), 0, imageWidth,
+               imageHeight, blend);
+}
+
+} // namespace controlslibrary

@@ -1,0 +1,80 @@
+#pragma once
+
+// One named strip of equally sized images, cut from a bitmap file loaded through GDI+ into a
+// DIB section of our own. A file that cannot be read gives a list that draws nothing.
+
+#include "qiro/Gdi.h"
+#include "qiro/ImageList.h"
+
+#include <string>
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace controlslibrary {
+
+// A Win32 image list made by ImageList_Create; released with ImageList_Destroy.
+class ImageListHandle {
+public:
+    ImageListHandle() = default;
+    explicit ImageListHandle(HIMAGELIST list) : list_(list) {}
+    ~ImageListHandle()
+    {
+        if (list_ != nullptr) ImageList_Destroy(list_);
+    }
+    ImageListHandle(const ImageListHandle&) = delete;
+    ImageListHandle& operator=(const ImageListHandle&) = delete;
+    HIMAGELIST get() const { return list_; }
+    void reset(HIMAGELIST list)
+    {
+        if (list_ != nullptr) ImageList_Destroy(list_);
+        list_ = list;
+    }
+
+private:
+    HIMAGELIST list_ = nullptr;
+};
+
+class ImageListImpl : public qiro::ImageList {
+public:
+    // Needs GDI+ started (GdiPlusSession) while it runs.
+    ImageListImpl(const std::wstring& path, int width, int height, int count, bool transparent, bool invert);
+    // A list without images (a file that could not be named or read).
+    ImageListImpl() = default;
+    virtual ~ImageListImpl() = default;
+    ImageListImpl(const ImageListImpl&) = delete;
+    ImageListImpl& operator=(const ImageListImpl&) = delete;
+
+    void DrawImage(HDC dc, int index, const POINT& at, UINT style) override;
+    void DrawImageEx(HDC dc, int index, const POINT& at, COLORREF background, COLORREF foreground, UINT style) override;
+    void DrawImageAlpha(HDC dc, int index, const POINT& at) override;
+    bool Is32Bit() override { return bitsPerPixel == 32; }
+    int GetImageWidth() override { return imageWidth; }
+    int GetImageHeight() override { return imageHeight; }
+
+private:
+    ImageListHandle list;
+    int width = 0;
+    int height = 0;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    qiro::Bitmap bitmap;
+    int bitsPerPixel = 0;
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+};
+
+// Keeps GDI+ started for as long as it lives.
+class GdiPlusSession {
+public:
+    GdiPlusSession();
+    ~GdiPlusSession();
+    GdiPlusSession(const GdiPlusSession&) = delete;
+    GdiPlusSession& operator=(const GdiPlusSession&) = delete;
+    explicit operator bool() const { return token != 0; }
+
+private:
+    ULONG_PTR token = 0;
+};
+
+} // namespace controlslibrary

@@ -1,0 +1,60 @@
+#include "controlslibrary/ResourceValues.h"
+
+#include <climits>
+
+namespace controlslibrary {
+
+int ParseResourceInteger(std::wstring_view text)
+{
+    size_t at = 0;
+    auto isBlank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f'; };
+    while (at < text.size() && isBlank(text[at])) ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == L'+' || text[at] == L'-')) negative = text[at++] == L'-';
+    long long value = 0;
+    while (at < text.size() && text[at] >= L'0' && text[at] <= L'9') {
+        value = value * 10 + (text[at++] - L'0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+unsigned long PaletteColour(int red, int green, int blue)
+{
+    return static_cast<unsigned long>(red & 0xFF) | (static_cast<unsigned long>(green & 0xFF) << 8) |
+           (static_cast<unsigned long>(blue & 0xFF) << 16);
+}
+
+bool ProductMatches(const std::optional<std::wstring>& productNameAttribute, const std::wstring& productName)
+{
+    if (!productNameAttribute) return true;
+    return !productNameAttribute->empty() && productNameAttribute->find(productName) != std::wstring::npos;
+}
+
+std::optional<ImageSize> ImageSizeOf(int width, int height, int count, int bitmapWidth, int bitmapHeight)
+{
+    if (width != 0 && height != 0) return ImageSize{width, height};
+    if (count <= 0) return std::nullopt;
+    return ImageSize{bitmapWidth / count, bitmapHeight};
+}
+
+PixelPoint MaskPixel(int imageWidth, int count, int bitmapWidth, int bitmapHeight)
+{
+    const long long x = count > 1 ? static_cast<long long>(imageWidth) + 1 : 1;
+    const bool inside = x >= 0 && x < bitmapWidth && 1 < bitmapHeight;
+    return inside ? PixelPoint{static_cast<int>(x), 1} : PixelPoint{0, 0};
+}
+
+bool IsPngPath(const std::wstring& path) { return path.find(L".png") != std::wstring::npos; }
+
+std::uint32_t Premultiply(std::uint32_t pixel)
+{
+    const std::uint32_t alpha = pixel >> 24;
+    auto channel = [&](int shift) { return (((pixel >> shift) & 0xFF) * alpha / 255) << shift; };
+    return (alpha << 24) | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace controlslibrary

@@ -1,0 +1,100 @@
+#include "controlslibrary/ResourceValues.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace controlslibrary {
+namespace {
+
+TEST(ResourceValues, IntegersFollowTheRuntimeRule)
+{
+    const struct {
+        const wchar_t* text;
+        int value;
+    } cases[] = {
+        {L"300", 300},   {L"-1", -1},      {L"", 0},           {L"  42", 42},          {L"+7", 7},
+        {L" 12abc", 12}, {L"abc", 0},      {L"-", 0},          {L"1 2", 1},            {L"\t\n-5x", -5},
+        {L"0x10", 0},    {L"99999999999", INT_MAX}, {L"-99999999999", INT_MIN}, {L"2147483647", INT_MAX},
+        {L"-2147483648", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseResourceInteger(c.text), c.value) << "text \"" << testing::PrintToString(std::wstring(c.text)) << "\"";
+    }
+}
+
+TEST(ResourceValues, PaletteColourKeepsTheLowEightBits)
+{
+    EXPECT_EQ(PaletteColour(300, -1, 0), 44u + 255u * 256u);
+    EXPECT_EQ(PaletteColour(1, 2, 3), 0x030201u);
+    EXPECT_EQ(PaletteColour(256, 512, -256), 0u);
+}
+
+TEST(ResourceValues, ProductFilter)
+{
+    const struct {
+        std::optional<std::wstring> attribute;
+        bool matches;
+    } cases[] = {
+        {std::nullopt, true}, {L"Ky6", true}, {L"Ky6 Ky7k", true}, {L"Ky5k", false}, {L"Ky6h", true},
+        {L"", false},         {L"ky6", false}, {L"Ky", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProductMatches(c.attribute, L"Ky6"), c.matches) << testing::PrintToString(c.attribute.value_or(L"<none>"));
+    }
+}
+
+TEST(ResourceValues, ImageSizeFromTheBitmapOrAsGiven)
+{
+    const struct {
+        int width, height, count, bitmapWidth, bitmapHeight;
+        std::optional<ImageSize> size;
+    } cases[] = {
+        {0, 0, 10, 400, 40, ImageSize{40, 40}}, {20, 10, 4, 80, 10, ImageSize{20, 10}},
+        {0, 10, 3, 100, 40, ImageSize{33, 40}}, {20, 0, 4, 80, 10, ImageSize{20, 10}},
+        {0, 0, 0, 400, 40, std::nullopt},       {0, 0, -2, 400, 40, std::nullopt},
+        {40, 40, 0, 400, 40, ImageSize{40, 40}}, {0, 0, 500, 400, 40, ImageSize{0, 40}},
+    };
+    for (const auto& c : cases) {
+        const auto size = ImageSizeOf(c.width, c.height, c.count, c.bitmapWidth, c.bitmapHeight);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (size) {
+            EXPECT_EQ(size->width, c.size->width);
+            EXPECT_EQ(size->height, c.size->height);
+        }
+    }
+}
+
+TEST(ResourceValues, MaskPixel)
+{
+    const struct {
+        int imageWidth, count, bitmapWidth, bitmapHeight, x, y;
+    } cases[] = {
+        {20, 1, 20, 10, 1, 1}, {20, 4, 80, 10, 21, 1}, {20, 4, 21, 10, 0, 0}, {20, 1, 1, 1, 0, 0},
+        {INT_MAX, 2, 80, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const PixelPoint at = MaskPixel(c.imageWidth, c.count, c.bitmapWidth, c.bitmapHeight);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+}
+
+TEST(ResourceValues, PngTestIsCaseSensitiveAnywhereInThePath)
+{
+    EXPECT_TRUE(IsPngPath(L"C:\\res\\strip.png"));
+    EXPECT_TRUE(IsPngPath(L"C:\\res.png\\strip.bmp"));
+    EXPECT_FALSE(IsPngPath(L"C:\\res\\STRIP.PNG"));
+    EXPECT_FALSE(IsPngPath(L"C:\\res\\strip.bmp"));
+}
+
+TEST(ResourceValues, PremultiplyTruncates)
+{
+    EXPECT_EQ(Premultiply(0x80FF0000u), 0x80800000u);
+    EXPECT_EQ(Premultiply(0xFF123456u), 0xFF123456u);
+    EXPECT_EQ(Premultiply(0x00FFFFFFu), 0x00000000u);
+    EXPECT_EQ(Premultiply(0x01FF0102u), 0x01010000u);
+}
+
+} // namespace
+} // namespace controlslibrary
