@@ -1,7 +1,7 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace tables {
 
@@ -9,9 +9,10 @@ std::string longText(long value) { return std::to_string(value); }
 
 std::string generalText(double value, int significantDigits)
 {
-    // Streams write "nan" and "inf" for these; to_chars agrees.
+    // More than 17 digits add nothing to a double; the limit keeps every result within the buffer.
+    const int digits = std::clamp(significantDigits, 1, 17);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
 
