@@ -1,0 +1,97 @@
+// StartQiro as a child process on a temporary installation made of test plug-ins.
+
+#include "qiro_test/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class Installation {
+public:
+    // Plug-in files copied into bin_release, or beside the program as *.plugin.
+    explicit Installation(const std::vector<std::wstring>& plugins, bool asPluginFiles = false)
+    {
+        copy(qiro_test::programDirectory() + L"\\StartQiro.exe", folder_.file(L"StartQiro.exe"));
+        if (!asPluginFiles) CreateDirectoryW(folder_.file(L"bin_release").c_str(), nullptr);
+        for (const std::wstring& plugin : plugins) {
+            const std::wstring target = asPluginFiles ? folder_.file(plugin.substr(0, plugin.size() - 4) + L".plugin")
+                                                      : folder_.file(L"bin_release\\" + plugin);
+            copy(qiro_test::fixturePath(L"host\\" + plugin), target);
+        }
+    }
+
+    // Runs the program with the arguments; -1 when it did not end within the time limit.
+    int run(const std::wstring& arguments)
+    {
+        std::wstring commandLine = L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments;
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.path().c_str(),
+                            &startup, &process)) {
+            ADD_FAILURE() << "CreateProcess error " << GetLastError();
+            return -1;
+        }
+        CloseHandle(process.hThread);
+        DWORD exitCode = static_cast<DWORD>(-1);
+        if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
+            GetExitCodeProcess(process.hProcess, &exitCode);
+        } else {
+            ADD_FAILURE() << "StartQiro did not end";
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+        }
+        CloseHandle(process.hProcess);
+        return static_cast<int>(exitCode);
+    }
+
+    std::wstring file(const std::wstring& name) const { return folder_.file(name); }
+
+private:
+    static void copy(const std::wstring& from, const std::wstring& to)
+    {
+        ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), FALSE)) << "copy error " << GetLastError();
+    }
+
+    qiro_test::TemporaryDirectory folder_;
+};
+
+TEST(Program, SelfTestModeEndsWithZeroAndLoadsNoPlugin)
+{
+    Installation installation({L"QiroHostQuitter.dll"});
+    EXPECT_EQ(installation.run(L"/selftest"), 0);
+    EXPECT_FALSE(exists(installation.file(L"bin_release\\loaded-HostQuitter")));
+}
+
+// No QiroHooks.dll in any of these installations: the host runs without the keyboard hook.
+TEST(Program, QuitFromAPluginEndsWithItsCodeAfterStop)
+{
+    for (const wchar_t* arguments : {L"", L"/pluginswindow", L"-splash ky5k l2"}) {
+        Installation installation({L"QiroHostQuitter.dll"});
+        EXPECT_EQ(installation.run(arguments), 3) << qiro_test::windowsPath(arguments).c_str();
+        EXPECT_TRUE(exists(installation.file(L"bin_release\\loaded-HostQuitter")));
+        EXPECT_TRUE(exists(installation.file(L"stopped-HostQuitter")));
+    }
+}
+
+TEST(Program, PluginFilesBesideTheProgramWithoutReleaseFolder)
+{
+    Installation installation({L"QiroHostQuitter.dll"}, true);
+    EXPECT_EQ(installation.run(L"/pluginswindow"), 3);
+    EXPECT_TRUE(exists(installation.file(L"stopped-HostQuitter")));
+}
+
+TEST(Program, ExceptionFromAPluginStartEndsWithOne)
+{
+    Installation installation({L"QiroHostThrower.dll"});
+    EXPECT_EQ(installation.run(L"/pluginswindow"), 1);
+}
+
+} // namespace
