@@ -261,16 +261,25 @@ Document::~Document() = default;
 void Document::load(const std::wstring& path)
 {
     if (!document_) throw Error(L"The XML document was moved away");
+    loaded_ = false;
     VARIANT_BOOL loaded = VARIANT_FALSE;
     const HRESULT result = document_->load(Variant::string(path).get(), &loaded);
     if (FAILED(result) || loaded != VARIANT_TRUE) {
         throw Error(L"Cannot read the XML file \"" + path + L"\": " + parseErrorText(document_.get()));
     }
+    // Some parsers accept ProhibitDTD without honouring it; a declaration found afterwards
+    // rejects the file all the same, so every parser reads the same files.
+    ComPtr<IXMLDOMDocumentType> declaration;
+    check(document_->get_doctype(declaration.put()), L"Reading the document type");
+    if (declaration) {
+        throw Error(L"Cannot read the XML file \"" + path + L"\": document type declarations are not allowed");
+    }
+    loaded_ = true;
 }
 
 Element Document::root() const
 {
-    if (!document_) return Element();
+    if (!document_ || !loaded_) return Element();
     ComPtr<IXMLDOMElement> element;
     check(document_->get_documentElement(element.put()), L"Reading the root element");
     return Element(std::move(element));

@@ -73,19 +73,21 @@ TEST(MsxmlDom, LoadFailuresNameTheFile)
     }
 }
 
-TEST(MsxmlDom, ExternalEntitiesAreNeverRead)
+TEST(MsxmlDom, DocumentTypeDeclarationsAreRefused)
 {
     qiro_test::TemporaryDirectory folder;
     folder.write(L"secret.txt", "secret");
-    folder.write(L"dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE Root [<!ENTITY leak SYSTEM \"secret.txt\">]>\n"
-                             "<Root>&leak;</Root>");
-    msxml::Document document;
-    // A parser that honours ProhibitDTD refuses the file; one that does not must still not
-    // resolve the entity.
-    try {
-        document.load(folder.file(L"dtd.xml"));
-        EXPECT_EQ(document.root().text().find(L"secret"), std::wstring::npos);
-    } catch (const msxml::Error&) {
+    const char* const files[] = {
+        "<!DOCTYPE Root [<!ENTITY leak SYSTEM \"secret.txt\">]><Root>&leak;</Root>",
+        "<!DOCTYPE Root [<!ENTITY word \"hello\">]><Root>&word;</Root>",
+        "<!DOCTYPE Root SYSTEM \"absent.dtd\"><Root>a</Root>",
+    };
+    for (const char* file : files) {
+        folder.write(L"dtd.xml", file);
+        msxml::Document document;
+        EXPECT_THROW(document.load(folder.file(L"dtd.xml")), msxml::Error) << file;
+        // Nothing of the refused file stays readable.
+        EXPECT_FALSE(document.root()) << file;
     }
 }
 

@@ -168,6 +168,7 @@ TEST_F(XmlPlugin, UnreadableFilesAndOtherRootsThrowOpenFailed)
         {"two roots", "<Root/><Root/>", L"Root"},
         {"other root", "<Tables/>", L"Root"},
         {"root name differs in case", "<root/>", L"Root"},
+        {"document type declaration", "<!DOCTYPE Root [<!ENTITY e \"text\">]><Root>&e;</Root>", L"Root"},
     };
     for (const auto& row : cases) {
         auto document = plugin_->getService()->createDocument();

@@ -74,12 +74,13 @@ public:
 
     // Reads and parses a file; the message of a failure names the file and the parser's reason.
     void load(const std::wstring& path);
-    // The root element; empty before a successful load.
+    // The root element; empty unless the last load succeeded.
     Element root() const;
 
 private:
     Apartment apartment_;
     ComPtr<IXMLDOMDocument2> document_;
+    bool loaded_ = false;
 };
 
 } // namespace msxml
