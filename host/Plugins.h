@@ -9,6 +9,7 @@
 #include "PluginsEventSink.h"
 #include "qiro/Plugin.h"
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -97,7 +98,8 @@ private:
     std::map<std::wstring, qiro::DependencySet> directDependants_;
     std::map<std::wstring, qiro::DependencySet> indirectDependants_;
     std::vector<std::wstring> startOrder_;
-    PluginsEventSink* sink_ = nullptr;
+    // Set and cleared by the user-interface thread while the main thread may report.
+    std::atomic<PluginsEventSink*> sink_{nullptr};
     std::wstring pluginFolder_;
     std::wstring model_;
     std::wstring platformVersion_;

@@ -27,7 +27,7 @@ Plugins::Registration Plugins::registerModule(const std::wstring& path, ModuleHa
 {
     Registration result;
     if (!loader_.exportsGetPlugin(module)) return result;
-    if (sink_ != nullptr) sink_->moduleLoading();
+    if (PluginsEventSink* sink = sink_.load()) sink->moduleLoading();
 
     qiro::Plugin* plugin = nullptr;
     callPlugin(environment_, path, L"GetPlugin", [&] { loader_.callGetPlugin(module, &plugin); });
@@ -39,10 +39,10 @@ Plugins::Registration Plugins::registerModule(const std::wstring& path, ModuleHa
         plugins_[result.name] = PluginEntry{plugin, StateRegistered};
         pluginPaths_[result.name] = path;
         result.entry = PluginEntry{plugin, StateRegistered};
-        if (sink_ != nullptr) {
+        if (PluginsEventSink* sink = sink_.load()) {
             const qiro::PluginVersion version =
                 callPlugin(environment_, result.name, L"getVersion", [&] { return plugin->getVersion(); });
-            sink_->moduleLoaded(result.name, version, module);
+            sink->moduleLoaded(result.name, version, module);
         }
         return result;
     }
@@ -115,7 +115,7 @@ void Plugins::startAllPlugins()
         if (entry.plugin == nullptr) continue;
         if (entry.state == StateRegistered || entry.state == StateStopped) startPlugin(entry);
     }
-    if (sink_ != nullptr) sink_->allPluginsStarted();
+    if (PluginsEventSink* sink = sink_.load()) sink->allPluginsStarted();
     environment_.debugOutput(L"\nTotal start-up time: " + secondsText(environment_.tickCount() - begin) +
                              L" secs\n\n");
 }
@@ -129,7 +129,7 @@ bool Plugins::inPrerequisites(const std::wstring& name) const
 void Plugins::reportStartRefused(const std::wstring& name, PluginEntry& entry, int state)
 {
     entry.state = state;
-    if (sink_ != nullptr) sink_->pluginStartFinished(name, entry.state);
+    if (PluginsEventSink* sink = sink_.load()) sink->pluginStartFinished(name, entry.state);
 }
 
 int Plugins::startPlugin(PluginEntry& entry)
@@ -186,7 +186,7 @@ int Plugins::startPlugin(PluginEntry& entry)
         for (const qiro::DependencyEntry& dependency : again.dependencies) {
             if (!modelFilterApplies(dependency.models, model_)) continue;
             if (!checkDependency(entry, dependency)) {
-                if (sink_ != nullptr) sink_->pluginStartFinished(name, entry.state);
+                if (PluginsEventSink* sink = sink_.load()) sink->pluginStartFinished(name, entry.state);
                 return StateMissingDependencies;
             }
         }
@@ -194,7 +194,7 @@ int Plugins::startPlugin(PluginEntry& entry)
 
     phase.leave();
     if (entry.state == StateRegistered) {
-        if (sink_ != nullptr) sink_->pluginStarting(name);
+        if (PluginsEventSink* sink = sink_.load()) sink->pluginStarting(name);
         environment_.debugOutput(name + L" : starting...\n");
         const unsigned long long begin = environment_.tickCount();
         const bool started = callPlugin(environment_, name, L"start", [&] { return plugin->start(this); });
@@ -202,7 +202,7 @@ int Plugins::startPlugin(PluginEntry& entry)
         startOrder_.push_back(name);
         environment_.debugOutput(name + L" : " + (started ? L"ok" : L"starting failed") + L" (" +
                                  std::to_wstring(environment_.tickCount() - begin) + L" ms)\n");
-        if (sink_ != nullptr) sink_->pluginStartFinished(name, entry.state);
+        if (PluginsEventSink* sink = sink_.load()) sink->pluginStartFinished(name, entry.state);
     }
 
     if (entry.state == StateStarted) {
@@ -215,7 +215,7 @@ int Plugins::startPlugin(PluginEntry& entry)
                 const int result = startPlugin(extensionEntry->second);
                 if (result != StateStarted) {
                     entry.state = StateMissingExtensions;
-                    if (sink_ != nullptr) sink_->pluginStateChanged(name, StateMissingExtensions);
+                    if (PluginsEventSink* sink = sink_.load()) sink->pluginStateChanged(name, StateMissingExtensions);
                     return result;
                 }
             }
@@ -292,7 +292,7 @@ void Plugins::unloadPlugin(const std::wstring& name)
 
     PluginEntry& entry = plugins_.find(name)->second;
     if (entry.state == StateStarted && entry.plugin != nullptr) {
-        if (sink_ != nullptr) sink_->pluginStopping(name);
+        if (PluginsEventSink* sink = sink_.load()) sink->pluginStopping(name);
         qiro::Plugin* plugin = entry.plugin;
         callPlugin(environment_, name, L"stop", [&] { plugin->stop(); });
         entry.plugin = nullptr;
@@ -306,7 +306,7 @@ void Plugins::unloadPlugin(const std::wstring& name)
                 module->second = nullptr;
             }
         }
-        if (sink_ != nullptr) sink_->pluginStateChanged(name, StateStopped);
+        if (PluginsEventSink* sink = sink_.load()) sink->pluginStateChanged(name, StateStopped);
     }
 
     for (const qiro::DependencyEntry& dependant : indirect) unloadPlugin(dependant.name);

@@ -35,7 +35,8 @@ int runWindow(UiThreadContext& context, bool pluginsWindow)
         options.heading = context.hostMode == ModeHibernate ? L"Installing ..." : info.privateBuild;
         if (options.heading.empty()) options.heading = L"Console " + info.model + L", version " + versionText(info);
     }
-    PluginStatesWindow window(options, *context.systemLog);
+    context.window = std::make_unique<PluginStatesWindow>(options, *context.systemLog);
+    PluginStatesWindow& window = *context.window;
     if (!window.create(SW_SHOWDEFAULT)) return 0;
 
     registry.setEventSink(&window);

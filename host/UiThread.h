@@ -6,8 +6,11 @@
 
 #include "HostServices.h"
 
+#include "views/PluginStatesWindow.h"
+
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 namespace host {
@@ -18,6 +21,9 @@ struct UiThreadContext {
     DWORD mainThreadId = 0;
     std::wstring snapshotPath;
     SystemLogService* systemLog = nullptr;
+    // Made by the thread; owned here so that it outlives every notification of the main
+    // thread (the thread destroys only its window when it ends).
+    std::unique_ptr<PluginStatesWindow> window;
 };
 
 DWORD WINAPI PluginsWindowUiThread(void* context) noexcept;
