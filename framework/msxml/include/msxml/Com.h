@@ -8,7 +8,8 @@ namespace msxml {
 
 // Keeps the current thread in a COM apartment for as long as the object lives. A thread that
 // already belongs to an apartment (of either kind) stays as it is; only a join made here is
-// undone here. Copies join again, so every owner balances its own join.
+// undone here. Copies join again, so every owner balances its own join. Objects holding one
+// are used and destroyed on the thread that made them.
 class Apartment {
 public:
     Apartment(); // throws msxml::Error when COM cannot be used on this thread
