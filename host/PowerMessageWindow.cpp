@@ -2,6 +2,7 @@
 
 #include "HostMessages.h"
 #include "ProgramEntry.h"
+#include "WindowObject.h"
 
 namespace host {
 
@@ -41,11 +42,7 @@ PowerMessageWindow::PowerMessageWindow(DWORD targetThreadId, SystemLogService& s
 
 LRESULT CALLBACK PowerMessageWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<PowerMessageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = windowObject<PowerMessageWindow>(window, message, lParam);
     if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     try {
         UINT forwarded = 0;

@@ -132,7 +132,11 @@ qiro::ModuleVersion Win32Environment::programVersion() { return qiro::ModuleVers
 void Win32Environment::debugOutput(const std::wstring& text)
 {
     OutputDebugStringW(text.c_str());
-    if (!echoToStandardOutput) return;
+    if (echoToStandardOutput) writeStandardOutput(text);
+}
+
+void writeStandardOutput(const std::wstring& text)
+{
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output == nullptr || output == INVALID_HANDLE_VALUE) return;
     const std::string narrowText = qiro::narrow(text);

@@ -37,4 +37,7 @@ public:
     static void setEchoToStandardOutput(bool echo);
 };
 
+// Writes text to the process's standard output when it has one.
+void writeStandardOutput(const std::wstring& text);
+
 } // namespace host

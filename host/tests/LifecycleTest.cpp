@@ -368,3 +368,43 @@ TEST(Lifecycle, HibernationReachesStartedPluginsInNameOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Runs the work as the main thread would, noting each call.
+class RecordingRunner final : public host::MainThreadRunner {
+public:
+    explicit RecordingRunner(host_test::FakeEnvironment& environment) : environment_(environment) {}
+    void runOnMainThread(const std::function<void()>& work) override
+    {
+        ++calls;
+        const unsigned long caller = environment_.threadId;
+        environment_.threadId = 1;
+        work();
+        environment_.threadId = caller;
+    }
+    int calls = 0;
+
+private:
+    host_test::FakeEnvironment& environment_;
+};
+
+TEST(Lifecycle, LoadPluginFromAnotherThreadRunsOnTheMainThread)
+{
+    FakeInstallation installation;
+    installation.load();
+    RecordingRunner runner(installation.environment);
+    installation.plugins->setMainThreadRunner(&runner);
+    installation.loader.add(L"C:\\extra\\QiroOne.plugin", {L"One"});
+    installation.loader.add(L"C:\\extra\\QiroTwo.plugin", {L"Two"});
+
+    installation.plugins->loadPlugin(L"C:\\extra\\QiroOne.plugin"); // on the main thread (id 1)
+    EXPECT_EQ(runner.calls, 0);
+    installation.environment.threadId = 2; // the user-interface thread
+    installation.plugins->loadPlugin(L"C:\\extra\\QiroTwo.plugin");
+    EXPECT_EQ(runner.calls, 1);
+    EXPECT_EQ(installation.plugins->getPluginState(L"One"), 2);
+    EXPECT_EQ(installation.plugins->getPluginState(L"Two"), 2);
+}
+
+} // namespace

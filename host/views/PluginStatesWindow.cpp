@@ -2,7 +2,8 @@
 
 #include "PluginState.h"
 #include "ProgramEntry.h"
-#include "qiro/Text.h"
+#include "WindowObject.h"
+#include "Win32Platform.h"
 
 #include <algorithm>
 
@@ -43,15 +44,6 @@ struct Selection {
 };
 
 } // namespace
-
-void writeStandardOutput(const std::wstring& text)
-{
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (output == nullptr || output == INVALID_HANDLE_VALUE) return;
-    const std::string narrowText = qiro::narrow(text);
-    DWORD written = 0;
-    WriteFile(output, narrowText.data(), static_cast<DWORD>(narrowText.size()), &written, nullptr);
-}
 
 PluginStatesWindow::PluginStatesWindow(Options options, SystemLogService& systemLog)
     : options_(std::move(options)), systemLog_(systemLog)
@@ -199,11 +191,7 @@ void PluginStatesWindow::finishDemoRun()
 
 LRESULT CALLBACK PluginStatesWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<PluginStatesWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = windowObject<PluginStatesWindow>(window, message, lParam);
     if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     try {
         return self->handle(window, message, wParam, lParam);

@@ -65,7 +65,4 @@ private:
     Window window_;
 };
 
-// Writes text to the process's standard output when it has one.
-void writeStandardOutput(const std::wstring& text);
-
 } // namespace host
