@@ -1,6 +1,7 @@
 // The plug-in manager's settings, discovery and product information.
 
 #include "ConsoleSettings.h"
+#include "PluginCall.h"
 #include "Plugins.h"
 #include "SettingsFile.h"
 #include "qiro/Model.h"
@@ -117,14 +118,14 @@ void Plugins::writeDspConfig()
     // selection leaves the stored configuration as it was.
     const std::wstring dataDirectory = getSetting(L"DataDirectory");
     if (!environment_.directoryExists(dataDirectory)) return;
-    qiro::Item* status = qiro::getService<qiro::Item>(this, L"Status");
-    qiro::Item* core = childItem(childItem(status, "System Information"), "Core");
-    if (core == nullptr) return;
-    qiro::DynamicCollection<qiro::Attribute>* attributes = core->getAttributes();
-    if (attributes == nullptr) return;
-    qiro::Attribute* selection = attributes->get(std::string("DSP Config Selection"));
-    if (selection == nullptr) return;
-    const std::optional<std::string> line = dspConfigLine(selection->getValueAsLong());
+    const std::optional<std::string> line = callPlugin(environment_, L"Status", L"getService", [&] {
+        qiro::Item* status = qiro::getService<qiro::Item>(this, L"Status");
+        qiro::Item* core = childItem(childItem(status, "System Information"), "Core");
+        qiro::DynamicCollection<qiro::Attribute>* attributes = core == nullptr ? nullptr : core->getAttributes();
+        qiro::Attribute* selection =
+            attributes == nullptr ? nullptr : attributes->get(std::string("DSP Config Selection"));
+        return selection == nullptr ? std::nullopt : dspConfigLine(selection->getValueAsLong());
+    });
     if (!line) return;
     std::wstring path = dataDirectory;
     if (!path.empty() && path.back() != L'\\') path += L'\\';
