@@ -47,39 +47,39 @@ public:
         }
         DrawBevel(dc, RECT{4, 4, 40, 30}, sunken == 1);
         DrawOutline(dc, RECT{2, 2, size.cx - 2, size.cy - 2});
+        DrawListImageAlpha(library->GetImageList(iconList), dc, iconIndex, POINT{8, 8});
         FillBlackArea(dc, library);
         FillRectGreyed(dc, RECT{64, 79 - BarHeight(level, 30), 80, 79}, active, library->GetColor(L"Meter"));
+        // Integer bars grow up to y = 44, level bars down from y = 4, four pixels apart.
         int x = 44;
         for (int value : bars) {
-            if (x >= size.cx) break;
-            const int height = ClampInt(value, 0, 40);
+            if (x >= size.cx - 4) break;
+            const int height = ClampInt(value, 0, 20);
             FillRectGreyed(dc, RECT{x, 44 - height, x + 3, 44}, active, library->GetColor(L"Meter"));
             x += 4;
         }
         x = 44;
         for (double value : levels) {
-            if (x >= size.cx) break;
-            const int height = BarHeight(value, 40);
-            FillRectGreyed(dc, RECT{x, 4, x + 3, 4 + height}, active, library->GetColor(L"Meter Peak"));
+            if (x >= size.cx - 4) break;
+            FillRectGreyed(dc, RECT{x, 4, x + 3, 4 + BarHeight(value, 18)}, active, library->GetColor(L"Meter Peak"));
             x += 4;
         }
-        DrawListImageAlpha(library->GetImageList(iconList), dc, iconIndex, POINT{8, 34});
-        SelectObject(dc, library->GetFont(L"Value"));
+        SelectObject(dc, library->GetFont(L"Field Description"));
         SetTextColor(dc, library->GetColor(L"White"));
         SetBkMode(dc, TRANSPARENT);
-        int y = 34;
+        int y = 32;
         for (const std::wstring& line : lines) {
-            TextOutW(dc, 30, y, line.c_str(), static_cast<int>(line.size()));
-            y += 12;
+            TextOutW(dc, 6, y, line.c_str(), static_cast<int>(line.size()));
+            y += 10;
         }
         if (!labels.empty()) {
-            const std::wstring& label = labels[static_cast<size_t>(ClampInt(labelIndex, 0, static_cast<int>(labels.size()) - 1))];
-            TextOutW(dc, 30, y, label.c_str(), static_cast<int>(label.size()));
+            const auto index = static_cast<size_t>(ClampInt(labelIndex, 0, static_cast<int>(labels.size()) - 1));
+            TextOutW(dc, 6, y, labels[index].c_str(), static_cast<int>(labels[index].size()));
         }
         if (switchOn != -1) {
             DrawFunctionKey(dc, all, library, keyLabel, baseColour, switchOn == 1, active == 1, marked > 0);
         }
-        if (locked != 0) DrawLockGlyph(dc, RECT{44, 0, 100, size.cy}, library->GetColor(L"Lock"), locked);
+        if (locked != 0) DrawLockGlyph(dc, RECT{84, 0, size.cx, size.cy}, library->GetColor(L"Lock"), locked);
     }
 
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override

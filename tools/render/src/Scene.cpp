@@ -1,0 +1,164 @@
+#include "Scene.h"
+
+#include "qiro/Text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+
+namespace render {
+
+namespace {
+
+long long ParseInteger(const std::wstring& word, int line, long long low, long long high)
+{
+    if (word.empty()) throw SceneError(line, "a number is missing");
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long long value = std::wcstoll(word.c_str(), &end, 0);
+    if (end == word.c_str() || *end != L'\0' || errno == ERANGE || value < low || value > high) {
+        throw SceneError(line, "not a whole number in range: " + qiro::narrow(word));
+    }
+    return value;
+}
+
+double ParseDouble(const std::wstring& word, int line)
+{
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(word.c_str(), &end);
+    if (word.empty() || end == word.c_str() || *end != L'\0') throw SceneError(line, "not a number: " + qiro::narrow(word));
+    return value;
+}
+
+Value ParseValue(const std::wstring& kind, const std::vector<std::wstring>& items, int line)
+{
+    auto single = [&]() -> const std::wstring& {
+        if (items.size() != 1) throw SceneError(line, "kind " + qiro::narrow(kind) + " takes exactly one value");
+        return items[0];
+    };
+    if (kind == L"int") return static_cast<int>(ParseInteger(single(), line, INT_MIN, INT_MAX));
+    if (kind == L"uint") return static_cast<unsigned int>(ParseInteger(single(), line, 0, UINT_MAX));
+    if (kind == L"double") return ParseDouble(single(), line);
+    if (kind == L"string") return single();
+    if (kind == L"ints") {
+        std::vector<int> values;
+        for (const auto& item : items) values.push_back(static_cast<int>(ParseInteger(item, line, INT_MIN, INT_MAX)));
+        return values;
+    }
+    if (kind == L"doubles") {
+        std::vector<double> values;
+        for (const auto& item : items) values.push_back(ParseDouble(item, line));
+        return values;
+    }
+    if (kind == L"strings") return items;
+    if (kind == L"list") return std::list<std::wstring>(items.begin(), items.end());
+    throw SceneError(line, "unknown kind " + qiro::narrow(kind) +
+                               " (int, uint, double, string, ints, doubles, strings, list)");
+}
+
+} // namespace
+
+SceneError::SceneError(int line, const std::string& what)
+    : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line)
+{
+}
+
+int Scene::drawCount() const
+{
+    int count = 0;
+    for (const auto& step : steps) count += std::holds_alternative<DrawStep>(step) ? 1 : 0;
+    return count;
+}
+
+std::vector<std::wstring> SplitWords(const std::wstring& line)
+{
+    std::vector<std::wstring> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == L' ' || line[at] == L'\t' || line[at] == L'\r')) ++at;
+        if (at >= line.size()) break;
+        std::wstring word;
+        if (line[at] == L'"') {
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                const wchar_t c = line[at++];
+                if (c == L'"') {
+                    closed = true;
+                    break;
+                }
+                if (c == L'\\' && at < line.size() && (line[at] == L'"' || line[at] == L'\\')) {
+                    word.push_back(line[at++]);
+                } else {
+                    word.push_back(c);
+                }
+            }
+            if (!closed) throw SceneError(0, "a quoted text is not closed");
+        } else {
+            while (at < line.size() && line[at] != L' ' && line[at] != L'\t' && line[at] != L'\r') word.push_back(line[at++]);
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+Scene ParseScene(const std::wstring& text)
+{
+    Scene scene;
+    bool sized = false;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        std::vector<std::wstring> words;
+        try {
+            words = SplitWords(line);
+        } catch (const SceneError& error) {
+            throw SceneError(lineNumber, "a quoted text is not closed");
+        }
+        if (words.empty() || words[0].front() == L'#') continue;
+        const std::wstring& command = words[0];
+        if (command == L"size") {
+            if (words.size() != 3) throw SceneError(lineNumber, "size takes a width and a height");
+            scene.width = static_cast<int>(ParseInteger(words[1], lineNumber, 1, 10000));
+            scene.height = static_cast<int>(ParseInteger(words[2], lineNumber, 1, 10000));
+            sized = true;
+        } else if (command == L"set") {
+            if (words.size() < 3) throw SceneError(lineNumber, "set takes an id, a kind and its values");
+            SetStep step;
+            step.id = static_cast<std::int16_t>(ParseInteger(words[1], lineNumber, SHRT_MIN, SHRT_MAX));
+            step.value = ParseValue(words[2], std::vector<std::wstring>(words.begin() + 3, words.end()), lineNumber);
+            scene.steps.emplace_back(std::move(step));
+        } else if (command == L"initialise") {
+            if (words.size() != 1) throw SceneError(lineNumber, "initialise takes nothing");
+            scene.steps.emplace_back(InitialiseStep{});
+        } else if (command == L"draw") {
+            if (words.size() > 2 || (words.size() == 2 && words[1] != L"timings")) {
+                throw SceneError(lineNumber, "draw takes nothing or \"timings\"");
+            }
+            scene.steps.emplace_back(DrawStep{words.size() == 2});
+        } else {
+            throw SceneError(lineNumber, "unknown command " + qiro::narrow(command));
+        }
+        if (end == text.size()) break;
+    }
+    if (!sized) throw SceneError(lineNumber, "the scene gives no size");
+    return scene;
+}
+
+std::wstring FramePath(const std::wstring& path, int n, int frames)
+{
+    if (frames <= 1) return path;
+    std::wstring stem = path;
+    if (stem.size() >= 4 && stem.compare(stem.size() - 4, 4, L".png") == 0) stem.resize(stem.size() - 4);
+    wchar_t number[16];
+    std::swprintf(number, 16, L"-%03d.png", n);
+    return stem + number;
+}
+
+} // namespace render
