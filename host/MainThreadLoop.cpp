@@ -95,7 +95,9 @@ void mainThreadLoop(Plugins& registry, HostServices& services, MainThreadCalls& 
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        const DWORD woken = MsgWaitForMultipleObjects(1, &uiThread, FALSE, INFINITE, QS_ALLEVENTS);
+        // Messages sent from other threads wake the loop too: a sender to a window of this
+        // thread (the power window) must not wait until some posted message arrives.
+        const DWORD woken = MsgWaitForMultipleObjects(1, &uiThread, FALSE, INFINITE, QS_ALLINPUT);
         if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED) return;
     }
 }
