@@ -201,8 +201,8 @@ void ImageListImpl::DrawImageAlpha(HDC dc, int index, const POINT& at)
         imageHeight <= 0) {
         return; // outside the strip: nothing to blend
     }
-    qiro::ScreenDeviceContext screen;
-    qiro::MemoryDeviceContext memory(screen.get());
+    // A memory DC compatible with the screen (CreateCompatibleDC of no DC).
+    qiro::MemoryDeviceContext memory(nullptr);
     if (memory.get() == nullptr) return;
     const qiro::SelectionGuard selected(memory.get(), bitmap.get());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};

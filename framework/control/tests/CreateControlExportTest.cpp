@@ -63,3 +63,17 @@ TEST_F(CreateControlExport, AControlLivesThroughItsWholeLifeCycle)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CreateControlFailure, AFailingConstructorGivesNull)
+{
+    qiro::Module module(qiro_test::fixturePath(L"QiroThrowingTestControl.dll").c_str());
+    ASSERT_TRUE(module) << "LoadLibrary error " << GetLastError();
+    const auto create = module.function<CreateControlFunction>("CreateControl");
+    ASSERT_NE(create, nullptr);
+    qiro_testkit::FakeResourceLibrary library;
+    EXPECT_EQ(create(&library), nullptr);
+}
+
+} // namespace

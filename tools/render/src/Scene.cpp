@@ -125,8 +125,8 @@ Scene ParseScene(const std::wstring& text)
         const std::wstring& command = words[0];
         if (command == L"size") {
             if (words.size() != 3) throw SceneError(lineNumber, "size takes a width and a height");
-            scene.width = static_cast<int>(ParseInteger(words[1], lineNumber, 1, 10000));
-            scene.height = static_cast<int>(ParseInteger(words[2], lineNumber, 1, 10000));
+            scene.width = static_cast<int>(ParseInteger(words[1], lineNumber, 1, 4096));
+            scene.height = static_cast<int>(ParseInteger(words[2], lineNumber, 1, 4096));
             sized = true;
         } else if (command == L"set") {
             if (words.size() < 3) throw SceneError(lineNumber, "set takes an id, a kind and its values");

@@ -82,22 +82,6 @@ private:
     HDC dc_;
 };
 
-// The screen's device context from GetDC; released with ReleaseDC.
-class ScreenDeviceContext {
-public:
-    ScreenDeviceContext() : dc_(GetDC(nullptr)) {}
-    ~ScreenDeviceContext()
-    {
-        if (dc_ != nullptr) ReleaseDC(nullptr, dc_);
-    }
-    ScreenDeviceContext(const ScreenDeviceContext&) = delete;
-    ScreenDeviceContext& operator=(const ScreenDeviceContext&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
 // A library loaded with LoadLibrary; released with FreeLibrary.
 class Module {
 public:

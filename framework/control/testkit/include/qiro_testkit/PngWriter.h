@@ -1,7 +1,7 @@
 #pragma once
 
 // A small PNG encoder (8-bit RGBA, no filtering, stored deflate blocks) so any test or tool
-// picture can be looked at. Pure: no platform calls.
+// picture can be looked at. The encoder is pure; only WriteFileBytes touches the file system.
 
 #include <cstdint>
 #include <string>
