@@ -4,7 +4,7 @@ namespace host {
 
 namespace {
 
-using InstallFunction = void (*)(DWORD threadId);
+using InstallFunction = BOOL (*)(DWORD threadId);
 using UninstallFunction = void (*)();
 
 std::wstring appendComponent(const std::wstring& folder, const std::wstring& name)

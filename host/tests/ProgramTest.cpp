@@ -54,6 +54,11 @@ public:
 
     std::wstring file(const std::wstring& name) const { return folder_.file(name); }
 
+    void addFromProgramFolder(const std::wstring& name)
+    {
+        copy(qiro_test::programDirectory() + L"\\" + name, folder_.file(name));
+    }
+
 private:
     static void copy(const std::wstring& from, const std::wstring& to)
     {
@@ -79,6 +84,14 @@ TEST(Program, QuitFromAPluginEndsWithItsCodeAfterStop)
         EXPECT_TRUE(exists(installation.file(L"bin_release\\loaded-HostQuitter")));
         EXPECT_TRUE(exists(installation.file(L"stopped-HostQuitter")));
     }
+}
+
+TEST(Program, KeyboardHookLibraryInstalledAndRemoved)
+{
+    Installation installation({L"QiroHostQuitter.dll"});
+    installation.addFromProgramFolder(L"QiroHooks.dll");
+    EXPECT_EQ(installation.run(L"/pluginswindow"), 3);
+    EXPECT_TRUE(exists(installation.file(L"stopped-HostQuitter")));
 }
 
 TEST(Program, PluginFilesBesideTheProgramWithoutReleaseFolder)
