@@ -3,6 +3,7 @@
 #include "qiro_test/paths.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/LoadedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -35,31 +36,39 @@ TEST_F(CreateControlExport, TheLibraryHasAVersionBlock)
     EXPECT_GT(GetFileVersionInfoSizeW(path, &handle), 0u);
 }
 
-TEST_F(CreateControlExport, AControlLivesThroughItsWholeLifeCycle)
+TEST_F(CreateControlExport, DestroyBeforeInitialiseReleasesOnlyTheObject)
 {
     const auto create = module.function<CreateControlFunction>("CreateControl");
     ASSERT_NE(create, nullptr);
     qiro_testkit::FakeResourceLibrary library;
-    library.setColour(L"Field Bright", RGB(0, 80, 160));
-
-    // Destroyed before Initialise: no pen was made, nothing to release but the object.
     qiro::Control* unused = create(&library);
     ASSERT_NE(unused, nullptr);
     unused->Destroy();
+    EXPECT_TRUE(library.colourNames().empty());
+}
 
-    qiro::Control* control = create(&library);
-    ASSERT_NE(control, nullptr);
+TEST(LoadedControlTest, AControlLivesThroughItsWholeLifeCycle)
+{
+    qiro_testkit::FakeResourceLibrary library;
+    library.setColour(L"Field Bright", RGB(0, 80, 160));
+    qiro_testkit::LoadedControl control(qiro_test::fixturePath(L"QiroFrameworkTestControl.dll"), &library);
+    ASSERT_TRUE(control);
     EXPECT_TRUE(control->SetValue(2, L"Field"));
     control->Initialise(100, 82);
-    EXPECT_TRUE(control->SetValues({3, 11}, std::vector<int>{}) == false);
+    EXPECT_EQ(library.colourNames(), std::vector<std::wstring>{L"Field Bright"});
+    EXPECT_FALSE(control->SetValues({3, 11}, std::vector<int>{}));
     EXPECT_TRUE(control->SetValue(3, 0.5));
     EXPECT_FALSE(control->SetValue(3, 1));
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));
     control->Draw(canvas.dc(), 100, 82, false);
     canvas.writePng(qiro_testkit::PicturePath(L"framework-test-control"));
     EXPECT_EQ(canvas.pixel(50, 20), RGB(0, 80, 160));
-    EXPECT_EQ(canvas.pixel(100, 20), RGB(255, 0, 255));
-    control->Destroy();
+    EXPECT_EQ(canvas.pixel(100, 20), RGB(255, 0, 255)); // the column past the control is untouched
+    // The level bar (id 3 = 0.5) fills half of the black area's 30 rows in the palette's "Meter".
+    const auto meter = canvas.boundingBox(qiro_testkit::FakeResourceLibrary::DerivedColour(L"Meter"));
+    ASSERT_TRUE(meter.has_value());
+    EXPECT_EQ(meter->top, 64);
+    EXPECT_EQ(meter->bottom, 79);
 }
 
 } // namespace
