@@ -1,0 +1,90 @@
+// The power window's forwarding and calls run on the main thread for another thread.
+
+#include "HostMessages.h"
+#include "MainThreadCalls.h"
+#include "PowerMessageWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <thread>
+
+namespace {
+
+class SilentLog final : public host::SystemLogService {
+public:
+    void setVersion(const qiro::ModuleVersion&) override {}
+    void installTopLevelFilter() override {}
+    void setModel(const std::wstring&) override {}
+    void setFolders(const std::wstring&) override {}
+    void resetStartTime() override {}
+    void writeExceptionReport(exceptionhandler::ExceptionHandler*) override {}
+    void writeSystemLogDump() override {}
+};
+
+// The next thread message of this thread within a bounded wait; WM_NULL when none came.
+MSG nextThreadMessage()
+{
+    MSG message = {};
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (PeekMessageW(&message, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE)) return message;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
+    return MSG{};
+}
+
+TEST(PowerMessageWindow, TurnsBroadcastsIntoThreadMessages)
+{
+    SilentLog log;
+    host::PowerMessageWindow window(GetCurrentThreadId(), log);
+    ASSERT_TRUE(window.created());
+    HWND handle = FindWindowW(L"QiroPowerMessages", nullptr);
+    ASSERT_NE(handle, nullptr);
+
+    struct Case {
+        UINT sent;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {WM_POWERBROADCAST, host::MessagePowerBroadcast},
+        {host::prepareHibernateMessage(), host::MessagePrepareHibernate},
+        {host::startHibernateMessage(), host::MessageStartHibernate},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendMessageW(handle, c.sent, 7, 8), 0);
+        const MSG message = nextThreadMessage();
+        EXPECT_EQ(message.message, c.expected);
+        EXPECT_EQ(message.wParam, 7u);
+        EXPECT_EQ(message.lParam, 8);
+    }
+    // Other messages are not forwarded.
+    SendMessageW(handle, WM_USER + 100, 1, 2);
+    MSG none;
+    EXPECT_FALSE(PeekMessageW(&none, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+}
+
+TEST(MainThreadCalls, RunOnTheMainThreadAndUnknownKeysAreIgnored)
+{
+    MSG queue;
+    PeekMessageW(&queue, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    host::MainThreadCalls calls(GetCurrentThreadId());
+    DWORD ranOn = 0;
+    std::thread asker([&] { calls.runOnMainThread([&] { ranOn = GetCurrentThreadId(); }); });
+
+    const MSG request = nextThreadMessage();
+    ASSERT_EQ(request.message, host::MessageMainThreadCall);
+    calls.runRequest(request.wParam + 1000); // a forged key does nothing
+    calls.runRequest(request.wParam);
+    asker.join();
+    EXPECT_EQ(ranOn, GetCurrentThreadId());
+
+    // Once the main loop has ended, a caller returns without the call being run.
+    calls.close();
+    bool ran = false;
+    std::thread late([&] { calls.runOnMainThread([&] { ran = true; }); });
+    late.join();
+    EXPECT_FALSE(ran);
+}
+
+} // namespace
