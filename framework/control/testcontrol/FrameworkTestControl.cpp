@@ -69,6 +69,7 @@ public:
         SetBkMode(dc, TRANSPARENT);
         int y = 32;
         for (const std::wstring& line : lines) {
+            if (y >= size.cy) break;
             TextOutW(dc, 6, y, line.c_str(), static_cast<int>(line.size()));
             y += 10;
         }

@@ -64,9 +64,11 @@ std::wstring Fuzzer::Text()
     return text;
 }
 
-Value Fuzzer::AnyValue()
+Value Fuzzer::AnyValue() { return ValueOfKind(Below(std::variant_size_v<Value>)); }
+
+Value Fuzzer::ValueOfKind(size_t kind)
 {
-    switch (Below(8)) {
+    switch (kind) {
     case 0: return Integer();
     case 1: return Real();
     case 2: return Text();
@@ -97,6 +99,11 @@ Value Fuzzer::AnyValue()
 FuzzCall Fuzzer::NextCall()
 {
     FuzzCall call;
+    if (!accepted_.empty() && Below(2) == 0) {
+        const auto& [id, kind] = accepted_[Below(static_cast<std::uint32_t>(accepted_.size()))];
+        call.single = SetStep{id, ValueOfKind(kind)};
+        return call;
+    }
     if (Below(5) != 0) {
         call.single = SetStep{Id(), AnyValue()};
         return call;
@@ -127,6 +134,16 @@ FuzzCall Fuzzer::NextCall()
     }
     }
     return call;
+}
+
+void Fuzzer::Accepted(const FuzzCall& call)
+{
+    if (call.many) return;
+    const std::pair<std::int16_t, size_t> known{call.single.id, call.single.value.index()};
+    for (const auto& entry : accepted_) {
+        if (entry == known) return;
+    }
+    accepted_.push_back(known);
 }
 
 std::vector<FuzzCall> Fuzzer::NextSet()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -27,6 +28,9 @@ public:
     // A few calls, as one parameter set.
     std::vector<FuzzCall> NextSet();
     bool NextBool() { return Below(2) == 1; }
+    // Tells the fuzzer a single call was accepted: later calls reuse its id with values of the
+    // same kind more often, so the control's painting sees many stored values, not just rejections.
+    void Accepted(const FuzzCall& call);
 
 private:
     std::uint32_t Below(std::uint32_t limit);
@@ -36,8 +40,10 @@ private:
     std::wstring Text();
     size_t Length();
     Value AnyValue();
+    Value ValueOfKind(size_t kind);
 
     std::mt19937 random_;
+    std::vector<std::pair<std::int16_t, size_t>> accepted_; // id and kind index, each once
 };
 
 } // namespace render

@@ -159,12 +159,18 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
                     std::cerr << "CreateControl gave no control\n";
                     return 2;
                 }
-                for (const auto& call : fuzzer.NextSet()) accepted += render::Apply(*control, call) ? 1 : 0;
+                for (const auto& call : fuzzer.NextSet()) {
+                    if (!render::Apply(*control, call)) continue;
+                    ++accepted;
+                    fuzzer.Accepted(call);
+                }
                 control->Initialise(options.width, options.height);
             }
             for (const auto& call : fuzzer.NextSet()) {
                 ++calls;
-                accepted += render::Apply(*control, call) ? 1 : 0;
+                if (!render::Apply(*control, call)) continue;
+                ++accepted;
+                fuzzer.Accepted(call);
             }
             control->Draw(canvas.dc(), options.width, options.height, fuzzer.NextBool() && fuzzer.NextBool());
         } catch (...) {
@@ -197,7 +203,12 @@ int Run(const std::vector<std::wstring>& args)
     }
     render::AskedNames resources(library);
     const int result = options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderScene(options, create, resources);
-    for (const auto& name : resources.missing()) std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
+    if (options.fuzz >= 0) {
+        // Random names: only how many, not the names themselves.
+        std::cout << resources.missing().size() << " resource names asked for were not in the resources\n";
+    } else {
+        for (const auto& name : resources.missing()) std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
+    }
     return result;
 }
 

@@ -63,5 +63,20 @@ TEST(Fuzzer, TheSameSeedGivesTheSameCalls)
     EXPECT_TRUE(differs);
 }
 
+TEST(Fuzzer, AcceptedIdsComeBackWithTheirKind)
+{
+    Fuzzer fuzzer(3);
+    FuzzCall known;
+    known.single = SetStep{12, std::vector<double>{1.0}};
+    fuzzer.Accepted(known);
+    int reused = 0;
+    for (int i = 0; i < 400; ++i) {
+        const FuzzCall call = fuzzer.NextCall();
+        if (!call.many && call.single.id == 12 && std::holds_alternative<std::vector<double>>(call.single.value)) ++reused;
+    }
+    // Half the calls come from the accepted list, which holds only this one.
+    EXPECT_GT(reused, 150);
+}
+
 } // namespace
 } // namespace render
