@@ -1,9 +1,11 @@
 #pragma once
 
-// An image list for control tests: it records every draw call and paints each image as a
-// solid block of the image's own colour (FrameColour), so a wrong index or place shows in the
-// picture and in the pixels.
+// An image list for control tests, made from a generated strip: image i is a block of its own
+// colour (FrameColour) with its number in black at the bottom right (when the image is at least
+// 12 x 9), so a wrong index or place shows in the picture and in the pixels. It records every
+// draw call.
 
+#include "qiro/Gdi.h"
 #include "qiro/ImageList.h"
 
 #include <vector>
@@ -47,6 +49,7 @@ private:
     bool is32Bit_;
     COLORREF baseColour_;
     std::vector<DrawCall> calls_;
+    qiro::Bitmap strip_;
 };
 
 } // namespace qiro_testkit
