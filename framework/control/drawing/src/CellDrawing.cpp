@@ -1,6 +1,7 @@
 #include "qiro/drawing/CellDrawing.h"
 
 #include "qiro/ColourMath.h"
+#include "qiro/ControlBase.h"
 #include "qiro/Gdi.h"
 #include "qiro/ImageListDrawing.h"
 #include "qiro/drawing/CellGeometry.h"

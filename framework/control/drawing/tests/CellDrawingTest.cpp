@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+// Bounding boxes compared as a whole.
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 namespace {
 
 using namespace qiro::drawing;
@@ -255,10 +261,10 @@ TEST_F(CellDrawingTest, ImageButtonWithoutListDrawsOnlyItsText)
 TEST_F(CellDrawingTest, ImageButtonExMovesTheText)
 {
     Canvas plain(100, 60, kPaper);
-    DrawImageButtonEx(plain.dc(), &library, RECT{10, 10, 70, 30}, L"MUTE", L"Button", 0, 0, nullptr, nullptr, false, 1,
+    DrawImageButtonEx(plain.dc(), &library, RECT{10, 10, 70, 50}, L"MUTE", L"Button", 0, 0, nullptr, nullptr, false, 1,
                       1);
     Canvas moved(100, 60, kPaper);
-    DrawImageButtonEx(moved.dc(), &library, RECT{10, 10, 70, 30}, L"MUTE", L"Button", 10, 20, nullptr, nullptr, false,
+    DrawImageButtonEx(moved.dc(), &library, RECT{10, 10, 70, 50}, L"MUTE", L"Button", 10, 20, nullptr, nullptr, false,
                       1, 1);
     // Centred in a rectangle 10 px narrower from the left and 20 px shorter from the top.
     EXPECT_NEAR(Ink(moved).left - Ink(plain).left, 5, 1);

@@ -9,6 +9,12 @@
 #include <functional>
 #include <numeric>
 
+// Bounding boxes compared as a whole.
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 namespace {
 
 using namespace qiro::drawing;
