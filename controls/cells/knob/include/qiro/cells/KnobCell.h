@@ -1,0 +1,47 @@
+#pragma once
+
+// What every knob cell of a channel strip decides the same way: its background colour name,
+// its two activity tests, when the switch and the band marker show, and where the pieces of the
+// cell lie. Pure, so each knob cell's choices can be tested as tables.
+
+#include "qiro/drawing/Box.h"
+
+#include <string>
+
+namespace qiro::cells {
+
+using qiro::drawing::Box;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// The cell layout (pixels from the cell's top-left corner).
+inline constexpr Box kValueBox{4, 16, 54, 32};
+inline constexpr Box kFunctionGroupBox{4, 49, 54, 67};
+inline constexpr Point kStatusImageAt{57, 2};
+inline constexpr Point kSwitchImageAt{3, 67};
+inline constexpr Point kBandMarkerAt{34, 48};
+
+// A knob cell paints one pixel wider than its size.
+constexpr Box CellPaintBox(int width, int height) { return Box{0, 0, width + 1, height}; }
+
+// The base colour, a blank, and either "Bright" / "Dark" by the strip's parity (when
+// useStripParity is not 0; -1 and negative even indexes count as even) or the given suffix.
+std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripParity, int stripIndex,
+                                  const std::wstring& suffix);
+
+// Background fill and background image choice: enabled exactly 1 and not forced inactive.
+constexpr bool PaintActive(int enabled, int forcedInactive) { return enabled == 1 && forcedInactive == 0; }
+// Field description, status image list and function-group colour: enabled not 0 and forced
+// inactive not exactly 1.
+constexpr bool LabelActive(int enabled, int forcedInactive) { return enabled != 0 && forcedInactive != 1; }
+
+// The switch shows only when shown is exactly 1 and there is a state.
+constexpr bool ShowsSwitch(int shown, int state) { return shown == 1 && state != -1; }
+constexpr bool SwitchOn(int state) { return state == 1; }
+// The "EQ EYE" marker shows on the cell of the selected band.
+constexpr bool ShowsBandMarker(int selectedBand, int ownBand) { return selectedBand == ownBand && selectedBand != -1; }
+
+} // namespace qiro::cells

@@ -1,0 +1,34 @@
+#pragma once
+
+// One cell of a channel strip: a level with its unit (or a text the host formatted), the field
+// description, a status image, a function key or switch image, a function-group label, the
+// "EQ EYE" band marker and an overlay image. The template of the knob cells.
+
+#include "LevelCell.h"
+#include "qiro/ControlBase.h"
+#include "qiro/ControlImpl.h"
+
+#include <windows.h>
+
+class QiroLevelControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
+public:
+    explicit QiroLevelControl(qiro::ResourceLibrary* library);
+    ~QiroLevelControl() override = default;
+
+    void Initialise(int width, int height) override;
+    void Paint(HDC dc, const SIZE& size) override;
+    bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override;
+
+    const qiro::cells::LevelCellParameters& Parameters() const { return parameters; }
+
+private:
+    // The description, the value and the function-group label.
+    void DrawValueText(HDC dc, const RECT& rect);
+    void PaintBackground(HDC dc, const RECT& rect, bool paintActive);
+    void PaintStatusImage(HDC dc, bool labelActive);
+    void PaintSwitch(HDC dc, const RECT& rect);
+    void PaintBandMarker(HDC dc);
+    void PaintOverlay(HDC dc);
+
+    qiro::cells::LevelCellParameters parameters;
+};
