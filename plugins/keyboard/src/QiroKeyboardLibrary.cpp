@@ -1,0 +1,5 @@
+// The exports of QiroKeyboard.dll.
+
+#include "QiroKeyboardImpl.h"
+
+QIRO_PLUGIN_LIBRARY(keyboard::QiroKeyboardImpl)
