@@ -19,8 +19,6 @@ public:
     void Paint(HDC dc, const SIZE& size) override;
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override;
 
-    const qiro::cells::LevelCellParameters& Parameters() const { return parameters; }
-
 private:
     // The description, the value and the function-group label.
     void DrawValueText(HDC dc, const RECT& rect);

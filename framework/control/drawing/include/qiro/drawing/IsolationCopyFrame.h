@@ -24,8 +24,6 @@ public:
     // The icon of the state for kind 1 or 2 at (x, y); nothing in most states.
     void DrawIcon(HDC dc, int x, int y, int kind) const;
 
-    int State() const { return state; }
-    int IconState() const { return iconState; }
     // "Field Dark", kept for the owning control.
     COLORREF FieldDark() const { return fieldDark; }
 
