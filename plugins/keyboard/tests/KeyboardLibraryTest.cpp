@@ -1,7 +1,9 @@
 // QiroKeyboard.dll loaded as the host loads it, started over the demo installation with the
-// stand-in plug-in DLLs: a desk bound to a channel's label gets the external keys.
+// stand-in plug-in DLLs: keys handed to the host's keyboard handler reach a desk bound to a
+// channel's label.
 
 #include "CountingRegistry.h"
+#include "KeyboardHandler.h"
 
 #include "model_test/LoadedPlugin.h"
 #include "qiro/Model.h"
@@ -52,13 +54,22 @@ TEST(KeyboardLibrary, EditsADesksLabelFromTheExternalKeys)
     desk->getAttributes()->get("KeyboardInputLongLabel")->setValue(qiro::widen(labelPath));
     EXPECT_EQ(active->getValueAsLongVector(), (std::vector<long>{1, 0}));
 
-    // The whole label starts selected: the first key replaces it.
-    qiro::Attribute* scanCode = attributeAt(statusRoot, {"Keyboard", "ExternalKeyboardScanCode"}, "Value");
-    for (long code : {0x2E, 0x23, 0x02}) { // c, h, 1
-        scanCode->setValue(std::vector<long>{code, 1});
-        scanCode->setValue(std::vector<long>{code, 0});
+    // The key messages as the main loop hands them over; the whole label starts selected, so
+    // the first key replaces it.
+    host::TimerQueueRepeatTimers timers(GetCurrentThreadId(), 60000);
+    host::KeyboardHandler handler(timers, {});
+    const std::pair<unsigned, long> keys[] = {{'C', 0x2E}, {'H', 0x23}, {'1', 0x02}};
+    for (const auto& [virtualKey, code] : keys) {
+        handler.handleKey(&registry, WM_KEYDOWN, virtualKey, code);
+        handler.handleKey(&registry, WM_KEYUP, virtualKey, code);
     }
     EXPECT_EQ(label->getValueAsString(), L"ch1");
+    EXPECT_EQ(desk->getAttributes()->get("KeyboardCursorIndex")->getValueAsLong(), 3);
+    EXPECT_EQ(desk->getAttributes()->get("KeyboardLeftStringSelected")->getValueAsLong(), 0);
+    EXPECT_EQ(attributeAt(gui.service<qiro::Item>(), {"Controlbay 1", "Keyboard"}, "Long Label")->getValueAsString(), L"ch1");
+    EXPECT_EQ(attributeAt(statusRoot, {"Keyboard", "ExternalKeyboardScanCode"}, "Value")->getValueAsLongVector(),
+              (std::vector<long>{0x02, 0}));
+    handler.endLoop();
 
     keyboard.get()->stop();
     for (auto* service : {&gui, &desks, &status, &xml}) service->get()->stop();
