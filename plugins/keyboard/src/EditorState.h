@@ -42,9 +42,12 @@ inline long clampCursor(long cursor, std::size_t length)
 }
 
 // Shift latches for one character when pressed and released without typing; held, it applies
-// to every character typed meanwhile. Caps lock toggles level 2.
+// to every character typed meanwhile. Caps lock toggles level 2. A press of a key that is still
+// held is the keyboard's auto-repeat and changes nothing: held long, shift or caps lock would
+// otherwise toggle with every repeat.
 struct ModifierState {
     bool capsOn = false;
+    bool capsHeld = false;
     bool shiftHeld = false;
     bool shiftUsed = false;
     int level = LevelNormal;
@@ -53,6 +56,7 @@ struct ModifierState {
 
     void pressShift()
     {
+        if (shiftHeld) return;
         shiftHeld = true;
         if (level == LevelShift) {
             level = restingLevel();
@@ -73,9 +77,13 @@ struct ModifierState {
 
     void pressCaps()
     {
+        if (capsHeld) return;
+        capsHeld = true;
         capsOn = !capsOn;
         level = capsOn ? LevelCaps : LevelNormal;
     }
+
+    void releaseCaps() { capsHeld = false; }
 
     // After a character was typed: a latched shift falls back.
     void characterTyped()

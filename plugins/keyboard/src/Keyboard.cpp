@@ -154,6 +154,7 @@ void Keyboard::handleFunction(const std::wstring& word, long state)
         }
         publishLevel();
     } else if (word == L"caps") {
+        if (state == 0) modifiers_.releaseCaps();
         if (!pressed) return;
         modifiers_.pressCaps();
         publishLevel();

@@ -191,12 +191,17 @@ TEST_F(Editor, ShiftAndCapsChooseTheLevel)
         {"pressed twice unlatches", {down(KeyShift), up(KeyShift), down(KeyShift), up(KeyShift), down(KeyA)}, L"a", 0},
         {"caps", {down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2},
         {"latched over caps", {down(KeyCaps), down(KeyShift), up(KeyShift), down(KeyA), down(KeyA)}, L"SC", 2},
-        {"caps twice", {down(KeyCaps), down(KeyCaps), down(KeyA)}, L"a", 0},
+        {"caps twice", {down(KeyCaps), up(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"a", 0},
+        // The keyboard's auto-repeat of a held modifier changes nothing.
+        {"shift repeating while held", {down(KeyShift), down(KeyShift), down(KeyShift), down(KeyA), up(KeyShift), down(KeyA)},
+         L"Sa", 0},
+        {"caps repeating while held", {down(KeyCaps), down(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2},
         {"latched, not yet used", {down(KeyShift), up(KeyShift)}, L"", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         makeEditor();
+        desk("KeyboardCapsActive").setValue(0L); // the desk outlives the previous case's editor
         bind();
         desk("KeyboardLeftStringSelected").setValue(1L); // typing replaces the label
         label(channel1_, "Long Label").setValue(std::wstring());
