@@ -7,6 +7,7 @@
 
 #include "EQCurve.h"
 #include "QiroEQCurveControl.h"
+#include "qiro/Stopwatch.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
@@ -21,13 +22,6 @@
 
 namespace {
 
-std::int64_t Now()
-{
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
-}
-
 double MicrosecondsPerTick()
 {
     LARGE_INTEGER frequency;
@@ -40,10 +34,11 @@ double MedianMicroseconds(int runs, Step step)
 {
     std::vector<std::int64_t> ticks;
     ticks.reserve(static_cast<size_t>(runs));
+    Stopwatch stopwatch;
     for (int i = 0; i < runs; ++i) {
-        const std::int64_t start = Now();
+        stopwatch.Start();
         step();
-        ticks.push_back(Now() - start);
+        ticks.push_back(stopwatch.ElapsedTicks());
     }
     std::sort(ticks.begin(), ticks.end());
     return static_cast<double>(ticks[ticks.size() / 2]) * MicrosecondsPerTick();

@@ -40,6 +40,15 @@ EQCurveParameters OneDecadeEachSide()
     return p;
 }
 
+// Band `band` as a bell of Q 1 at 1 kHz.
+void BellAtOneKilohertz(EQCurveParameters& p, int band, double gain)
+{
+    const auto at = static_cast<size_t>(band);
+    p.gain[at] = gain;
+    p.frequency[at] = 1000;
+    p.q[at] = 1;
+}
+
 TEST(EQCurveTest, PointCountAndDefaultBands)
 {
     EQCurveParameters p;
@@ -121,9 +130,7 @@ TEST(EQCurveTest, SumsSplitByFlag)
     EQCurveParameters p = OneDecadeEachSide();
     EQCurve curve;
     curve.Initialise(300, p);
-    p.gain[1] = 6;
-    p.frequency[1] = 1000;
-    p.q[1] = 1;
+    BellAtOneKilohertz(p, 1, 6);
     p.flag[1] = 1;
     curve.MarkDirty();
     ASSERT_TRUE(curve.Update(p));
@@ -139,9 +146,7 @@ TEST(EQCurveTest, SumsSplitByFlag)
     EXPECT_NEAR(curve.OtherSum()[150], 6.0, 1e-9);
 
     // Two bands add: a second bell of -6 dB at 1 kHz cancels the first there.
-    p.gain[2] = -6;
-    p.frequency[2] = 1000;
-    p.q[2] = 1;
+    BellAtOneKilohertz(p, 2, -6);
     curve.MarkDirty();
     curve.Update(p);
     EXPECT_NEAR(curve.OtherSum()[150], 0.0, 1e-9);
@@ -175,9 +180,7 @@ TEST(EQCurveTest, ShrunkBandListLeavesNoStaleCurve)
     EQCurveParameters p = OneDecadeEachSide();
     EQCurve curve;
     curve.Initialise(300, p);
-    p.gain[3] = 9;
-    p.frequency[3] = 1000;
-    p.q[3] = 1;
+    BellAtOneKilohertz(p, 3, 9);
     curve.MarkDirty();
     curve.Update(p);
     EXPECT_NEAR(curve.BandCurve(3)[150], 9.0, 1e-9);
@@ -199,9 +202,7 @@ TEST(EQCurveTest, UnusableFrequencyRangeGivesAFlatCurve)
         EQCurveParameters p;
         EQCurve curve;
         curve.Initialise(300, p);
-        p.gain[1] = 6;
-        p.frequency[1] = 1000;
-        p.q[1] = 1;
+        BellAtOneKilohertz(p, 1, 6);
         p.lowestFrequency = r.fmin;
         p.highestFrequency = r.fmax;
         curve.MarkDirty();
@@ -212,9 +213,7 @@ TEST(EQCurveTest, UnusableFrequencyRangeGivesAFlatCurve)
     EQCurveParameters p;
     EQCurve curve;
     curve.Initialise(300, p);
-    p.gain[1] = 6;
-    p.frequency[1] = 1000;
-    p.q[1] = 1;
+    BellAtOneKilohertz(p, 1, 6);
     p.lowestFrequency = p.highestFrequency = 1000;
     curve.MarkDirty();
     curve.Update(p);
