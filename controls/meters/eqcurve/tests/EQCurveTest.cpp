@@ -175,6 +175,21 @@ TEST(EQCurveTest, RecomputesOnlyWhenMarked)
     for (std::int16_t id : {2, 6, 11, 13, 14, 16, 41, 42, 46, 54, 64, 74, 84}) EXPECT_FALSE(ShapesCurve(id)) << id;
 }
 
+TEST(EQCurveTest, BandsBeyondTheParameterBandsStayFlat)
+{
+    EQCurveParameters p = OneDecadeEachSide();
+    p.bellCount = 4;
+    EQCurve curve;
+    curve.Initialise(300, p);
+    ASSERT_EQ(curve.BandCount(), 6u);
+    for (int band = 0; band < 4; ++band) BellAtOneKilohertz(p, band, 3);
+    p.lowShelf = false;
+    curve.Update(p);
+    EXPECT_NEAR(curve.OtherSum()[150], 12.0, 1e-9) << "four bells of 3 dB; bands 4 and 5 add nothing";
+    EXPECT_TRUE(AllZero(curve.BandCurve(4)));
+    EXPECT_TRUE(AllZero(curve.BandCurve(5)));
+}
+
 TEST(EQCurveTest, ShrunkBandListLeavesNoStaleCurve)
 {
     EQCurveParameters p = OneDecadeEachSide();
