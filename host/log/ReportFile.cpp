@@ -1,0 +1,108 @@
+#include "ReportFile.h"
+
+#include <windows.h>
+
+namespace host::log {
+
+namespace {
+
+constexpr int mostCopies = 1000;
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+std::string utf8(const std::wstring& text)
+{
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                            nullptr);
+    return bytes;
+}
+
+} // namespace
+
+bool createFolders(const std::wstring& folder)
+{
+    for (std::size_t at = folder.find(L'\\'); at != std::wstring::npos; at = folder.find(L'\\', at + 1)) {
+        const std::wstring part = folder.substr(0, at);
+        if (part.empty() || part.back() == L':' || part == L"\\") continue;
+        CreateDirectoryW(part.c_str(), nullptr);
+    }
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::optional<std::string> readWholeFile(const std::wstring& path)
+{
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) content.append(buffer, read);
+    return content;
+}
+
+ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, const LocalTime& time)
+{
+    for (int copy = 1; copy <= mostCopies; ++copy) {
+        std::wstring path = reportFileName(folder, prefix, time, copy);
+        const HANDLE file =
+            CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            handle_ = file;
+            path_ = std::move(path);
+            return;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return;
+    }
+}
+
+ReportFile::~ReportFile()
+{
+    if (handle_ != nullptr) CloseHandle(handle_);
+}
+
+void ReportFile::write(const std::wstring& text)
+{
+    std::wstring crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (const wchar_t character : text) {
+        if (character == L'\n') crlf += L'\r';
+        crlf += character;
+    }
+    writeBytes(utf8(crlf));
+}
+
+void ReportFile::writeBytes(const std::string& bytes)
+{
+    if (handle_ == nullptr) return;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        if (!WriteFile(handle_, bytes.data() + done, chunk, &written, nullptr) || written == 0) return;
+        done += written;
+    }
+}
+
+} // namespace host::log

@@ -1,0 +1,147 @@
+#include "SystemLog.h"
+
+#include "ReportFile.h"
+
+
+namespace host::log {
+
+namespace {
+
+struct LogFile {
+    const wchar_t* title;
+    const wchar_t* name;
+};
+constexpr LogFile logFiles[] = {{L"System Log", L"Qiro.log"}, {L"States History", L"States.log"}};
+
+} // namespace
+
+SystemLog::SystemLog(SystemLogPlatform platform, std::unique_ptr<SystemInfo> systemInfo)
+    : platform_(std::move(platform)), systemInfo_(std::move(systemInfo)), startTime_(platform_.now())
+{
+}
+
+SystemLog::~SystemLog() = default;
+
+void SystemLog::setVersion(const qiro::ModuleVersion& version)
+{
+    std::lock_guard lock(mutex_);
+    versionText_ = versionText(version);
+}
+
+void SystemLog::setModel(const std::wstring& model)
+{
+    std::lock_guard lock(mutex_);
+    model_ = model;
+}
+
+void SystemLog::setFolders(const std::wstring& dataDirectory)
+{
+    std::lock_guard lock(mutex_);
+    exceptionsFolder_ = dataDirectory + L"\\Exceptions\\";
+    logfilesFolder_ = dataDirectory + L"\\Logfiles\\";
+}
+
+void SystemLog::resetStartTime()
+{
+    const LocalTime now = platform_.now();
+    {
+        std::lock_guard lock(mutex_);
+        startTime_ = now;
+    }
+    systemInfo_->dropSamples();
+}
+
+void SystemLog::stopSampling() { systemInfo_->stopTimer(true); }
+
+std::wstring SystemLog::folder(const std::wstring& subfolder, bool exceptions) const
+{
+    std::wstring configured;
+    {
+        std::lock_guard lock(mutex_);
+        configured = exceptions ? exceptionsFolder_ : logfilesFolder_;
+    }
+    // The data drive is asked again each time: it may come and go.
+    return reportFolder(configured, subfolder, configured.empty() && platform_.dataDriveWritable());
+}
+
+std::wstring SystemLog::exceptionsFolder() const { return folder(L"Exceptions", true); }
+
+std::wstring SystemLog::logfilesFolder() const { return folder(L"Logfiles", false); }
+
+std::wstring SystemLog::lastReportPath() const
+{
+    std::lock_guard lock(mutex_);
+    return lastReportPath_;
+}
+
+SystemLog::Header SystemLog::header() const
+{
+    std::lock_guard lock(mutex_);
+    return Header{model_, versionText_, startTime_};
+}
+
+void SystemLog::writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body)
+{
+    std::lock_guard reportLock(reportMutex_);
+    const std::wstring folderPath = exceptionsFolder();
+    createFolders(folderPath);
+    ReportFile file(folderPath, prefix, platform_.now());
+    {
+        std::lock_guard lock(mutex_);
+        lastReportPath_ = file.path();
+    }
+    if (!file.isOpen()) return;
+    const Header data = header();
+    file.write(reportHeader(data.model, data.version, data.startTime) + body(data));
+    const std::wstring logFolder = logfilesFolder();
+    for (const LogFile& log : logFiles) {
+        file.write(L"\n[" + std::wstring(log.title) + L"]\n");
+        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file.writeBytes(*content);
+    }
+}
+
+void SystemLog::writeExceptionReport(exceptionhandler::ExceptionHandler* handler)
+{
+    try {
+        systemInfo_->stopTimer(false);
+        const std::wstring description = handler != nullptr ? handler->getDescription() : std::wstring();
+        platform_.debugOutput(description + L"\n");
+        writeReport(L"exception", [&](const Header&) {
+            std::wstring text = L"\n" + description + L"\n\n" + systemInfo_->systemInformationSection() +
+                                displaysSection(platform_.displays()) + L"\n[Modules]\n";
+            if (handler != nullptr)
+                for (const exceptionhandler::ModuleInfo& module : handler->getModules()) text += moduleLine(module);
+            text += L"\n[Call Stack]\n";
+            if (handler != nullptr)
+                for (std::wstring line = handler->getFirstCallStackLine(); !line.empty();
+                     line = handler->getNextCallStackLine())
+                    text += line + L"\n";
+            return text + systemInfo_->memoryStatusSection();
+        });
+    } catch (...) {
+        // The report is the last thing a failing process does: nothing may escape it.
+    }
+}
+
+void SystemLog::writeSystemLogDump()
+{
+    try {
+        writeReport(L"systemlog", [&](const Header&) {
+            return systemInfo_->systemInformationSection() + displaysSection(platform_.displays()) +
+                   systemInfo_->memoryStatusSection();
+        });
+    } catch (...) {
+    }
+}
+
+SystemLog& programSystemLog()
+{
+    static SystemLog log(win32SystemLogPlatform(), [] {
+        auto info = std::make_unique<SystemInfo>(readStartupFacts(), tickCount, takeProcessSample);
+        info->start();
+        return info;
+    }());
+    return log;
+}
+
+} // namespace host::log

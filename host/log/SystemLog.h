@@ -1,0 +1,79 @@
+#pragma once
+
+// The host's system log: owns the report folders, the header data and the system information
+// sampler, writes the exception and system-log reports, and installs the unhandled-exception
+// filter (report, then exit code 1).
+
+#include "HostServices.h"
+#include "ReportText.h"
+#include "SystemInfo.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace host::log {
+
+// What the system log asks of the machine; the program passes the Win32 forms.
+struct SystemLogPlatform {
+    std::function<LocalTime()> now;
+    // Whether "d:\check.exists" could be created (the data drive is there and writable).
+    std::function<bool()> dataDriveWritable;
+    std::function<std::vector<DisplayInfo>()> displays;
+    std::function<void(const std::wstring&)> debugOutput;
+};
+
+SystemLogPlatform win32SystemLogPlatform();
+
+class SystemLog final : public SystemLogService {
+public:
+    SystemLog(SystemLogPlatform platform, std::unique_ptr<SystemInfo> systemInfo);
+    ~SystemLog();
+    SystemLog(const SystemLog&) = delete;
+    SystemLog& operator=(const SystemLog&) = delete;
+
+    void setVersion(const qiro::ModuleVersion& version) override;
+    void installTopLevelFilter() override;
+    void setModel(const std::wstring& model) override;
+    void setFolders(const std::wstring& dataDirectory) override;
+    void resetStartTime() override;
+    void writeExceptionReport(exceptionhandler::ExceptionHandler* handler) override;
+    void writeSystemLogDump() override;
+
+    // Normal shutdown: no sample is taken after the return.
+    void stopSampling();
+
+    std::wstring exceptionsFolder() const;
+    std::wstring logfilesFolder() const;
+    // The file the last report went to (empty when it could not be written).
+    std::wstring lastReportPath() const;
+
+private:
+    struct Header {
+        std::wstring model;
+        std::wstring version;
+        LocalTime startTime;
+    };
+    Header header() const;
+    std::wstring folder(const std::wstring& subfolder, bool exceptions) const;
+    void writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body);
+
+    SystemLogPlatform platform_;
+    std::unique_ptr<SystemInfo> systemInfo_;
+
+    mutable std::mutex mutex_;
+    std::wstring versionText_;
+    std::wstring exceptionsFolder_;
+    std::wstring logfilesFolder_;
+    std::wstring model_;
+    LocalTime startTime_;
+    std::wstring lastReportPath_;
+    std::mutex reportMutex_; // one report at a time
+};
+
+// The program's system log, created on first use with the Win32 platform and a started sampler.
+SystemLog& programSystemLog();
+
+} // namespace host::log

@@ -1,0 +1,205 @@
+#include "SystemLog.h"
+
+#include "ReportFile.h"
+#include "qiro_test/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace host::log {
+namespace {
+
+class FakeRecord final : public exceptionhandler::ExceptionHandler {
+public:
+    std::wstring getFirstCallStackLine() override
+    {
+        next_ = 0;
+        return getNextCallStackLine();
+    }
+    std::wstring getNextCallStackLine() override { return next_ < stack.size() ? stack[next_++] : std::wstring(); }
+    std::wstring getDescription() override { return description; }
+    std::vector<exceptionhandler::ModuleInfo> getModules() override { return modules; }
+
+    std::wstring description = L"Access violation";
+    std::vector<std::wstring> stack = {L"frame one", L"frame two"};
+    std::vector<exceptionhandler::ModuleInfo> modules = {{L"StartQiro.exe", 0x400000, 0x20000}};
+
+private:
+    std::size_t next_ = 0;
+};
+
+std::string readBytes(const std::wstring& path) { return readWholeFile(path).value_or("<missing>"); }
+
+struct LogUnderTest {
+    LocalTime now{2025, 3, 3, 9, 5, 0};
+    bool dataDrive = false;
+    std::vector<std::wstring> debugLines;
+    std::uint64_t clock = 0;
+    SystemLog log{SystemLogPlatform{[this] { return now; }, [this] { return dataDrive; },
+                                    [] { return std::vector<DisplayInfo>{{L"\\\\.\\DISPLAY1", 0, 0, 800, 600, true}}; },
+                                    [this](const std::wstring& text) { debugLines.push_back(text); }},
+                  std::make_unique<SystemInfo>(StartupFacts{5, 1, 0, 0, L"CPU", L"1 GHz", L"2 GB", L"", L""},
+                                               [this] { return clock += 100000; }, [] { return Sample{}; })};
+};
+
+TEST(SystemLog, FoldersFollowTheDataDirectoryOrTheDrive)
+{
+    LogUnderTest t;
+    EXPECT_EQ(t.log.exceptionsFolder(), L"c:\\Exceptions\\");
+    t.dataDrive = true;
+    EXPECT_EQ(t.log.logfilesFolder(), L"d:\\Logfiles\\");
+    t.log.setFolders(L"X:\\Data");
+    EXPECT_EQ(t.log.exceptionsFolder(), L"X:\\Data\\Exceptions\\");
+    EXPECT_EQ(t.log.logfilesFolder(), L"X:\\Data\\Logfiles\\");
+}
+
+TEST(SystemLog, DumpHasItsSectionsInOrderAndCopiesTheLogsByteForByte)
+{
+    qiro_test::TemporaryDirectory data;
+    const std::string systemLogBytes = "line one\r\nline two \xC3\xA9\r\n\r\nno end";
+    data.write(L"Logfiles\\Qiro.log", systemLogBytes);
+    data.write(L"Logfiles\\States.log", "state\n");
+    LogUnderTest t;
+    t.log.setModel(L"Ky5k");
+    t.log.setFolders(data.path());
+    t.log.writeSystemLogDump();
+
+    const std::wstring path = data.file(L"Exceptions\\systemlog 2025.03.03 09.05.txt");
+    EXPECT_EQ(t.log.lastReportPath(), path);
+    const std::string report = readBytes(path);
+    const std::string expectedStart = "Ky5k - \r\n\r\nStart time: 03.03.2025 09:05:00\r\n\r\n[System Information]\r\n"
+                                      "Windows XP\r\n\r\nCPU\r\n1 GHz, 2 GB RAM\r\n\r\n[Displays]\r\n"
+                                      "1.  800 x  600 (0, 0, 800, 600) (primary)\r\n\r\n[Memory Status]\r\n";
+    EXPECT_EQ(report.substr(0, expectedStart.size()), expectedStart);
+    const std::string expectedEnd = "\r\n[System Log]\r\n" + systemLogBytes + "\r\n[States History]\r\nstate\n";
+    ASSERT_GE(report.size(), expectedEnd.size());
+    EXPECT_EQ(report.substr(report.size() - expectedEnd.size()), expectedEnd);
+}
+
+TEST(SystemLog, AMissingStatesLogLeavesOnlyItsTitle)
+{
+    qiro_test::TemporaryDirectory data;
+    LogUnderTest t;
+    t.log.setFolders(data.path());
+    t.log.writeSystemLogDump();
+    const std::string report = readBytes(t.log.lastReportPath());
+    const std::string end = "\r\n[System Log]\r\n\r\n[States History]\r\n";
+    ASSERT_GE(report.size(), end.size());
+    EXPECT_EQ(report.substr(report.size() - end.size()), end);
+}
+
+TEST(SystemLog, ReportsInTheSameMinuteAreNeverOverwrittenAndParentsAreCreated)
+{
+    qiro_test::TemporaryDirectory data;
+    LogUnderTest t;
+    t.log.setFolders(data.file(L"deep\\er"));
+    t.log.writeSystemLogDump();
+    t.log.writeSystemLogDump();
+    t.log.writeSystemLogDump();
+    const std::wstring folder = data.file(L"deep\\er\\Exceptions\\");
+    for (const wchar_t* name :
+         {L"systemlog 2025.03.03 09.05.txt", L"systemlog 2025.03.03 09.05 (2).txt", L"systemlog 2025.03.03 09.05 (3).txt"})
+        EXPECT_NE(GetFileAttributesW((folder + name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
+    EXPECT_EQ(t.log.lastReportPath(), folder + L"systemlog 2025.03.03 09.05 (3).txt");
+}
+
+TEST(SystemLog, ExceptionReportSectionsInOrderWithUtf8Text)
+{
+    qiro_test::TemporaryDirectory data;
+    LogUnderTest t;
+    t.log.setModel(L"Ky1");
+    t.log.setFolders(data.path());
+    FakeRecord record;
+    record.description = L"Fehler \u00e4 \u20ac after";
+    t.log.writeExceptionReport(&record);
+
+    const std::string report = readBytes(data.file(L"Exceptions\\exception 2025.03.03 09.05.txt"));
+    std::vector<std::size_t> positions;
+    for (const char* marker : {"Ky1 - ", "Start time: ", "Fehler \xC3\xA4 \xE2\x82\xAC after\r\n\r\n",
+                               "[System Information]", "[Displays]", "[Modules]\r\n0x00400000 0x00020000 StartQiro.exe\r\n",
+                               "\r\n[Call Stack]\r\nframe one\r\nframe two\r\n", "[Memory Status]", "[System Log]",
+                               "[States History]"}) {
+        positions.push_back(report.find(marker));
+        EXPECT_NE(positions.back(), std::string::npos) << marker;
+    }
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    ASSERT_FALSE(t.debugLines.empty());
+    EXPECT_EQ(t.debugLines.front(), record.description + L"\n");
+}
+
+TEST(SystemLog, ExceptionReportWithoutARecordStillWritesTheSections)
+{
+    qiro_test::TemporaryDirectory data;
+    LogUnderTest t;
+    t.log.setFolders(data.path());
+    t.log.writeExceptionReport(nullptr);
+    const std::string report = readBytes(t.log.lastReportPath());
+    EXPECT_NE(report.find("\r\n[Modules]\r\n\r\n[Call Stack]\r\n\r\n[Memory Status]"), std::string::npos);
+}
+
+TEST(SystemLog, ResetStartTimeDropsTheSamples)
+{
+    qiro_test::TemporaryDirectory data;
+    LogUnderTest t;
+    t.log.setFolders(data.path());
+    t.now = {2026, 1, 2, 3, 4, 5};
+    t.log.resetStartTime();
+    t.log.writeSystemLogDump();
+    const std::string report = readBytes(t.log.lastReportPath());
+    EXPECT_NE(report.find("Start time: 02.01.2026 03:04:05"), std::string::npos);
+}
+
+TEST(SystemLog, DumpWhileTheSamplerAppends)
+{
+    qiro_test::TemporaryDirectory data;
+    std::uint64_t clock = 0;
+    SystemLog log(SystemLogPlatform{[] { return LocalTime{2025, 1, 1, 0, 0, 0}; }, [] { return false; },
+                                    [] { return std::vector<DisplayInfo>(); }, [](const std::wstring&) {}},
+                  [&] {
+                      auto info = std::make_unique<SystemInfo>(StartupFacts{}, [&] { return clock += 100000; },
+                                                               [] { return Sample{}; });
+                      info->start(1);
+                      return info;
+                  }());
+    log.setFolders(data.path());
+    for (int i = 0; i < 20; ++i) log.writeSystemLogDump();
+    log.stopSampling();
+    const std::string last = readBytes(log.lastReportPath());
+    EXPECT_NE(last.find("[Memory Status]"), std::string::npos);
+    EXPECT_NE(last.find("[States History]"), std::string::npos);
+}
+
+TEST(SystemLog, CrashInAChildProcessEndsWithOneAndAReport)
+{
+    qiro_test::TemporaryDirectory data;
+    std::wstring commandLine =
+        L"\"" + qiro_test::testDirectory() + L"\\systemlog_crash_child.exe\" \"" + data.path() + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+    CloseHandle(process.hThread);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(exitCode, 1u);
+
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(data.file(L"Exceptions\\exception *.txt").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    FindClose(search);
+    const std::string report = readBytes(data.file(L"Exceptions\\") + found.cFileName);
+    EXPECT_NE(report.find("CrashChild - "), std::string::npos);
+    EXPECT_NE(report.find("[Call Stack]"), std::string::npos);
+    EXPECT_NE(report.find("[States History]"), std::string::npos);
+}
+
+} // namespace
+} // namespace host::log

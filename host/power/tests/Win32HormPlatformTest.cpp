@@ -1,0 +1,68 @@
+// The Win32 platform's process start, with the MountVol stand-in (no power or volume call).
+
+#include "Win32HormPlatform.h"
+
+#include "qiro_test/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace host::power {
+namespace {
+
+std::string readFile(const std::wstring& path)
+{
+    std::ifstream file(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class ExitCodeVariable {
+public:
+    explicit ExitCodeVariable(const wchar_t* value) { SetEnvironmentVariableW(L"QIRO_MOUNTVOL_EXIT_CODE", value); }
+    ~ExitCodeVariable() { SetEnvironmentVariableW(L"QIRO_MOUNTVOL_EXIT_CODE", nullptr); }
+};
+
+TEST(Win32HormPlatform, RunsMountVolByItsPathAndReportsItsExitCode)
+{
+    qiro_test::TemporaryDirectory folder;
+    const std::wstring program = folder.file(L"MountVol.exe");
+    ASSERT_TRUE(CopyFileW((qiro_test::programDirectory() + L"\\MountVol.exe").c_str(), program.c_str(), FALSE));
+    Win32HormPlatform platform;
+    const struct {
+        const wchar_t* code;
+        unsigned long expected;
+    } cases[] = {{nullptr, 0}, {L"3", 3}};
+    for (const auto& c : cases) {
+        const ExitCodeVariable variable(c.code);
+        const ProcessRun run = platform.runHidden(program, L"\"" + program + L"\" D: /P", 10000);
+        EXPECT_TRUE(run.started);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.expected);
+    }
+    EXPECT_EQ(readFile(folder.file(L"MountVol.log")), "D: /P\r\nD: /P\r\n");
+}
+
+TEST(Win32HormPlatform, AMissingProgramIsNotStartedAndKeepsItsError)
+{
+    qiro_test::TemporaryDirectory folder;
+    Win32HormPlatform platform;
+    const std::wstring program = folder.file(L"MountVol.exe");
+    const ProcessRun run = platform.runHidden(program, L"\"" + program + L"\" D: /P", 10000);
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(run.error, static_cast<unsigned long>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(Win32HormPlatform, RegisteredMessagesAreStable)
+{
+    const unsigned prepare = registeredMessage(L"QiroPrepareHibernate");
+    EXPECT_GE(prepare, 0xC000u);
+    EXPECT_EQ(registeredMessage(L"QiroPrepareHibernate"), prepare);
+    EXPECT_NE(registeredMessage(L"QiroStartHibernate"), prepare);
+}
+
+} // namespace
+} // namespace host::power
