@@ -36,9 +36,12 @@ void SystemLog::setModel(const std::wstring& model)
 
 void SystemLog::setFolders(const std::wstring& dataDirectory)
 {
+    // The host's data directory ends with a separator; no second one is added.
+    const std::wstring base =
+        !dataDirectory.empty() && dataDirectory.back() == L'\\' ? dataDirectory : dataDirectory + L"\\";
     std::lock_guard lock(mutex_);
-    exceptionsFolder_ = dataDirectory + L"\\Exceptions\\";
-    logfilesFolder_ = dataDirectory + L"\\Logfiles\\";
+    exceptionsFolder_ = base + L"Exceptions\\";
+    logfilesFolder_ = base + L"Logfiles\\";
 }
 
 void SystemLog::resetStartTime()

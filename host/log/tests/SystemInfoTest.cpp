@@ -175,3 +175,21 @@ TEST(SystemInfoSampling, TheTimerSamplesUntilStoppedWithWait)
 
 } // namespace
 } // namespace host::log
+
+namespace host::log {
+namespace {
+
+// This machine's facts: under Wine WMI has no dirty flag, so the disk checks must read as failed.
+TEST(SystemInfoFacts, ReadFromThisMachine)
+{
+    const StartupFacts facts = readStartupFacts();
+    EXPECT_NE(facts.majorVersion, 0u);
+    EXPECT_NE(facts.memorySize.find(L" GB"), std::wstring::npos);
+    for (const std::wstring& check : {facts.systemDiskCheck, facts.dataDiskCheck}) EXPECT_FALSE(check.empty());
+    const Sample sample = takeProcessSample();
+    EXPECT_GT(sample.threadCount, 0u);
+    EXPECT_GT(sample.pageSize, 0u);
+}
+
+} // namespace
+} // namespace host::log

@@ -56,6 +56,8 @@ TEST(SystemLog, FoldersFollowTheDataDirectoryOrTheDrive)
     t.log.setFolders(L"X:\\Data");
     EXPECT_EQ(t.log.exceptionsFolder(), L"X:\\Data\\Exceptions\\");
     EXPECT_EQ(t.log.logfilesFolder(), L"X:\\Data\\Logfiles\\");
+    t.log.setFolders(L"X:\\Data\\");
+    EXPECT_EQ(t.log.exceptionsFolder(), L"X:\\Data\\Exceptions\\");
 }
 
 TEST(SystemLog, DumpHasItsSectionsInOrderAndCopiesTheLogsByteForByte)
