@@ -1,0 +1,42 @@
+#pragma once
+
+// Which rows of a list a table screen shows and where each lands: a window of a fixed number
+// of rows kept around the selected row, with the selected row drawn taller. Pure; every index
+// is clamped into the list in signed arithmetic, so an empty or short list or a selected row of
+// -1 (none) never wraps.
+
+#include "qiro/drawing/Box.h"
+
+#include <vector>
+
+namespace qiro::screens {
+
+// max(0, min(selected - rowsAbove, rows - visible)).
+int FirstShownRow(int selected, int rows, int visible, int rowsAbove);
+
+struct RowSlot {
+    int index = 0;       // the list index; may lie past the data (the row is then drawn empty)
+    int top = 0;
+    int height = 0;
+    bool selected = false;
+    friend bool operator==(const RowSlot&, const RowSlot&) = default;
+};
+
+struct RowWindowShape {
+    int top = 0;            // y of the first shown row
+    int visible = 0;        // rows drawn, also past the data
+    int rowsAbove = 0;      // rows kept above the selected one when scrolling
+    int rowHeight = 0;
+    int selectedHeight = 0; // the selected row's height
+};
+
+// One slot per shown row, top to bottom; the selected row (selected == index) takes
+// selectedHeight. selected -1 means no selected row.
+std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, int rows);
+
+// The columns of one row: cell c spans (x + inset, top)-(x + widths[c], bottom), x starting at
+// left and advancing by widths[c].
+std::vector<qiro::drawing::Box> LayOutRowCells(int left, int top, int bottom, const std::vector<int>& widths,
+                                               int inset);
+
+} // namespace qiro::screens

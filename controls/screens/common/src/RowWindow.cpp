@@ -1,0 +1,44 @@
+#include "qiro/screens/RowWindow.h"
+
+#include <algorithm>
+
+namespace qiro::screens {
+
+int FirstShownRow(int selected, int rows, int visible, int rowsAbove)
+{
+    const long long wanted = static_cast<long long>(selected) - rowsAbove;
+    const long long last = static_cast<long long>(rows) - visible;
+    return static_cast<int>(std::max<long long>(0, std::min(wanted, last)));
+}
+
+std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, int rows)
+{
+    std::vector<RowSlot> slots;
+    if (shape.visible <= 0) return slots;
+    slots.reserve(static_cast<std::size_t>(shape.visible));
+    const int first = FirstShownRow(selected, rows, shape.visible, shape.rowsAbove);
+    int y = shape.top;
+    for (int i = 0; i < shape.visible; ++i) {
+        const int index = first + i;
+        const bool isSelected = index == selected;
+        const int height = isSelected ? shape.selectedHeight : shape.rowHeight;
+        slots.push_back(RowSlot{index, y, height, isSelected});
+        y += height;
+    }
+    return slots;
+}
+
+std::vector<qiro::drawing::Box> LayOutRowCells(int left, int top, int bottom, const std::vector<int>& widths,
+                                               int inset)
+{
+    std::vector<qiro::drawing::Box> cells;
+    cells.reserve(widths.size());
+    int x = left;
+    for (const int width : widths) {
+        cells.push_back(qiro::drawing::Box{x + inset, top, x + width, bottom});
+        x += width;
+    }
+    return cells;
+}
+
+} // namespace qiro::screens

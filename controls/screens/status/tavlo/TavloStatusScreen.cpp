@@ -1,0 +1,82 @@
+#include "TavloStatusScreen.h"
+
+#include "qiro/screens/ListRead.h"
+#include "qiro/screens/RowWindow.h"
+
+#include <algorithm>
+
+namespace qiro::screens {
+
+namespace {
+
+constexpr int kTableLeft = 235;
+constexpr int kTableRight = 620;
+constexpr RowWindowShape kRows{44, 6, 2, 24, 48};
+constexpr int kCellInset = 2;
+constexpr int kSerialChars = 6;
+
+} // namespace
+
+bool SetTavloStatusParameter(TavloStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
+{
+    switch (id) {
+    case 1: return cell.read(p.networkEnabled);
+    case 2: return cell.read(p.linkState);
+    case 3: return cell.read(p.tavloAddress);
+    case 4: return cell.read(p.serialNumber);
+    case 5: return cell.read(p.ipAddress);
+    case 6: return cell.read(p.columnWidths);
+    case 7: return cell.read(p.columnTitles);
+    case 8: return cell.read(p.firstColumn);
+    case 9: return cell.read(p.secondColumn);
+    case 10: return cell.read(p.thirdColumn);
+    case 11: return cell.read(p.rowActive);
+    case 12: return cell.read(p.selectedRow);
+    default: return false;
+    }
+}
+
+StateBoxLook TavloStateBox(const TavloStatusParameters& p)
+{
+    if (p.networkEnabled != 1) {
+        if (p.linkState == -2) return StateBoxLook{L"Acquiring IP...", L"Yellow", L"Black", false};
+        return StateBoxLook{L"disabled", L"Red", L"Black", false};
+    }
+    if (p.linkState == 1) return StateBoxLook{L"ok", L"Grey 90", L"Green", true};
+    return StateBoxLook{p.ipAddress.empty() ? L"disconnected" : L"error", L"Red", L"Black", false};
+}
+
+std::optional<std::wstring> TavloAddressText(const TavloStatusParameters& p)
+{
+    if (p.networkEnabled != 1 || p.tavloAddress < 0) return std::nullopt;
+    return std::to_wstring(p.tavloAddress);
+}
+
+std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& p)
+{
+    const int rows = static_cast<int>(std::min<std::size_t>(p.firstColumn.size(), 0x7FFFFFFF));
+    std::vector<DeviceRow> shown;
+    for (const RowSlot& slot : LayOutRowWindow(kRows, p.selectedRow, rows)) {
+        DeviceRow row;
+        row.index = slot.index;
+        const int bottom = slot.top + slot.height - 1;
+        row.fill = qiro::drawing::Box{kTableLeft, slot.top, kTableRight, bottom};
+        row.outlined = slot.selected;
+        row.active = ItemOrDefault(p.rowActive, slot.index) != 0;
+        row.cellBoxes = LayOutRowCells(kTableLeft, slot.top, bottom, p.columnWidths, kCellInset);
+        const bool hasData = slot.index < rows;
+        for (std::size_t c = 0; c < row.cellBoxes.size(); ++c) {
+            std::wstring text;
+            if (hasData) {
+                if (c == 0) text = ItemOrDefault(p.firstColumn, slot.index);
+                if (c == 1) text = LastChars(ItemOrDefault(p.secondColumn, slot.index), kSerialChars);
+                if (c == 2) text = ItemOrDefault(p.thirdColumn, slot.index);
+            }
+            row.cellTexts.push_back(std::move(text));
+        }
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+} // namespace qiro::screens

@@ -1,0 +1,65 @@
+#pragma once
+
+// The network status screen's parameter table, its state box, address texts and device-table
+// rows, without any drawing. Pure.
+
+#include "qiro/ValueCell.h"
+#include "qiro/drawing/Box.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qiro::screens {
+
+// Every parameter of the screen with its default; the comment is the parameter id.
+struct TavloStatusParameters {
+    int networkEnabled = 0;             // 1: 1 the network function is on
+    int linkState = 0;                  // 2: 1 connected, -2 acquiring an IP address
+    int tavloAddress = -1;              // 3
+    std::wstring serialNumber;          // 4
+    std::wstring ipAddress;             // 5
+    std::vector<int> columnWidths;      // 6
+    std::vector<std::wstring> columnTitles; // 7
+    std::vector<std::wstring> firstColumn;  // 8: one device row per entry
+    std::vector<std::wstring> secondColumn; // 9: last six characters shown
+    std::vector<std::wstring> thirdColumn;  // 10
+    std::vector<int> rowActive;         // 11: non-zero: the row's text in "White"
+    int selectedRow = 0;                // 12: -1 no selected row
+};
+
+// Stores a known id's value (1 to 12) when the cell holds the id's kind; false otherwise.
+bool SetTavloStatusParameter(TavloStatusParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
+
+inline constexpr qiro::drawing::Box kStateBox{45, 21, 135, 41};
+
+// How the state box looks: the palette names of its fill and text, the text, and whether it is
+// the connected box (a 0x5A5A5A rectangle outlined in "Green").
+struct StateBoxLook {
+    std::wstring text;
+    std::wstring fillColour;
+    std::wstring textColour;
+    bool connected = false;
+    friend bool operator==(const StateBoxLook&, const StateBoxLook&) = default;
+};
+StateBoxLook TavloStateBox(const TavloStatusParameters& parameters);
+
+// The address number, only when the network is on and the address is 0 or more.
+std::optional<std::wstring> TavloAddressText(const TavloStatusParameters& parameters);
+
+// One shown row of the device table: its fill, the cell rectangles and texts, its text colour.
+struct DeviceRow {
+    int index = 0;
+    qiro::drawing::Box fill;          // right and bottom exclusive
+    bool outlined = false;            // the selected row: outlined in yellow
+    bool active = false;              // text in "White", else "Grey 90"
+    std::vector<qiro::drawing::Box> cellBoxes;
+    std::vector<std::wstring> cellTexts;
+};
+
+// The six rows the table shows, past the data included (drawn empty), and one cell per column
+// width; columns past the third and missing list entries are empty.
+std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& parameters);
+
+} // namespace qiro::screens
