@@ -66,3 +66,36 @@ TEST(Win32HormPlatform, RegisteredMessagesAreStable)
 
 } // namespace
 } // namespace host::power
+
+namespace host::power {
+namespace {
+
+// A hidden top-level window of this thread receives what the platform broadcasts. A name of
+// the test's own: the hibernate names would reach the hosts other tests run at the same time.
+TEST(Win32HormPlatform, BroadcastReachesATopLevelWindow)
+{
+    static const wchar_t messageName[] = L"QiroBroadcastRoundTripTest";
+    static const UINT message = registeredMessage(messageName);
+    static int received = 0;
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = [](HWND window, UINT code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (code == message && wParam == 0 && lParam == 0) ++received;
+        return DefWindowProcW(window, code, wParam, lParam);
+    };
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"QiroBroadcastRoundTrip";
+    ASSERT_NE(RegisterClassW(&windowClass), 0);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                        nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    Win32HormPlatform platform;
+    platform.broadcast(messageName);
+    MSG pending;
+    while (PeekMessageW(&pending, window, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
+    EXPECT_EQ(received, 1);
+    DestroyWindow(window);
+    UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+}
+
+} // namespace
+} // namespace host::power
