@@ -91,7 +91,9 @@ void mainThreadLoop(Plugins& registry, HostServices& services, MainThreadCalls& 
     for (;;) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            handleMessage(message, registry, services, calls, uiThreadId);
+            // Requests and hook keys come as thread messages; a message for a window (the
+            // self-test window's keys and its controls' own WM_USER messages) is only that window's.
+            if (message.hwnd == nullptr) handleMessage(message, registry, services, calls, uiThreadId);
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -61,6 +61,7 @@ public:
 
     // Set by the program: loadPlugin asked on another thread runs on the main thread.
     void setMainThreadRunner(MainThreadRunner* runner) { mainThreadRunner_ = runner; }
+    MainThreadRunner* mainThreadRunner() const { return mainThreadRunner_; }
 
     // qiro::Plugins
     qiro::Plugin* getPlugin(const std::wstring& name) override;

@@ -4,6 +4,7 @@
 #include "HostServices.h"
 #include "ProgramEntry.h"
 #include "ThreadNaming.h"
+#include "views/SelfTestView.h"
 #include "Win32Handles.h"
 
 #include <windows.h>
@@ -12,7 +13,9 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    host::HostServices services = host::emptyHostServices();
+    const host::HostServices empty = host::emptyHostServices();
+    host::SelfTestWindow selfTestWindow;
+    host::HostServices services{empty.systemLog, empty.hibernate, empty.keyboard, selfTestWindow};
     return host::runGuarded(services.systemLog, [&] {
         host::nameCurrentThread(L"QiroMain");
         services.systemLog.setVersion(qiro::ModuleVersion(nullptr));

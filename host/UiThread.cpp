@@ -1,63 +1,139 @@
 #include "UiThread.h"
 
 #include "CommandLine.h"
+#include "HostMessages.h"
+#include "MainThreadCalls.h"
 #include "Plugins.h"
 #include "ProgramEntry.h"
 #include "ThreadNaming.h"
 #include "Win32Handles.h"
-#include "views/PluginStatesWindow.h"
+#include "views/InfoWindow.h"
+#include "views/MainFrame.h"
+
+#include <map>
+#include <memory>
 
 namespace host {
 
 namespace {
 
-std::wstring versionText(const qiro::ProductInfo& info)
+void collectDependencyFacts(Plugins& registry, const std::wstring& name, DependencyFacts& facts)
 {
-    std::wstring text;
-    for (int i = 0; i < 4; ++i) text += (i == 0 ? L"" : L".") + std::to_wstring(info.productVersion[i]);
-    return text;
+    std::map<std::wstring, int> states;
+    for (const auto& [registered, state] : registry.pluginStates()) states[registered] = state;
+    facts.state = [states](const std::wstring& other) {
+        const auto found = states.find(other);
+        return found == states.end() ? 0 : found->second;
+    };
+    facts.directDependants = registry.getDirectDependants(name);
+    facts.indirectDependants = registry.getIndirectDependants(name);
+    if (qiro::Plugin* plugin = registry.getPlugin(name)) facts.info = plugin->getInfo();
+    for (const std::wstring& other : registry.getPluginNames()) {
+        if (qiro::Plugin* started = registry.getPlugin(other)) facts.startedPlugins.emplace_back(other, started->getInfo());
+    }
 }
 
-int runWindow(UiThreadContext& context, bool pluginsWindow)
+// The maintenance window's requests: thread messages to the main thread, except loading a
+// file, which the registry itself runs on the main thread while this thread keeps pumping.
+class RegistryCommands final : public PluginCommands {
+public:
+    RegistryCommands(Plugins& registry, DWORD mainThreadId) : registry_(registry), mainThreadId_(mainThreadId) {}
+
+    bool isStarted(const std::wstring& name) override { return registry_.getPlugin(name) != nullptr; }
+    void runSelfTest(const std::wstring& name) override { postName(MessageSelfTestOne, name); }
+    void runAllSelfTests() override { PostThreadMessageW(mainThreadId_, MessageSelfTestAll, 0, 0); }
+    void unloadPlugin(const std::wstring& name) override { postName(MessageUnloadPlugin, name); }
+    void reloadPlugins() override { PostThreadMessageW(mainThreadId_, MessageReloadPlugins, 0, 0); }
+    void toggleEmulation() override { PostThreadMessageW(mainThreadId_, MessageToggleEmulation, 0, 0); }
+    void loadPlugin(const std::wstring& path) override { registry_.loadPlugin(path); }
+
+    DependencyFacts dependencyFacts(const std::wstring& name) override
+    {
+        // Shared with the call: the main thread may still run it after this thread stopped waiting.
+        auto facts = std::make_shared<DependencyFacts>();
+        Plugins& registry = registry_;
+        const auto collect = [facts, name, &registry] {
+            try {
+                collectDependencyFacts(registry, name, *facts);
+            } catch (...) {
+                // A plug-in failing in getInfo leaves the rows read so far.
+            }
+        };
+        // Read where the plug-ins live; this thread keeps pumping while it waits.
+        if (MainThreadRunner* runner = registry_.mainThreadRunner()) {
+            runner->runOnMainThread(collect);
+        } else {
+            collect();
+        }
+        return *facts;
+    }
+
+private:
+    void postName(UINT message, const std::wstring& name)
+    {
+        const std::uintptr_t key = pluginNameRequests().add(name);
+        if (!PostThreadMessageW(mainThreadId_, message, key, 0)) pluginNameRequests().take(key);
+    }
+
+    Plugins& registry_;
+    DWORD mainThreadId_;
+};
+
+void signalStartPlugins()
+{
+    KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
+    if (started) SetEvent(started.get());
+}
+
+int runMessageLoop()
+{
+    MSG message;
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got == -1) return 0;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+int runPluginsWindow(UiThreadContext& context)
+{
+    nameCurrentThread(L"StartQiro");
+    Plugins& registry = *context.registry;
+    RegistryCommands commands(registry, context.mainThreadId);
+    MainFrame::Options options;
+    options.mainDirectory = registry.getSetting(L"MainDirectory");
+    options.productInfo = registry.getProductInfo();
+    options.hostVersion = qiro::ModuleVersion(nullptr);
+    options.mainThreadId = context.mainThreadId;
+    options.snapshotPath = context.snapshotPath;
+    MainFrame frame(std::move(options), commands, systemPrompts(), context.events, *context.systemLog);
+    if (!frame.create(SW_SHOWDEFAULT)) return 0;
+
+    registry.setEventSink(&context.events);
+    signalStartPlugins();
+    const int result = runMessageLoop();
+    frame.destroy();
+    return result;
+}
+
+int runSplash(UiThreadContext& context)
 {
     nameCurrentThread(L"StartQiro");
     Plugins& registry = *context.registry;
     const qiro::ProductInfo info = registry.getProductInfo();
+    const InfoKind kind = context.hostMode == ModeNormal ? InfoStartWindow : InfoSplash;
+    std::wstring text = context.hostMode == ModeHibernate ? L"Installing ..." : info.privateBuild;
+    InfoWindow window(nullptr, kind, info, std::move(text), *context.systemLog);
+    if (window.handle() == nullptr) return 0;
+    window.setTotal(static_cast<int>(registry.moduleTable().size()));
+    context.events.setWindow(window.handle());
 
-    PluginStatesWindow::Options options;
-    options.mainThreadId = context.mainThreadId;
-    options.snapshotPath = context.snapshotPath;
-    if (pluginsWindow) {
-        options.title = L"Qiro plug-ins";
-        options.heading = L"Console " + info.model + L", version " + versionText(info) + L", plug-ins window";
-    } else {
-        options.title = L"Qiro";
-        options.heading = context.hostMode == ModeHibernate ? L"Installing ..." : info.privateBuild;
-        if (options.heading.empty()) options.heading = L"Console " + info.model + L", version " + versionText(info);
-    }
-    context.window = std::make_unique<PluginStatesWindow>(options, *context.systemLog);
-    PluginStatesWindow& window = *context.window;
-    if (!window.create(SW_SHOWDEFAULT)) return 0;
-
-    registry.setEventSink(&window);
-    {
-        KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
-        if (started) SetEvent(started.get());
-    }
-
-    MSG message;
-    int result = 0;
-    for (;;) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            result = static_cast<int>(message.wParam);
-            break;
-        }
-        if (got == -1) break;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    registry.setEventSink(nullptr);
+    registry.setEventSink(&context.events);
+    signalStartPlugins();
+    const int result = runMessageLoop();
+    context.events.setWindow(nullptr);
     window.destroy();
     return result;
 }
@@ -65,7 +141,9 @@ int runWindow(UiThreadContext& context, bool pluginsWindow)
 DWORD runGuardedWindow(void* parameter, bool pluginsWindow)
 {
     auto& context = *static_cast<UiThreadContext*>(parameter);
-    return static_cast<DWORD>(runGuarded(*context.systemLog, [&] { return runWindow(context, pluginsWindow); }));
+    return static_cast<DWORD>(runGuarded(*context.systemLog, [&] {
+        return pluginsWindow ? runPluginsWindow(context) : runSplash(context);
+    }));
 }
 
 } // namespace

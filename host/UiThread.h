@@ -1,16 +1,16 @@
 #pragma once
 
-// The user-interface thread: its window (the plug-ins window in mode 0, the splash role in
-// modes 1 to 3) becomes the registry's event sink, then "StartPluginsNow" is set and the
-// thread runs its message loop until WM_QUIT, whose wParam is the thread's exit code.
+// The user-interface thread: its window (the maintenance window in mode 0, the start window
+// in modes 1 to 3) receives the registry's notifications through the event poster, then
+// "StartPluginsNow" is set and the thread runs its message loop until WM_QUIT, whose wParam is
+// the thread's exit code.
 
 #include "HostServices.h"
 
-#include "views/PluginStatesWindow.h"
+#include "views/PluginEventPoster.h"
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 namespace host {
@@ -21,9 +21,9 @@ struct UiThreadContext {
     DWORD mainThreadId = 0;
     std::wstring snapshotPath;
     SystemLogService* systemLog = nullptr;
-    // Made by the thread; owned here so that it outlives every notification of the main
-    // thread (the thread destroys only its window when it ends).
-    std::unique_ptr<PluginStatesWindow> window;
+    // The registry's sink: owned here so that it outlives every notification of the main
+    // thread; the thread only sets and clears the window it posts to.
+    PluginEventPoster events;
 };
 
 DWORD WINAPI PluginsWindowUiThread(void* context) noexcept;

@@ -1,0 +1,82 @@
+#pragma once
+
+// The maintenance window of the plug-ins window mode: menu bar, a band with the installation
+// folder, the plug-in list, a status bar and an icon in the notification area. It lives on the
+// user-interface thread; requests about plug-ins leave through PluginCommands.
+
+#include "HostServices.h"
+#include "PluginEventPoster.h"
+#include "PluginsView.h"
+#include "ViewHandles.h"
+#include "ViewServices.h"
+#include "qiro/ModuleVersion.h"
+#include "qiro/PluginRecords.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+// "<model> - <special build>", and " (<private build>)" when there is one.
+std::wstring frameTitle(const std::wstring& model, const qiro::ModuleVersion& hostVersion);
+
+class MainFrame {
+public:
+    struct Options {
+        std::wstring mainDirectory;
+        qiro::ProductInfo productInfo;
+        qiro::ModuleVersion hostVersion;
+        DWORD mainThreadId = 0;
+        // When set: once every plug-in has started, the window is saved here as a bitmap,
+        // the states are written to the standard output and the program is asked to end.
+        std::wstring snapshotPath;
+    };
+
+    MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
+              SystemLogService& systemLog);
+    ~MainFrame();
+    MainFrame(const MainFrame&) = delete;
+    MainFrame& operator=(const MainFrame&) = delete;
+
+    bool create(int showCommand);
+    void destroy();
+    HWND handle() const { return frame_.get(); }
+    HWND folderField() const { return folderField_; }
+    HWND statusBar() const { return statusBar_; }
+    HWND rebar() const { return rebar_; }
+    const PluginsView& pluginsView() const { return view_; }
+    PluginsView& pluginsView() { return view_; }
+
+    static constexpr UINT notifyIconMessage = WM_APP + 1;
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void createChildren(HWND window);
+    void layout();
+    void command(UINT id);
+    void notifyIcon(LPARAM mouseMessage);
+    void toggleToolbar();
+    void toggleStatusBar();
+    void showAbout();
+    void finishDemoRun();
+
+    Options options_;
+    PluginCommands& commands_;
+    UserPrompts& prompts_;
+    PluginEventPoster& events_;
+    SystemLogService& systemLog_;
+    PluginsView view_;
+    Window frame_;
+    HWND rebar_ = nullptr;
+    HWND folderField_ = nullptr;
+    HWND statusBar_ = nullptr;
+    GdiObject folderFont_;
+    bool toolbarShown_ = true;
+    bool notifyIconAdded_ = false;
+};
+
+} // namespace host

@@ -1,0 +1,19 @@
+#pragma once
+
+// Running plug-ins' self tests into a self-test output (main thread).
+
+#include "qiro/Plugin.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+// One plug-in: beginPlugin, its selfTest when it is started, endPlugin. An exception from the
+// plug-in is recorded as a failed test case rather than ending the program.
+void runSelfTest(qiro::Plugins& registry, const std::wstring& name, qiro::SelfTest& output);
+// Every registered plug-in in name order.
+void runAllSelfTests(qiro::Plugins& registry, const std::vector<std::wstring>& registeredNames, qiro::SelfTest& output);
+
+} // namespace host

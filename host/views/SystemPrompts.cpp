@@ -1,0 +1,48 @@
+#include "ViewServices.h"
+
+#include <commdlg.h>
+
+namespace host {
+
+namespace {
+
+class SystemPrompts final : public UserPrompts {
+public:
+    UINT trackPopupMenu(HMENU menu, POINT at, HWND owner) override
+    {
+        // The menu's owner must be in front, or the menu does not close when clicking elsewhere.
+        SetForegroundWindow(owner);
+        const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN;
+        return static_cast<UINT>(TrackPopupMenuEx(menu, flags, at.x, at.y, owner, nullptr));
+    }
+
+    std::optional<std::wstring> choosePluginFile(HWND owner) override
+    {
+        wchar_t path[MAX_PATH] = L"";
+        OPENFILENAMEW dialog = {};
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = owner;
+        dialog.lpstrFilter = L"Qiro Plugins (*.dll)\0*.dll\0";
+        dialog.lpstrFile = path;
+        dialog.nMaxFile = MAX_PATH;
+        dialog.lpstrDefExt = L"*.dll";
+        dialog.Flags = OFN_FILEMUSTEXIST;
+        if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+        return std::wstring(path);
+    }
+
+    INT_PTR runDialog(int resource, HWND parent, DLGPROC procedure, LPARAM parameter) override
+    {
+        return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), parent, procedure, parameter);
+    }
+};
+
+} // namespace
+
+UserPrompts& systemPrompts()
+{
+    static SystemPrompts prompts;
+    return prompts;
+}
+
+} // namespace host

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the maintenance windows ask of the rest of the program, and the calls that wait for
+// the user. Both are interfaces so that tests drive the windows without a plug-in manager
+// and without ever blocking on a menu or dialog.
+
+#include "DependencyRows.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// Requests about plug-ins; the program sends them to the main thread.
+class PluginCommands {
+public:
+    virtual bool isStarted(const std::wstring& name) = 0;
+    virtual void runSelfTest(const std::wstring& name) = 0;
+    virtual void runAllSelfTests() = 0;
+    virtual void unloadPlugin(const std::wstring& name) = 0;
+    virtual void reloadPlugins() = 0;
+    virtual void toggleEmulation() = 0;
+    virtual void loadPlugin(const std::wstring& path) = 0;
+    virtual DependencyFacts dependencyFacts(const std::wstring& name) = 0;
+
+protected:
+    ~PluginCommands() = default;
+};
+
+// Calls that wait for the user.
+class UserPrompts {
+public:
+    // The chosen command of a popup menu shown at a screen point, 0 when none.
+    virtual UINT trackPopupMenu(HMENU menu, POINT at, HWND owner) = 0;
+    // The plug-in file the user chose, none when cancelled.
+    virtual std::optional<std::wstring> choosePluginFile(HWND owner) = 0;
+    // A modal dialog from the program's resources.
+    virtual INT_PTR runDialog(int resource, HWND parent, DLGPROC procedure, LPARAM parameter) = 0;
+
+protected:
+    ~UserPrompts() = default;
+};
+
+// The real prompts: TrackPopupMenu, the open-file dialog and DialogBoxParam.
+UserPrompts& systemPrompts();
+
+} // namespace host

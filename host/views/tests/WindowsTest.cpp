@@ -1,0 +1,483 @@
+// The windows with their real controls on the test's own thread, driven by messages. Menus
+// and dialogs that would wait for the user go through a recording stand-in.
+
+#include "DependenciesDialog.h"
+#include "InfoWindow.h"
+#include "ListControls.h"
+#include "MainFrame.h"
+#include "ModuleDetailsDialog.h"
+#include "SelfTestRuns.h"
+#include "SelfTestView.h"
+#include "qiro_test/FakePlugins.h"
+#include "ViewResources.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace host {
+namespace {
+
+class NoSystemLog final : public SystemLogService {
+public:
+    void setVersion(const qiro::ModuleVersion&) override {}
+    void installTopLevelFilter() override {}
+    void setModel(const std::wstring&) override {}
+    void setFolders(const std::wstring&) override {}
+    void resetStartTime() override {}
+    void writeExceptionReport(exceptionhandler::ExceptionHandler*) override {}
+    void writeSystemLogDump() override {}
+};
+
+class RecordingCommands final : public PluginCommands {
+public:
+    std::map<std::wstring, bool> started;
+    std::vector<std::wstring> calls;
+    DependencyFacts facts;
+
+    bool isStarted(const std::wstring& name) override { return started[name]; }
+    void runSelfTest(const std::wstring& name) override { calls.push_back(L"test " + name); }
+    void runAllSelfTests() override { calls.push_back(L"test all"); }
+    void unloadPlugin(const std::wstring& name) override { calls.push_back(L"unload " + name); }
+    void reloadPlugins() override { calls.push_back(L"reload"); }
+    void toggleEmulation() override { calls.push_back(L"emulation"); }
+    void loadPlugin(const std::wstring& path) override { calls.push_back(L"load " + path); }
+    DependencyFacts dependencyFacts(const std::wstring& name) override
+    {
+        calls.push_back(L"dependencies " + name);
+        return facts;
+    }
+};
+
+// Answers menus with a chosen command and shows dialogs modeless, reading their list.
+class RecordingPrompts final : public UserPrompts {
+public:
+    UINT choice = 0;
+    std::map<UINT, UINT> menuStates; // command -> MF_GRAYED or 0
+    std::optional<std::wstring> file;
+    int dialogResource = 0;
+    std::wstring dialogTitle;
+    std::vector<std::vector<std::wstring>> dialogRows;
+
+    UINT trackPopupMenu(HMENU menu, POINT, HWND) override
+    {
+        menuStates.clear();
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            const UINT id = GetMenuItemID(menu, i);
+            if (id != 0 && id != static_cast<UINT>(-1)) menuStates[id] = GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED;
+        }
+        return choice;
+    }
+    std::optional<std::wstring> choosePluginFile(HWND) override { return file; }
+    INT_PTR runDialog(int resource, HWND parent, DLGPROC procedure, LPARAM parameter) override
+    {
+        dialogResource = resource;
+        HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), parent, procedure, parameter);
+        if (dialog == nullptr) return -1;
+        wchar_t title[256] = L"";
+        GetWindowTextW(dialog, title, 256);
+        dialogTitle = title;
+        HWND list = GetDlgItem(dialog, resource == IDD_DEPENDENCIES ? IDC_DEPENDENCY_LIST : IDC_MODULE_LIST);
+        dialogRows.clear();
+        const int columns = resource == IDD_DEPENDENCIES ? 3 : 2;
+        for (int item = 0; item < listItemCount(list); ++item) {
+            std::vector<std::wstring> row;
+            for (int column = 0; column < columns; ++column) row.push_back(listCellText(list, item, column));
+            dialogRows.push_back(row);
+        }
+        DestroyWindow(dialog);
+        return IDCANCEL;
+    }
+};
+
+// Handles what is queued for this thread; never waits.
+bool pumpUntilQuit(int* quitCode = nullptr)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            if (quitCode != nullptr) *quitCode = static_cast<int>(message.wParam);
+            return true;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return false;
+}
+
+qiro::PluginVersion version(std::uint32_t major)
+{
+    const std::uint32_t file[4] = {major, 0, 0, 1};
+    return qiro::PluginVersion(file, file, L"", qiro::BuildRelease);
+}
+
+class MaintenanceWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_COOL_CLASSES | ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        LoadLibraryW(L"Riched20.dll");
+    }
+
+    void SetUp() override
+    {
+        MainFrame::Options options;
+        options.mainDirectory = L"C:\\Qiro";
+        options.productInfo.model = L"Ky5k";
+        options.hostVersion.specialBuild = L"Build 7";
+        options.mainThreadId = GetCurrentThreadId();
+        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, systemLog_);
+        ASSERT_TRUE(frame_->create(SW_SHOWNOACTIVATE));
+    }
+
+    void TearDown() override
+    {
+        frame_->destroy();
+        pumpUntilQuit();
+    }
+
+    // Three plug-ins loaded and started; the third is not for this model.
+    void startDemo()
+    {
+        events_.moduleLoaded(L"Tables", version(2), reinterpret_cast<HINSTANCE__*>(0x6a400000));
+        events_.moduleLoaded(L"Core", version(1), reinterpret_cast<HINSTANCE__*>(0x10000000));
+        events_.moduleLoaded(L"Only5000", version(3), reinterpret_cast<HINSTANCE__*>(0x20000000));
+        for (const wchar_t* name : {L"Core", L"Tables"}) {
+            events_.pluginStarting(name);
+            const int state = 2;
+            events_.pluginStartFinished(name, state);
+            commands_.started[name] = true;
+        }
+        const int excluded = 6;
+        events_.pluginStateChanged(L"Only5000", excluded);
+        events_.allPluginsStarted();
+        pumpUntilQuit();
+    }
+
+    HWND list() const { return frame_->pluginsView().handle(); }
+    std::wstring cell(int item, int column) const { return listCellText(list(), item, column); }
+    std::wstring header(int column) const
+    {
+        wchar_t text[64] = L"";
+        LVCOLUMNW info = {};
+        info.mask = LVCF_TEXT;
+        info.pszText = text;
+        info.cchTextMax = 64;
+        SendMessageW(list(), LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+    void select(int item)
+    {
+        LVITEMW state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(list(), LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
+    }
+    void rightClick(UINT choice)
+    {
+        prompts_.choice = choice;
+        SendMessageW(frame_->handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list()), MAKELPARAM(100, 100));
+    }
+    void command(UINT id) { SendMessageW(frame_->handle(), WM_COMMAND, id, 0); }
+
+    NoSystemLog systemLog_;
+    RecordingCommands commands_;
+    RecordingPrompts prompts_;
+    PluginEventPoster events_;
+    std::unique_ptr<MainFrame> frame_;
+};
+
+TEST_F(MaintenanceWindow, ListsThePluginsWithTheirStates)
+{
+    startDemo();
+    ASSERT_EQ(listItemCount(list()), 3);
+    const wchar_t* expected[3][6] = {
+        {L"Core", L"loaded", nullptr, L"1.0.0.1 (Release)", L"0x10000000", L"1"},
+        {L"Only5000", L"", L"0 ms", L"3.0.0.1 (Release)", L"0x20000000", L""},
+        {L"Tables", L"loaded", nullptr, L"2.0.0.1 (Release)", L"0x6a400000", L"2"},
+    };
+    for (int item = 0; item < 3; ++item) {
+        for (int column = 0; column < 6; ++column) {
+            if (expected[item][column] == nullptr) {
+                EXPECT_NE(cell(item, column).find(L" ms"), std::wstring::npos) << item;
+                continue;
+            }
+            EXPECT_EQ(cell(item, column), expected[item][column]) << item << "," << column;
+        }
+    }
+    EXPECT_EQ(header(ColumnLoadTime), L"Load Time (0 s)");
+    EXPECT_EQ(header(ColumnName), L"Plugin Name");
+
+    wchar_t title[128] = L"";
+    GetWindowTextW(frame_->handle(), title, 128);
+    EXPECT_STREQ(title, L"Ky5k - Build 7");
+    wchar_t folder[128] = L"";
+    GetWindowTextW(frame_->folderField(), folder, 128);
+    EXPECT_STREQ(folder, L"C:\\Qiro");
+}
+
+TEST_F(MaintenanceWindow, ContextMenuOffersWhatFitsTheState)
+{
+    startDemo();
+    select(0); // Core, started
+    rightClick(ID_PLUGIN_STOP);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_TEST], 0u);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_STOP], 0u);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_DEPENDENCIES], 0u);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_RESTART], static_cast<UINT>(MF_GRAYED));
+    ASSERT_EQ(commands_.calls, std::vector<std::wstring>{L"unload Core"});
+
+    // The main thread reports the stop; the row follows.
+    events_.pluginStopping(L"Core");
+    commands_.started[L"Core"] = false;
+    pumpUntilQuit();
+    EXPECT_EQ(cell(0, ColumnStatus), L"stopping ...");
+    const int stopped = 8;
+    events_.pluginStateChanged(L"Core", stopped);
+    pumpUntilQuit();
+    EXPECT_EQ(cell(0, ColumnStatus), L"stopped");
+
+    rightClick(ID_PLUGIN_RESTART);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_TEST], static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_STOP], static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_DEPENDENCIES], 0u);
+    EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_RESTART], 0u);
+    EXPECT_EQ(commands_.calls.back(), L"reload");
+
+    events_.pluginStarting(L"Core");
+    const int loaded = 2;
+    events_.pluginStartFinished(L"Core", loaded);
+    pumpUntilQuit();
+    EXPECT_EQ(cell(0, ColumnStatus), L"loaded");
+    EXPECT_EQ(cell(0, ColumnLoadOrder), L"3");
+
+    select(2);
+    rightClick(ID_PLUGIN_TEST);
+    EXPECT_EQ(commands_.calls.back(), L"test Tables");
+}
+
+TEST_F(MaintenanceWindow, NoContextMenuWithoutSelection)
+{
+    startDemo();
+    rightClick(ID_PLUGIN_STOP);
+    EXPECT_TRUE(prompts_.menuStates.empty());
+    EXPECT_TRUE(commands_.calls.empty());
+}
+
+TEST_F(MaintenanceWindow, DependencyDialogShowsTheRowsFromTheMainThread)
+{
+    startDemo();
+    qiro::PluginInfo info;
+    info.dependencies.insert(qiro::DependencyEntry(L"Core", qiro::DependencyStrong));
+    commands_.facts.info = info;
+    commands_.facts.directDependants.insert(qiro::DependencyEntry(L"Gui"));
+    commands_.facts.state = [](const std::wstring& name) { return name == L"Core" ? 2 : 0; };
+    select(2);
+    rightClick(ID_PLUGIN_DEPENDENCIES);
+    EXPECT_EQ(prompts_.dialogResource, IDD_DEPENDENCIES);
+    EXPECT_EQ(prompts_.dialogTitle, L"Tables dependencies");
+    const std::vector<std::vector<std::wstring>> rows = {{L"Core", L"loaded", L"strong"},
+                                                         {L"Gui", L"not loaded", L"direct dependant"}};
+    EXPECT_EQ(prompts_.dialogRows, rows);
+}
+
+TEST_F(MaintenanceWindow, ModuleDetailsListThisProcessWithTotals)
+{
+    command(ID_MODULE_DETAILS);
+    ASSERT_EQ(prompts_.dialogResource, IDD_MODULE_DETAILS);
+    ASSERT_GE(prompts_.dialogRows.size(), 3u);
+    EXPECT_EQ(prompts_.dialogRows.front()[0], L"** Total **");
+    EXPECT_EQ(prompts_.dialogRows.back()[0], L"** Total (Qiro only) **");
+    EXPECT_EQ(prompts_.dialogTitle, moduleDetailsTitle(prompts_.dialogRows.size() - 2));
+    bool listsItself = false;
+    for (const auto& row : prompts_.dialogRows) listsItself |= row[0] == L"host_views_tests.exe";
+    EXPECT_TRUE(listsItself);
+}
+
+TEST_F(MaintenanceWindow, MenuCommandsReachTheirTargets)
+{
+    command(ID_TEST_ALL);
+    command(ID_TOGGLE_EMULATION);
+    prompts_.file = L"C:\\more\\Extra.dll";
+    command(ID_PLUGIN_LOAD);
+    prompts_.file.reset();
+    command(ID_PLUGIN_LOAD); // cancelled: nothing loads
+    const std::vector<std::wstring> expected = {L"test all", L"emulation", L"load C:\\more\\Extra.dll"};
+    EXPECT_EQ(commands_.calls, expected);
+}
+
+TEST_F(MaintenanceWindow, ToolbarAndStatusBarToggle)
+{
+    HMENU menu = GetMenu(frame_->handle());
+    EXPECT_TRUE(IsWindowVisible(frame_->rebar()));
+    EXPECT_TRUE(GetMenuState(menu, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);
+    command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(IsWindowVisible(frame_->rebar()));
+    EXPECT_FALSE(GetMenuState(menu, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);
+    command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(IsWindowVisible(frame_->rebar()));
+
+    EXPECT_TRUE(GetMenuState(menu, ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_CHECKED);
+    command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(IsWindowVisible(frame_->statusBar()));
+    EXPECT_FALSE(GetMenuState(menu, ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
+{
+    SendMessageW(frame_->handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frame_->handle()));
+    EXPECT_FALSE(IsWindowVisible(frame_->handle()));
+    SendMessageW(frame_->handle(), MainFrame::notifyIconMessage, 1, WM_LBUTTONDOWN);
+    pumpUntilQuit();
+    EXPECT_TRUE(IsWindowVisible(frame_->handle()));
+
+    prompts_.choice = ID_APP_EXIT; // the icon's menu
+    SendMessageW(frame_->handle(), MainFrame::notifyIconMessage, 1, WM_RBUTTONDOWN);
+    EXPECT_EQ(prompts_.menuStates.count(ID_NOTIFY_SHOW), 1u);
+    int quitCode = -1;
+    EXPECT_TRUE(pumpUntilQuit(&quitCode));
+    EXPECT_EQ(quitCode, 0);
+}
+
+TEST_F(MaintenanceWindow, HeaderClickSortsOnlyAfterAllStarted)
+{
+    events_.moduleLoaded(L"A", version(12), reinterpret_cast<HINSTANCE__*>(0x30000000));
+    events_.moduleLoaded(L"B", version(9), reinterpret_cast<HINSTANCE__*>(0x10000000));
+    pumpUntilQuit();
+    NMLISTVIEW click = {};
+    click.hdr.hwndFrom = list();
+    click.hdr.code = LVN_COLUMNCLICK;
+    click.iSubItem = ColumnVersion;
+    SendMessageW(frame_->handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(cell(0, ColumnName), L"A");
+    events_.allPluginsStarted();
+    pumpUntilQuit();
+    SendMessageW(frame_->handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(cell(0, ColumnName), L"B"); // version 9 before 12: by number, not by text
+}
+
+TEST(PluginEventPoster, EventsWithoutWindowAreFreedAndLateEventsDropped)
+{
+    PluginEventPoster events;
+    events.pluginStarting(L"Nobody listens"); // no window: nothing posted, nothing leaks
+    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    events.setWindow(window);
+    events.pluginStopping(L"Queued");
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+    const std::unique_ptr<PluginEvent> event = takePluginEvent(message.message, message.wParam);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->name, L"Queued");
+    EXPECT_EQ(event->kind, PluginEvent::Stopping);
+    events.pluginStopping(L"Left over");
+    events.setWindow(nullptr);
+    discardPluginEvents(window);
+    EXPECT_FALSE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+    DestroyWindow(window);
+}
+
+class CountingPlugin final : public qiro::Plugin {
+public:
+    bool throws = false;
+    qiro::PluginInfo getInfo() override { return {}; }
+    bool start(qiro::Plugins*) override { return true; }
+    void stop() override {}
+    void release() override {}
+    std::wstring getName() override { return L"Counting"; }
+    qiro::PluginVersion getVersion() override { return {}; }
+    void findAttributes(qiro::Search*) const override {}
+    void findAttributes(qiro::Search*) override {}
+    const qiro::Item* getRootItem() const override { return nullptr; }
+    qiro::Item* getRootItem() override { return nullptr; }
+    void selfTest(qiro::SelfTest* output, qiro::Plugins*) override
+    {
+        output->startTest(L"adds");
+        output->check(1 + 1 == 2, L"sum");
+        output->stopTest();
+        if (throws) throw std::runtime_error("broken fixture");
+    }
+    void resumeFromHibernate() override {}
+    void prepareHibernate(int) override {}
+};
+
+TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
+{
+    LoadLibraryW(L"Riched20.dll");
+    CountingPlugin plugin;
+    qiro_test::FakePlugins registry;
+    registry.plugins[L"Counting"] = &plugin;
+    const struct {
+        bool throws;
+        const wchar_t* expected;
+    } cases[] = {{false, L"Testing Counting\r\n  Test case 'adds' succeeded.\r\n  Total: 1  failed: 0  succeeded: 1"},
+                 {true, L"  Test case 'selfTest' failed.\r\n    Reason: exception from selfTest: broken fixture"}};
+    for (const auto& c : cases) {
+        plugin.throws = c.throws;
+        SelfTestView view(L"Counting", [&](qiro::SelfTest& output) { runSelfTest(registry, L"Counting", output); });
+        ASSERT_TRUE(view.create());
+        EXPECT_NE(view.text().find(c.expected), std::wstring::npos) << view.text();
+        wchar_t title[64] = L"";
+        GetWindowTextW(view.handle(), title, 64);
+        EXPECT_STREQ(title, L"Testing Counting");
+        SendMessageW(view.handle(), WM_COMMAND, IDCANCEL, 0);
+        EXPECT_FALSE(IsWindowVisible(view.handle()));
+        EXPECT_TRUE(IsWindow(view.handle()));
+    }
+}
+
+TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
+{
+    NoSystemLog log;
+    qiro::ProductInfo info;
+    info.model = L"Ky5k";
+    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", log);
+    ASSERT_NE(splash.handle(), nullptr);
+    EXPECT_FALSE(splash.hasLogo()); // no logo file in the test's folder: dark band, texts still drawn
+    wchar_t title[64] = L"";
+    GetWindowTextW(splash.handle(), title, 64);
+    EXPECT_STREQ(title, L"Calyra Ky5000");
+    EXPECT_TRUE(GetWindowLongW(splash.handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    splash.setTotal(2);
+    PluginEventPoster events;
+    events.setWindow(splash.handle());
+    events.pluginStarting(L"Tables");
+    pumpUntilQuit();
+    EXPECT_EQ(splash.progress().text(), L"Loading Tables");
+    const int loaded = 2;
+    events.pluginStartFinished(L"Tables", loaded);
+    pumpUntilQuit();
+    EXPECT_EQ(splash.progress().percent(), 50);
+    EXPECT_TRUE(IsWindowVisible(splash.handle()));
+    SendMessageW(splash.handle(), WM_LBUTTONDOWN, 0, 0); // clicks do nothing on the splash
+    EXPECT_TRUE(IsWindow(splash.handle()));
+    events.pluginStartFinished(L"Xml", loaded);
+    pumpUntilQuit();
+    EXPECT_FALSE(IsWindowVisible(splash.handle()));
+    events.pluginStartFinished(L"Late", loaded);
+    pumpUntilQuit();
+    EXPECT_FALSE(IsWindowVisible(splash.handle()));
+    events.setWindow(nullptr);
+}
+
+TEST(InfoWindow, AboutWindowClosesOnAClick)
+{
+    NoSystemLog log;
+    qiro::ProductInfo info;
+    info.model = L"Ky5k";
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    InfoWindow::openAbout(owner, info, log);
+    HWND about = FindWindowW(L"QiroInfoWindow", L"Calyra Ky5000");
+    ASSERT_NE(about, nullptr);
+    SendMessageW(about, WM_LBUTTONDOWN, 0, 0);
+    EXPECT_FALSE(IsWindow(about));
+    DestroyWindow(owner);
+}
+
+} // namespace
+} // namespace host
