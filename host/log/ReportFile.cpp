@@ -1,5 +1,7 @@
 #include "ReportFile.h"
 
+#include "Win32Handles.h"
+
 #include <windows.h>
 
 namespace host::log {
@@ -7,21 +9,6 @@ namespace host::log {
 namespace {
 
 constexpr int mostCopies = 1000;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 std::string utf8(const std::wstring& text)
 {
@@ -51,9 +38,9 @@ bool createFolders(const std::wstring& folder)
 
 std::optional<std::string> readWholeFile(const std::wstring& path)
 {
-    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+    const host::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
     std::string content;
     char buffer[65536];
     DWORD read = 0;

@@ -2,6 +2,7 @@
 
 #include "DiskCheck.h"
 #include "SystemInfo.h"
+#include "Win32Handles.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -11,43 +12,23 @@ namespace host::log {
 
 namespace {
 
-class RegistryKey {
-public:
-    RegistryKey(HKEY parent, const wchar_t* path)
-    {
-        if (RegOpenKeyExW(parent, path, 0, KEY_READ, &key_) != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~RegistryKey()
-    {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
+struct RegistryKeyTraits {
+    using Value = HKEY;
+    static Value invalid() { return nullptr; }
+    static void close(Value key) { RegCloseKey(key); }
 };
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
+host::UniqueHandle<RegistryKeyTraits> openForReading(const wchar_t* path)
+{
+    HKEY key = nullptr;
+    return host::UniqueHandle<RegistryKeyTraits>(
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) == ERROR_SUCCESS ? key : nullptr);
+}
 
 void readProcessor(StartupFacts& facts)
 {
-    const RegistryKey key(HKEY_LOCAL_MACHINE, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0");
-    if (key.get() == nullptr) return;
+    const auto key = openForReading(L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0");
+    if (!key) return;
     wchar_t name[513] = {};
     DWORD size = 1024;
     if (RegQueryValueExW(key.get(), L"ProcessorNameString", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &size) ==
@@ -62,8 +43,8 @@ void readProcessor(StartupFacts& facts)
 
 unsigned long threadCountOfProcess()
 {
-    const Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    if (snapshot.get() == INVALID_HANDLE_VALUE) return 0;
+    const host::FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (!snapshot) return 0;
     const DWORD process = GetCurrentProcessId();
     unsigned long count = 0;
     THREADENTRY32 entry = {};

@@ -1,5 +1,7 @@
 #include "Win32HormPlatform.h"
 
+#include "Win32Handles.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 #include <powrprof.h>
@@ -8,21 +10,6 @@
 namespace host::power {
 
 namespace {
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-    ~Handle()
-    {
-        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 class VolumeSearch {
 public:
@@ -40,23 +27,18 @@ private:
     HANDLE handle_;
 };
 
-class RegistryKey {
-public:
-    RegistryKey(const wchar_t* path, REGSAM access)
-    {
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key_) != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~RegistryKey()
-    {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
+struct RegistryKeyTraits {
+    using Value = HKEY;
+    static Value invalid() { return nullptr; }
+    static void close(Value key) { RegCloseKey(key); }
 };
+
+host::UniqueHandle<RegistryKeyTraits> openMachineKey(const wchar_t* path, REGSAM access)
+{
+    HKEY key = nullptr;
+    return host::UniqueHandle<RegistryKeyTraits>(
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key) == ERROR_SUCCESS ? key : nullptr);
+}
 
 } // namespace
 
@@ -119,8 +101,8 @@ ProcessRun Win32HormPlatform::runHidden(const std::wstring& application, const s
         return run;
     }
     run.started = true;
-    const Handle thread(process.hThread);
-    const Handle owned(process.hProcess);
+    const host::KernelHandle thread(process.hThread);
+    const host::KernelHandle owned(process.hProcess);
     const DWORD wait = WaitForSingleObject(owned.get(), timeoutMilliseconds);
     if (wait != WAIT_OBJECT_0) {
         run.error = wait == WAIT_TIMEOUT ? WAIT_TIMEOUT : GetLastError();
@@ -139,8 +121,8 @@ ProcessRun Win32HormPlatform::runHidden(const std::wstring& application, const s
 void Win32HormPlatform::disableDaylightSaving()
 {
     // Only the right to set values: nothing else of the time-zone key is touched.
-    const RegistryKey key(L"SYSTEM\\CurrentControlSet\\Control\\TimeZoneInformation", KEY_SET_VALUE);
-    if (key.get() == nullptr) return;
+    const auto key = openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\TimeZoneInformation", KEY_SET_VALUE);
+    if (!key) return;
     const DWORD bias = 0;
     const DWORD disabled = 1;
     RegSetValueExW(key.get(), L"DaylightBias", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&bias), sizeof bias);
@@ -150,7 +132,7 @@ void Win32HormPlatform::disableDaylightSaving()
 
 bool Win32HormPlatform::embeddedSystemKeyExists()
 {
-    return RegistryKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ).get() != nullptr;
+    return static_cast<bool>(openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
 }
 
 bool Win32HormPlatform::driveExists(wchar_t letter)
@@ -177,9 +159,9 @@ bool Win32HormPlatform::mountDevice(const DriveMount& mount)
     const wchar_t lower = static_cast<wchar_t>(mount.letter - L'A' + L'a');
     debugOutput(L"\nMounted  " + mount.device + L" to drive '" + std::wstring(1, lower) + L":'\n");
     const std::wstring devicePath = L"\\\\.\\" + std::wstring(1, mount.letter) + L":";
-    const Handle drive(CreateFileW(devicePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr));
-    if (drive.get() == INVALID_HANDLE_VALUE) {
+    const host::FileHandle drive(CreateFileW(devicePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr));
+    if (!drive) {
         debugOutput(L"HORM: Could not create file " + devicePath + L"\n");
         return false;
     }
