@@ -1,8 +1,10 @@
 // The program entry of StartQiro.
 
+#include "HormMgr.h"
 #include "HostProgram.h"
 #include "HostServices.h"
 #include "ProgramEntry.h"
+#include "SystemLog.h"
 #include "ThreadNaming.h"
 #include "views/SelfTestView.h"
 #include "Win32Handles.h"
@@ -15,8 +17,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     const host::HostServices empty = host::emptyHostServices();
     host::SelfTestWindow selfTestWindow;
-    host::HostServices services{empty.systemLog, empty.hibernate, empty.keyboard, selfTestWindow};
-    return host::runGuarded(services.systemLog, [&] {
+    host::log::SystemLog& systemLog = host::log::programSystemLog();
+    host::HostServices services{systemLog, host::power::HormMgr::instance(), empty.keyboard, selfTestWindow};
+    const int exitCode = host::runGuarded(services.systemLog, [&] {
         host::nameCurrentThread(L"QiroMain");
         services.systemLog.setVersion(qiro::ModuleVersion(nullptr));
         services.systemLog.installTopLevelFilter();
@@ -36,4 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 
         return host::runGuarded(services.systemLog, [&] { return host::Run(services); });
     });
+    // No sample is taken while the process ends.
+    systemLog.stopSampling();
+    return exitCode;
 }

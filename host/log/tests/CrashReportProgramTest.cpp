@@ -1,0 +1,102 @@
+// StartQiro as a child process: a plug-in that throws in start ends the program with exit
+// code 1 and leaves an exception report in the data directory's "Exceptions" folder.
+
+#include "ReportFile.h"
+
+#include "qiro_test/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Exception reports below the folder (at most four levels down), newest write time first.
+void findReports(const std::wstring& folder, int depth, std::vector<std::wstring>& reports)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const std::wstring path = folder + L"\\" + name;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            if (depth > 0) findReports(path, depth - 1, reports);
+        } else if (name.rfind(L"exception ", 0) == 0 && folder.size() >= 10 &&
+                   folder.compare(folder.size() - 10, 10, L"Exceptions") == 0) {
+            reports.push_back(path);
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+// Where the host may put them: below the data directory in the application data, or, in the
+// modes without a data directory, on the data drive or the system drive.
+std::vector<std::wstring> allReports()
+{
+    wchar_t appData[MAX_PATH] = {};
+    std::vector<std::wstring> reports;
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData)))
+        findReports(appData, 4, reports);
+    findReports(L"d:\\Exceptions", 0, reports);
+    findReports(L"c:\\Exceptions", 0, reports);
+    return reports;
+}
+
+int runProgram(const std::wstring& folder, const std::wstring& arguments)
+{
+    std::wstring commandLine = L"\"" + folder + L"\\StartQiro.exe\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process))
+        return -1;
+    CloseHandle(process.hThread);
+    DWORD exitCode = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    } else {
+        TerminateProcess(process.hProcess, 99);
+        WaitForSingleObject(process.hProcess, 5000);
+    }
+    CloseHandle(process.hProcess);
+    return static_cast<int>(exitCode);
+}
+
+TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
+{
+    qiro_test::TemporaryDirectory installation;
+    ASSERT_TRUE(CopyFileW((qiro_test::programDirectory() + L"\\StartQiro.exe").c_str(),
+                          installation.file(L"StartQiro.exe").c_str(), FALSE));
+    CreateDirectoryW(installation.file(L"bin_release").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(qiro_test::fixturePath(L"host\\QiroHostThrower.dll").c_str(),
+                          installation.file(L"bin_release\\QiroHostThrower.dll").c_str(), FALSE));
+    const std::vector<std::wstring> before = allReports();
+
+    EXPECT_EQ(runProgram(installation.path(), L"/pluginswindow"), 1);
+
+    std::vector<std::wstring> added;
+    for (const std::wstring& report : allReports())
+        if (std::find(before.begin(), before.end(), report) == before.end()) added.push_back(report);
+    // Other tests running at the same time may add reports of their own: one complete report
+    // of this exception must be among the new ones.
+    ASSERT_FALSE(added.empty());
+    bool complete = false;
+    for (const std::wstring& report : added) {
+        const std::string text = host::log::readWholeFile(report).value_or("");
+        bool all = text.find("thrown by a test plug-in's start") != std::string::npos;
+        for (const char* section : {"\r\nStart time: ", "[System Information]", "[Displays]", "[Modules]",
+                                    "[Call Stack]", "[Memory Status]", "[System Log]", "[States History]"})
+            all = all && text.find(section) != std::string::npos;
+        complete = complete || all;
+    }
+    EXPECT_TRUE(complete);
+}
+
+} // namespace
