@@ -52,8 +52,7 @@ bool SignalingImpl::init(qiro::Plugins* registry)
     xml::Xml* xmlService = qiro::getService<xml::Xml>(registry, L"Xml");
     qiro::Item* statusRoot = qiro::getService<qiro::Item>(registry, L"Status");
     virtualdesk::VirtualDesk* virtualDesk = qiro::getService<virtualdesk::VirtualDesk>(registry, L"VirtualDesk");
-    tables::QiroTables* tablesPlugin = static_cast<tables::QiroTables*>(registry->getPlugin(L"Tables"));
-    tables::Tables* tablesService = tablesPlugin->getTables();
+    tables::Tables* tablesService = qiro::getService<tables::Tables>(registry, L"Tables");
     events::Events* eventsService = qiro::getService<events::Events>(registry, L"Events");
     // A plug-in that runs but serves nothing is as good as missing.
     if (xmlService == nullptr || statusRoot == nullptr || virtualDesk == nullptr || tablesService == nullptr ||

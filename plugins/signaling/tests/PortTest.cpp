@@ -6,8 +6,11 @@
 #include "SignalingPort.h"
 #include "SignalingPortEventSink.h"
 #include "SignalingWorld.h"
+#include "TimeoutSerial.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -230,6 +233,18 @@ TEST_F(Ports, PendingPulseNeverReachesAPortBoundLater)
     signaling::GPO again(*world_.timeoutEvent, gpoDefinition_, item);
     world_.advanceTo(100);
     EXPECT_EQ(SignalingWorld::contact(item).getValueAsLong(), 1);
+}
+
+TEST(TimeoutSerials, RiseAndLiveInTheProcessNotTheLibrary)
+{
+    const std::uint64_t first = signaling::nextTimeoutSerial();
+    const std::uint64_t second = signaling::nextTimeoutSerial();
+    EXPECT_GT(first, 0u);
+    EXPECT_GT(second, first);
+    // A library loaded again continues from the process's counter.
+    wchar_t stored[32] = {};
+    ASSERT_GT(GetEnvironmentVariableW(L"QiroSignalingTimeoutSerial", stored, 32), 0u);
+    EXPECT_EQ(std::wstring(stored), std::to_wstring(second));
 }
 
 TEST_F(Ports, PulseEndLeavesOtherContactsAndDisabledPorts)

@@ -1,0 +1,167 @@
+// The signalling plug-in over the demo installation: QiroSignaling.dll as the host loads it, and
+// the plug-in's work started in-process on the real stand-ins with the installation's Model.xml,
+// tables, Signaling.xml and GPIOVirtuals.xml, so that a contact on a stand-in GPI writes its
+// function's target and the target drives a GPO's contact.
+
+#include "SignalingImpl.h"
+#include "SignalingWorld.h"
+#include "TableLoader.h"
+#include "TablesImpl.h"
+
+#include "gpio_standin/GPIOPlugin.h"
+#include "messagelog/MessageLog.h"
+#include "model_test/LoadedPlugin.h"
+#include "qiro/SearchImpl.h"
+#include "qiro_test/FakePlugins.h"
+#include "status/StatusPlugin.h"
+#include "virtualdesk_standin/VirtualDeskPlugin.h"
+#include "xmlservice/XmlPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace signaling_test;
+
+TEST(SignalingLibrary, NamesItsSixDependenciesAndFailsWithoutThem)
+{
+    model_test::LoadedPlugin library(L"QiroSignaling.dll");
+    qiro::Plugin* plugin = library.get();
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->getName(), L"Signaling");
+    std::vector<std::wstring> names;
+    for (const qiro::DependencyEntry& entry : plugin->getInfo().dependencies) {
+        names.push_back(entry.name);
+        EXPECT_EQ(entry.kind, qiro::DependencyStrong);
+        EXPECT_TRUE(entry.models.empty());
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Events", L"GPIO", L"Status", L"Tables", L"VirtualDesk", L"Xml"}));
+    EXPECT_EQ(plugin->getRootItem(), nullptr);
+    EXPECT_EQ(plugin->getVersion().buildKind, 1);
+
+    qiro::SearchImpl search("Signaling\\Anything");
+    try {
+        plugin->findAttributes(&search);
+        ADD_FAILURE() << "a search going on below the plug-in must throw";
+    } catch (const qiro::InvalidSearchString& invalid) {
+        EXPECT_EQ(invalid.component, "Anything");
+    }
+
+    qiro_test::FakePlugins empty;
+    EXPECT_FALSE(plugin->start(&empty));
+    plugin->stop();
+}
+
+class SilentLog final : public messagelog::MessageLog {
+public:
+    virtual ~SilentLog() = default;
+    void log(const long&, const std::wstring&, const std::wstring& text) override { lines.push_back(text); }
+    std::vector<std::wstring> lines;
+};
+
+class DemoInstallation : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry_.settings[L"MainDirectory"] = qiro_test::programDirectory();
+        registry_.plugins[L"Xml"] = &xml_;
+        registry_.plugins[L"Status"] = &status_;
+        registry_.plugins[L"VirtualDesk"] = &desk_;
+        registry_.plugins[L"Tables"] = &tablesPlugin_;
+        registry_.plugins[L"Events"] = &eventsPlugin_;
+        registry_.plugins[L"GPIO"] = &gpio_;
+        ASSERT_TRUE(status_.start(&registry_));
+        ASSERT_TRUE(desk_.start(&registry_));
+        ASSERT_TRUE(gpio_.start(&registry_));
+        ASSERT_TRUE(tables::loadTableFiles(*xml_.getService(), log_,
+                                           tables::tablesFolder(qiro_test::programDirectory()), tables_));
+        ASSERT_TRUE(signaling_.init(&registry_));
+    }
+
+    void TearDown() override
+    {
+        signaling_.shutdown();
+        gpio_.stop();
+        desk_.stop();
+        status_.stop();
+    }
+
+    qiro::Attribute* attribute(const std::string& path)
+    {
+        qiro::SearchImpl search(path);
+        registry_.findAttributes(&search);
+        const std::vector<void*> results = search.getResults();
+        return results.empty() ? nullptr : static_cast<qiro::Attribute*>(results.front());
+    }
+
+    qiro::Attribute& portSetting(const std::string& card, const std::string& port, const std::string& name)
+    {
+        qiro::Item* item = gpio_.getCards()->get(card)->getItems()->get(port);
+        return *item->getItems()->get(name)->getAttributes()->get("AudioValue");
+    }
+
+    qiro::Attribute& contact(const std::string& card, const std::string& port)
+    {
+        return *gpio_.getCards()->get(card)->getItems()->get(port)->getAttributes()->get("Contact");
+    }
+
+    SearchingRegistry registry_;
+    xmlservice::XmlPlugin xml_;
+    status::StatusPlugin status_;
+    virtualdesk::VirtualDeskPlugin desk_;
+    gpio::GPIOPlugin gpio_;
+    SilentLog log_;
+    tables::TablesImpl tables_;
+    ServingPlugin<tables::Tables> tablesPlugin_{L"Tables", &tables_};
+    eventservice::ManualClock clock_;
+    eventservice::EventService events_{clock_};
+    ServingPlugin<events::Events> eventsPlugin_{L"Events", &events_};
+    signaling::SignalingImpl signaling_;
+};
+
+TEST_F(DemoInstallation, PublishesTheDemoCardsAndTheVirtualGpio)
+{
+    const qiro::Attribute* localInputs = attribute("Status\\GPIO\\GPI Local I/O\\Pin");
+    ASSERT_NE(localInputs, nullptr);
+    const std::vector<std::wstring>& pins = localInputs->getValueAsStringVector();
+    ASSERT_EQ(pins.size(), 9u);
+    EXPECT_EQ(pins.front(), L"GPI 1");
+    EXPECT_EQ(pins.back(), L"Virtual 1 GPI");
+    EXPECT_EQ(attribute("Status\\GPIO\\GPO Stagebox\\Pin")->getValueAsStringVector().size(), 4u);
+    EXPECT_EQ(attribute("Status\\GPIO\\GPI Local I/O\\Function")->getValueAsStringVector().front(), L"None");
+    EXPECT_EQ(attribute("Status\\GPIO\\GPI Local I/O\\Edge")->getValueAsStringVector().front(), L"Level");
+}
+
+TEST_F(DemoInstallation, ContactsSwitchTargetsAndTargetsDriveContacts)
+{
+    const std::string card = "Local GPIO:LOC:1";
+    portSetting(card, "GPI 1", "Function").setValue(1L); // Channel Mute
+    portSetting(card, "GPI 1", "Parameter").setValue(2L); // channel 3
+    portSetting(card, "GPO 1", "Function").setValue(1L); // Channel Mute
+    portSetting(card, "GPO 1", "Parameter").setValue(2L);
+    portSetting(card, "GPI 2", "Function").setValue(3L); // Talkback
+    portSetting(card, "GPI 3", "Function").setValue(2L); // Channel Fader Cut
+    portSetting(card, "GPI 3", "Parameter").setValue(0L);
+
+    qiro::Attribute* mute = attribute("Status\\Mixer\\Channel 3\\Mute");
+    ASSERT_NE(mute, nullptr);
+    ASSERT_TRUE(gpio_.setContact(card, "GPI 1", 1));
+    EXPECT_EQ(mute->getValueAsLong(), 1);
+    EXPECT_EQ(contact(card, "GPO 1").getValueAsLong(), 1);
+    ASSERT_TRUE(gpio_.setContact(card, "GPI 1", 0));
+    EXPECT_EQ(mute->getValueAsLong(), 0);
+    EXPECT_EQ(contact(card, "GPO 1").getValueAsLong(), 0);
+
+    ASSERT_TRUE(gpio_.setContact(card, "GPI 2", 1));
+    EXPECT_EQ(attribute("Status\\Talkback\\Active")->getValueAsLong(), 1);
+    ASSERT_TRUE(gpio_.setContact(card, "GPI 3", 1));
+    EXPECT_DOUBLE_EQ(attribute("Status\\Mixer\\Channel 1\\Fader")->getValueAsDouble(), -90.0);
+    ASSERT_TRUE(gpio_.setContact(card, "GPI 3", 0));
+    EXPECT_DOUBLE_EQ(attribute("Status\\Mixer\\Channel 1\\Fader")->getValueAsDouble(), 0.0);
+    EXPECT_EQ(attribute("Status\\GPIO\\GPI Local I/O\\Function")->getValueAsStringVector().at(2), L"Channel Fader Cut");
+}
+
+} // namespace
