@@ -45,6 +45,8 @@ SignalingImpl::~SignalingImpl() { shutdown(); }
 
 bool SignalingImpl::init(qiro::Plugins* registry)
 {
+    // A second start must not leave the first one's sinks behind.
+    shutdown();
     if (registry == nullptr) return false;
     for (const wchar_t* name : {L"Xml", L"Status", L"VirtualDesk", L"Tables", L"Events", L"GPIO"}) {
         if (registry->getPlugin(name) == nullptr) return false;

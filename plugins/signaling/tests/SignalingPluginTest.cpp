@@ -180,6 +180,9 @@ TEST_F(SignalingPlugin, StopLeavesNoSinkAfterASuccessfulStart)
     gpio_.addCard("Local GPIO:LOC:1", {{"GPI 1", true}, {"GPO 1", false}});
     gpio_.addCard("Stagebox 1:SB:1", {{"SB GPO", false}});
     ASSERT_TRUE(signaling_.init(&world_.registry));
+    // Starting again rebinds (the replayed virtual GPIO and a new one) instead of doubling.
+    ASSERT_TRUE(signaling_.init(&world_.registry));
+    EXPECT_EQ(pins("GPO Local I/O"), (std::vector<std::wstring>{L"GPO 1", L"Virtual 1 GPO", L"Virtual 2 GPO"}));
     auto& card = dynamic_cast<model::ItemContent&>(*gpio_.getCards()->get("Local GPIO:LOC:1"));
     SignalingWorld::setting(*card.child("GPO 1"), "Function").setValue(static_cast<long>(GpoTalkback));
     EXPECT_GT(sinksAnywhere(), 0u);
