@@ -205,6 +205,11 @@ TEST_F(FaderbayEmulationControlTest, LedRingMask)
         EXPECT_EQ(canvas->pixel(p.x, p.y), kRingLed) << "segment " << i;
     }
 
+    control->SetValue(3, L"A&B");
+    control->SetValue(1, 1);
+    control->SetValue(27, 300);
+    canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"faderbay-lit-ring"));
     control->SetValue(28, (1 << 10) | (1 << 25));
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(inside(10).x, inside(10).y), kRingLed);

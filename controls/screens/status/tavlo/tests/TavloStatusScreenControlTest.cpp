@@ -153,7 +153,10 @@ TEST_F(TavloStatusScreenControlTest, DeviceRowsShorterListsAndTheSelectedRow)
 {
     SetDevices();
     control->SetValue(12, 0);
+    control->SetValues({1, 2, 3}, std::vector<int>{1, 1, 12});
+    control->SetValue(4, L"Q6-004711");
     const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"tavlo-devices"));
     // Row 0 is 48 px and outlined in yellow on its inner border, rows 1 to 5 are 24 px, each
     // fill leaving its last line to the page.
     EXPECT_EQ(canvas->pixel(235, 44), kOutline);
