@@ -1,5 +1,6 @@
 #include "DependenciesDialog.h"
 
+#include "ListDialog.h"
 #include "ViewResources.h"
 
 #include <commctrl.h>
@@ -8,7 +9,7 @@ namespace host {
 
 INT_PTR DependenciesDialog::runModal(UserPrompts& prompts, HWND parent)
 {
-    return prompts.runDialog(IDD_DEPENDENCIES, parent, procedure, reinterpret_cast<LPARAM>(this));
+    return prompts.runDialog(IDD_DEPENDENCIES, parent, listDialogProcedure<DependenciesDialog>, reinterpret_cast<LPARAM>(this));
 }
 
 void DependenciesDialog::initialise(HWND dialog)
@@ -25,30 +26,7 @@ void DependenciesDialog::initialise(HWND dialog)
         setListCell(list, item, 1, row.status);
         setListCell(list, item, 2, row.type);
     }
-    for (int column = 0; column < 3; ++column) SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
-}
-
-INT_PTR CALLBACK DependenciesDialog::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
-{
-    try {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<DependenciesDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        if (self == nullptr) return FALSE;
-        switch (message) {
-        case WM_INITDIALOG: self->initialise(dialog); return TRUE;
-        case WM_SIZE: applyMargins(dialog, GetDlgItem(dialog, IDC_DEPENDENCY_LIST), self->margins_); return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
-        }
-    } catch (...) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
+    for (int column = 0; column < 3; ++column) fitListColumn(list, column);
 }
 
 } // namespace host

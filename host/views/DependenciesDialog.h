@@ -5,6 +5,7 @@
 
 #include "DependencyRows.h"
 #include "ListControls.h"
+#include "ViewResources.h"
 #include "ViewServices.h"
 
 #include <windows.h>
@@ -13,15 +14,17 @@ namespace host {
 
 class DependenciesDialog {
 public:
+    static constexpr int listId = IDC_DEPENDENCY_LIST;
     DependenciesDialog(std::wstring pluginName, DependencyFacts facts)
         : name_(std::move(pluginName)), rows_(dependencyRows(name_, facts))
     {
     }
     INT_PTR runModal(UserPrompts& prompts, HWND parent);
-    static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // For the shared dialog procedure.
+    void initialise(HWND dialog);
+    const Margins& margins() const { return margins_; }
 
 private:
-    void initialise(HWND dialog);
 
     std::wstring name_;
     std::vector<DependencyRow> rows_;

@@ -53,6 +53,20 @@ std::wstring listCellText(HWND list, int item, int column)
     return std::wstring(buffer.data(), static_cast<std::size_t>(length));
 }
 
+void fitListColumn(HWND list, int column)
+{
+    wchar_t header[128] = L"";
+    LVCOLUMNW info = {};
+    info.mask = LVCF_TEXT;
+    info.pszText = header;
+    info.cchTextMax = 128;
+    SendMessageW(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
+    const int headerWidth = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(header))) + 15;
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
+    const int cellsWidth = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+    if (cellsWidth < headerWidth) SendMessageW(list, LVM_SETCOLUMNWIDTH, column, headerWidth);
+}
+
 int listItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 POINT keptOnMonitor(POINT at)

@@ -16,6 +16,8 @@ int insertListItem(HWND list, const std::wstring& text, int at = 0x7fffffff);
 void setListCell(HWND list, int item, int column, const std::wstring& text);
 std::wstring listCellText(HWND list, int item, int column);
 int listItemCount(HWND list);
+// Sizes a column to its cells, but never narrower than its header text plus 15 pixels.
+void fitListColumn(HWND list, int column);
 // The point with its x moved onto the monitor it is nearest to.
 POINT keptOnMonitor(POINT at);
 // Keeps a child's right and bottom distances to its parent's client edges.

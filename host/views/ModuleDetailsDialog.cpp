@@ -1,5 +1,6 @@
 #include "ModuleDetailsDialog.h"
 
+#include "ListDialog.h"
 #include "ViewResources.h"
 
 #include <commctrl.h>
@@ -32,7 +33,7 @@ std::vector<ModuleEntry> modulesOfThisProcess()
 
 INT_PTR ModuleDetailsDialog::runModal(UserPrompts& prompts, HWND parent)
 {
-    return prompts.runDialog(IDD_MODULE_DETAILS, parent, procedure, reinterpret_cast<LPARAM>(this));
+    return prompts.runDialog(IDD_MODULE_DETAILS, parent, listDialogProcedure<ModuleDetailsDialog>, reinterpret_cast<LPARAM>(this));
 }
 
 void ModuleDetailsDialog::initialise(HWND dialog)
@@ -47,31 +48,8 @@ void ModuleDetailsDialog::initialise(HWND dialog)
         const int item = insertListItem(list, row.name, at++);
         if (item >= 0) setListCell(list, item, 1, row.size);
     }
-    for (int column = 0; column < 2; ++column) SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+    for (int column = 0; column < 2; ++column) fitListColumn(list, column);
     SetWindowTextW(dialog, moduleDetailsTitle(modules.size()).c_str());
-}
-
-INT_PTR CALLBACK ModuleDetailsDialog::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
-{
-    try {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<ModuleDetailsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        if (self == nullptr) return FALSE;
-        switch (message) {
-        case WM_INITDIALOG: self->initialise(dialog); return TRUE;
-        case WM_SIZE: applyMargins(dialog, GetDlgItem(dialog, IDC_MODULE_LIST), self->margins_); return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
-        }
-    } catch (...) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
 }
 
 } // namespace host

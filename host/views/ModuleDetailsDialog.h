@@ -4,6 +4,7 @@
 
 #include "ListControls.h"
 #include "ModuleSizes.h"
+#include "ViewResources.h"
 #include "ViewServices.h"
 
 #include <windows.h>
@@ -17,11 +18,13 @@ std::vector<ModuleEntry> modulesOfThisProcess();
 
 class ModuleDetailsDialog {
 public:
+    static constexpr int listId = IDC_MODULE_LIST;
     INT_PTR runModal(UserPrompts& prompts, HWND parent);
-    static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // For the shared dialog procedure.
+    void initialise(HWND dialog);
+    const Margins& margins() const { return margins_; }
 
 private:
-    void initialise(HWND dialog);
     Margins margins_;
 };
 

@@ -43,7 +43,7 @@ void PluginsView::showRow(const PluginListModel::Row& row)
     for (int column = 1; column < PluginListColumnCount; ++column) setCell(item, column, row.cells[column]);
     setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
     for (int column = 0; column < PluginListColumnCount; ++column)
-        SendMessageW(list_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+        fitListColumn(list_, column);
 }
 
 bool PluginsView::applyEvent(UINT message, WPARAM wParam)

@@ -21,16 +21,7 @@
 namespace host {
 namespace {
 
-class NoSystemLog final : public SystemLogService {
-public:
-    void setVersion(const qiro::ModuleVersion&) override {}
-    void installTopLevelFilter() override {}
-    void setModel(const std::wstring&) override {}
-    void setFolders(const std::wstring&) override {}
-    void resetStartTime() override {}
-    void writeExceptionReport(exceptionhandler::ExceptionHandler*) override {}
-    void writeSystemLogDump() override {}
-};
+SystemLogService& noSystemLog() { return emptyHostServices().systemLog; }
 
 class RecordingCommands final : public PluginCommands {
 public:
@@ -130,7 +121,7 @@ protected:
         options.productInfo.model = L"Ky5k";
         options.hostVersion.specialBuild = L"Build 7";
         options.mainThreadId = GetCurrentThreadId();
-        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, systemLog_);
+        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, noSystemLog());
         ASSERT_TRUE(frame_->create(SW_SHOWNOACTIVATE));
     }
 
@@ -184,7 +175,6 @@ protected:
     }
     void command(UINT id) { SendMessageW(frame_->handle(), WM_COMMAND, id, 0); }
 
-    NoSystemLog systemLog_;
     RecordingCommands commands_;
     RecordingPrompts prompts_;
     PluginEventPoster events_;
@@ -433,10 +423,9 @@ TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
 
 TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
 {
-    NoSystemLog log;
     qiro::ProductInfo info;
     info.model = L"Ky5k";
-    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", log);
+    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", noSystemLog());
     ASSERT_NE(splash.handle(), nullptr);
     EXPECT_FALSE(splash.hasLogo()); // no logo file in the test's folder: dark band, texts still drawn
     wchar_t title[64] = L"";
@@ -467,11 +456,10 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
 
 TEST(InfoWindow, AboutWindowClosesOnAClick)
 {
-    NoSystemLog log;
     qiro::ProductInfo info;
     info.model = L"Ky5k";
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    InfoWindow::openAbout(owner, info, log);
+    InfoWindow::openAbout(owner, info, noSystemLog());
     HWND about = FindWindowW(L"QiroInfoWindow", L"Calyra Ky5000");
     ASSERT_NE(about, nullptr);
     SendMessageW(about, WM_LBUTTONDOWN, 0, 0);

@@ -1,0 +1,35 @@
+#pragma once
+
+// The dialog procedure shared by the modal list dialogs: WM_INITDIALOG fills the list, WM_SIZE
+// keeps the list's right and bottom margins, IDCANCEL ends the dialog. Dialog provides
+// initialise(HWND), listId and margins().
+
+#include "ListControls.h"
+
+#include <windows.h>
+
+namespace host {
+
+template <class Dialog>
+INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    try {
+        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (self == nullptr) return FALSE;
+        switch (message) {
+        case WM_INITDIALOG: self->initialise(dialog); return TRUE;
+        case WM_SIZE: applyMargins(dialog, GetDlgItem(dialog, Dialog::listId), self->margins()); return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) != IDCANCEL) return FALSE;
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        default: return FALSE;
+        }
+    } catch (...) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    }
+}
+
+} // namespace host
