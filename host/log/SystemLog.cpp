@@ -85,7 +85,7 @@ SystemLog::Header SystemLog::header() const
 
 void SystemLog::writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body)
 {
-    std::lock_guard reportLock(reportMutex_);
+    std::lock_guard<std::recursive_mutex> reportLock(reportMutex_);
     const std::wstring folderPath = exceptionsFolder();
     createFolders(folderPath);
     ReportFile file(folderPath, prefix, platform_.now());

@@ -70,7 +70,8 @@ private:
     std::wstring model_;
     LocalTime startTime_;
     std::wstring lastReportPath_;
-    std::mutex reportMutex_; // one report at a time
+    // One report at a time; a crash met while this thread writes a report may still write its own.
+    std::recursive_mutex reportMutex_;
 };
 
 // The program's system log, created on first use with the Win32 platform and a started sampler.
