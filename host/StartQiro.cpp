@@ -3,9 +3,11 @@
 #include "HormMgr.h"
 #include "HostProgram.h"
 #include "HostServices.h"
+#include "KeyboardHandler.h"
 #include "ProgramEntry.h"
 #include "SystemLog.h"
 #include "ThreadNaming.h"
+#include "TypedCommands.h"
 #include "views/SelfTestView.h"
 #include "Win32Handles.h"
 
@@ -18,7 +20,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     const host::HostServices empty = host::emptyHostServices();
     host::SelfTestWindow selfTestWindow;
     host::log::SystemLog& systemLog = host::log::programSystemLog();
-    host::HostServices services{systemLog, host::power::HormMgr::instance(), empty.keyboard, selfTestWindow};
+    // Every released key also feeds the typed maintenance commands.
+    host::commands::TypedCommands& typedCommands = host::commands::programTypedCommands(systemLog);
+    host::TimerQueueRepeatTimers repeatTimers(GetCurrentThreadId());
+    host::KeyboardHandler keyboard(repeatTimers, [&typedCommands](qiro::Plugins* registry, unsigned virtualKey) {
+        typedCommands.keyReleased(registry, virtualKey);
+    });
+    host::HostServices services{systemLog, host::power::HormMgr::instance(), keyboard, selfTestWindow};
     const int exitCode = host::runGuarded(services.systemLog, [&] {
         host::nameCurrentThread(L"QiroMain");
         services.systemLog.setVersion(qiro::ModuleVersion(nullptr));
