@@ -152,6 +152,12 @@ SINGLE_COLOURS = {
     "Black": (0, 0, 0), "White": (255, 255, 255), "Copy Paste Yellow": (250, 225, 30),
     "Copy Paste Dirty Yellow": (190, 165, 40), "Isolation": (80, 200, 230), "IsolationBorder": (40, 150, 200),
     "Red": (220, 30, 30), "Meter": (60, 200, 60), "Meter Peak": (230, 60, 40), "Lock": (230, 200, 60),
+    # EQ curve
+    "Border Active": (255, 190, 0), "Hi Low Cut": (230, 140, 20), "Grey 90": (55, 55, 55), "Grey 85": (140, 140, 140),
+    # status and show screens
+    "Green": (40, 190, 70), "Yellow": (235, 210, 40),
+    "Emulation Fader Window Background Even": (48, 52, 60), "Emulation Fader Window Background Odd": (38, 41, 48),
+    "Emulation Led Ring Led Yellow": (250, 200, 30),
 }
 
 
@@ -169,7 +175,13 @@ def demo_set():
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
              font("Field Sub Description", "Liberation Sans", -9), font("Function Group", "Liberation Sans", -10),
-             font("Table", "DejaVu Sans", -11), font("Table Header", "DejaVu Sans", -11, 1)]
+             font("Table", "DejaVu Sans", -11), font("Table Header", "DejaVu Sans", -11, 1),
+             font("Main Menu", "Liberation Sans", -13, 1), font("System Messages", "DejaVu Sans", -11),
+             font("System Messages Header", "DejaVu Sans", -11, 1),
+             font("System Tavlo Status Text", "Liberation Sans", -12, 1),
+             font("Emulation Button Big", "Liberation Sans", -10, 1),
+             font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
+             font("Emulation Label", "Liberation Sans", -9)]
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
