@@ -3,34 +3,13 @@
 // A started plug-in for tests that serves an object of the test's own as its service.
 
 #include "qiro/Plugin.h"
+#include "qiro_test/ServingPlugin.h"
 
 #include <string>
 
 namespace host_test {
 
 template <class Service>
-class ServiceStandIn final : public qiro::ServicePlugin<Service> {
-public:
-    ServiceStandIn(std::wstring name, Service* service) : name_(std::move(name)), service_(service) {}
-
-    qiro::PluginInfo getInfo() override { return {}; }
-    bool start(qiro::Plugins*) override { return true; }
-    void stop() override {}
-    void release() override {}
-    std::wstring getName() override { return name_; }
-    qiro::PluginVersion getVersion() override { return {}; }
-    void findAttributes(qiro::Search*) const override {}
-    void findAttributes(qiro::Search*) override {}
-    const qiro::Item* getRootItem() const override { return nullptr; }
-    qiro::Item* getRootItem() override { return nullptr; }
-    void selfTest(qiro::SelfTest*, qiro::Plugins*) override {}
-    void resumeFromHibernate() override {}
-    void prepareHibernate(int) override {}
-    Service* getService() override { return service_; }
-
-private:
-    std::wstring name_;
-    Service* service_;
-};
+using ServiceStandIn = qiro_test::ServingPlugin<Service>;
 
 } // namespace host_test

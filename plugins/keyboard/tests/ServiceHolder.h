@@ -3,35 +3,13 @@
 // A started plug-in that only serves an object of the test through the service slot.
 
 #include "qiro/Plugin.h"
+#include "qiro_test/ServingPlugin.h"
 
 #include <string>
 
 namespace keyboard_test {
 
 template <class Service>
-class ServiceHolder final : public qiro::ServicePlugin<Service> {
-public:
-    ServiceHolder(std::wstring name, Service* service) : name_(std::move(name)), service_(service) {}
-    virtual ~ServiceHolder() = default;
-
-    qiro::PluginInfo getInfo() override { return {}; }
-    bool start(qiro::Plugins*) override { return true; }
-    void stop() override {}
-    void release() override {}
-    std::wstring getName() override { return name_; }
-    qiro::PluginVersion getVersion() override { return {}; }
-    void findAttributes(qiro::Search*) const override {}
-    void findAttributes(qiro::Search*) override {}
-    const qiro::Item* getRootItem() const override { return nullptr; }
-    qiro::Item* getRootItem() override { return nullptr; }
-    void selfTest(qiro::SelfTest*, qiro::Plugins*) override {}
-    void resumeFromHibernate() override {}
-    void prepareHibernate(int) override {}
-    Service* getService() override { return service_; }
-
-private:
-    std::wstring name_;
-    Service* service_;
-};
+using ServiceHolder = qiro_test::ServingPlugin<Service>;
 
 } // namespace keyboard_test

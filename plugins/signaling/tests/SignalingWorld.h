@@ -9,6 +9,7 @@
 #include "model/ItemImpl.h"
 #include "qiro/Exception.h"
 #include "qiro/Plugin.h"
+#include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 #include "tables/Tables.h"
 #include "virtualdesk/VirtualDesk.h"
@@ -70,30 +71,7 @@ private:
 
 // A plug-in that only serves an object (and, for a model, answers searches below its root).
 template <class Service>
-class ServingPlugin : public qiro::ServicePlugin<Service> {
-public:
-    ServingPlugin(std::wstring name, Service* service) : name_(std::move(name)), service_(service) {}
-    virtual ~ServingPlugin() = default;
-
-    qiro::PluginInfo getInfo() override { return {}; }
-    bool start(qiro::Plugins*) override { return true; }
-    void stop() override {}
-    void release() override {}
-    std::wstring getName() override { return name_; }
-    qiro::PluginVersion getVersion() override { return {}; }
-    void findAttributes(qiro::Search*) const override {}
-    void findAttributes(qiro::Search*) override {}
-    const qiro::Item* getRootItem() const override { return nullptr; }
-    qiro::Item* getRootItem() override { return nullptr; }
-    void selfTest(qiro::SelfTest*, qiro::Plugins*) override {}
-    void resumeFromHibernate() override {}
-    void prepareHibernate(int) override {}
-    Service* getService() override { return service_; }
-
-private:
-    std::wstring name_;
-    Service* service_;
-};
+using ServingPlugin = qiro_test::ServingPlugin<Service>;
 
 class ModelPlugin final : public ServingPlugin<qiro::Item> {
 public:

@@ -5,6 +5,7 @@
 
 #include "messagelog/MessageLog.h"
 #include "qiro/Plugin.h"
+#include "qiro_test/ServingPlugin.h"
 #include "xml/Xml.h"
 
 #include <string>
@@ -37,30 +38,7 @@ xml::QiroXml* xmlPlugin();
 
 // A plug-in that only serves an object of the test (for the registry's service slot).
 template <class Service>
-class ServiceHolder final : public qiro::ServicePlugin<Service> {
-public:
-    ServiceHolder(std::wstring name, Service* service) : name_(std::move(name)), service_(service) {}
-    virtual ~ServiceHolder() = default;
-
-    qiro::PluginInfo getInfo() override { return {}; }
-    bool start(qiro::Plugins*) override { return true; }
-    void stop() override {}
-    void release() override {}
-    std::wstring getName() override { return name_; }
-    qiro::PluginVersion getVersion() override { return {}; }
-    void findAttributes(qiro::Search*) const override {}
-    void findAttributes(qiro::Search*) override {}
-    const qiro::Item* getRootItem() const override { return nullptr; }
-    qiro::Item* getRootItem() override { return nullptr; }
-    void selfTest(qiro::SelfTest*, qiro::Plugins*) override {}
-    void resumeFromHibernate() override {}
-    void prepareHibernate(int) override {}
-    Service* getService() override { return service_; }
-
-private:
-    std::wstring name_;
-    Service* service_;
-};
+using ServiceHolder = qiro_test::ServingPlugin<Service>;
 
 class RecordingMessageLog final : public messagelog::MessageLog {
 public:
