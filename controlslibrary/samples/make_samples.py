@@ -71,19 +71,21 @@ def bmp_bytes(picture, bits=24):
     return b"BM" + struct.pack("<IHHI", 14 + 40 + len(image), 0, 0, 14 + 40) + info + image
 
 
-def hue(index, count, alpha=255):
-    r, g, b = colorsys.hsv_to_rgb(index / count, 0.85, 0.9)
+def hue(index, count, alpha=255, shift=0.0, value=0.9):
+    r, g, b = colorsys.hsv_to_rgb((index / count + shift) % 1.0, 0.85, value)
     return (int(r * 255), int(g * 255), int(b * 255), alpha)
 
 
-def numbered_strip(frame_width, frame_height, count, alpha=255, marker=True):
-    """Frames in distinct hues, each with its number; a white bar on top shows which way is up."""
+def numbered_strip(frame_width, frame_height, count, alpha=255, marker=True, shift=0.0, value=0.9, digit=2):
+    """Frames in distinct hues, each with its number; a white bar on top shows which way is up.
+    shift turns the hues so neighbouring lists differ, value darkens large backdrops, digit 1
+    fits the number into frames under 15 px high."""
     picture = Picture(frame_width * count, frame_height)
     for i in range(count):
-        picture.rect(i * frame_width, 0, (i + 1) * frame_width, frame_height, hue(i, count, alpha))
+        picture.rect(i * frame_width, 0, (i + 1) * frame_width, frame_height, hue(i, count, alpha, shift, value))
         if marker:
             picture.rect(i * frame_width, 0, (i + 1) * frame_width, 2, (255, 255, 255, 255))
-        picture.number(i, i * frame_width + 3, 5, (0, 0, 0, 255))
+        picture.number(i, i * frame_width + 1 + digit, 1 + 2 * digit, (0, 0, 0, 255), scale=digit)
     return picture
 
 
@@ -161,6 +163,75 @@ SINGLE_COLOURS = {
 }
 
 
+# Image lists of the screens: (name, bitmap file, frame width, frame height, image count, options
+# of numbered_strip). Each frame is as large as the place the screen draws it, with a frame for
+# every index drawn.
+TAVLO_LISTS = [
+    # the whole 800 x 240 page, dark so the white texts stay readable
+    ("SCREEN MENU Function Background", "FunctionBackground.png", 800, 240, 1, {"value": 0.35}),
+    # at (4, 181): below the state panel, left of the table frame, down to the page's bottom
+    ("TavloLogo", "TavloLogo.png", 220, 55, 1, {"shift": 0.15}),
+    # at (230, 20): around the header (235, 21)-(620, 43) and the six rows from 44 to 211
+    ("MENU SYSTEM TAVLO Table Frame", "TavloTableFrame.png", 396, 196, 1, {"shift": 0.6, "value": 0.6}),
+    # one selected row (385 x 48); asked for by the screen, never drawn
+    ("MENU SYSTEM TAVLO Table Row Select", "TavloTableRowSelect.png", 385, 48, 1, {"shift": 0.8}),
+    # the bar (628, 19)-(673, 210): the track 2 px inside it, the arrows 1 px left of it and one
+    # bar width high, the down arrow ending 3 px below it
+    ("SCREEN MENU TAVLO ScrollBar", "TavloScrollBar.png", 41, 187, 1, {"shift": 0.3}),
+    ("SCREEN MENU TAVLO ScrollBar Up", "TavloScrollBarUp.png", 46, 45, 1, {"shift": 0.45}),
+    ("SCREEN MENU TAVLO ScrollBar Down", "TavloScrollBarDown.png", 46, 45, 1, {"shift": 0.7}),
+    # the category tabs, (701, 21)-(798, 68) and the three below
+    ("MENU SYSTEM DESK Screen Category Button OFF", "CategoryButtonOff.png", 97, 47, 1, {"shift": 0.55, "value": 0.5}),
+    ("MENU SYSTEM DESK Screen Category Button ON", "CategoryButtonOn.png", 97, 47, 1, {"shift": 0.15}),
+]
+
+# The faderbay strip is 100 x 540; the counts follow the emulation name families (the ON and
+# SOLO/SEL buttons: three states, dark then light; two-image lists: even then odd strip).
+FADERBAY_LISTS = [
+    # at (10, 0), holding the ring's 21 segments (6..73 x 6..65 inside it)
+    ("Emulation Led Ring Empty", "EmulationLedRingEmpty.png", 80, 72, 2, {"shift": 0.5}),
+    # the "F" and "ISO" buttons: (11, 80)-(42, 111) and (57, 80)-(88, 111)
+    ("Emulation Button Small", "EmulationButtonSmall.png", 31, 31, 6, {}),
+    # at (11, 120), centred on the LCD text box (20, 129)-(80, 143)
+    ("Emulation LCD Display", "EmulationLcdDisplay.png", 78, 32, 2, {"shift": 0.3}),
+    # at (27, 165), above the ON button
+    ("Emulation Led PRE", "EmulationLedPre.png", 46, 16, 4, {"shift": 0.1}),
+    # at (27, 185), down to the mute-safe LED
+    ("Emulation On Button", "EmulationOnButton.png", 46, 28, 6, {"shift": 0.05}),
+    # at (62, 218), above the fader scales
+    ("Emulation Led Mute Safe", "EmulationLedMuteSafe.png", 16, 15, 4, {"shift": 0.2}),
+    # at (15, 234): the fader's travel with the stripe (34, 257)-(37, 470), left of the mute/VCA
+    # display, down to the SOLO/SEL button
+    ("Emulation Fader Scales", "EmulationFaderScales.png", 42, 260, 2, {"shift": 0.6, "value": 0.55}),
+    # at (18, 432) down to (18, 239): 56 high, centred on the stripe
+    ("Emulation Fader", "EmulationFader.png", 35, 56, 1, {"shift": 0.15}),
+    # at (60, 370): the eight LEDs at (66, 377 + 11 i), 11 px apart
+    ("Emulation Mute VCA Display", "EmulationMuteVcaDisplay.png", 30, 98, 2, {"shift": 0.75, "value": 0.6}),
+    ("Emulation Mute VCA Led", "EmulationMuteVcaLed.png", 18, 10, 3, {"digit": 1}),
+    # at (18, 498), down to the strip's bottom edge
+    ("Emulation SOLO SEL Button", "EmulationSoloSelButton.png", 64, 36, 6, {"shift": 0.35}),
+    # Not drawn by the strip: buttons on the strip's 31 px grid with 8 px gaps (a wide button
+    # spans three, a long rounded one two), the AFL/PFL LED as large as the mute-safe one.
+    ("Emulation Button Big", "EmulationButtonBig.png", 31, 31, 7, {"shift": 0.4}),
+    ("Emulation Button Round", "EmulationButtonRound.png", 31, 31, 4, {"shift": 0.25}),
+    ("Emulation Button Clear Solo", "EmulationButtonClearSolo.png", 70, 31, 3, {}),
+    ("Emulation Button Arrow", "EmulationButtonArrow.png", 31, 31, 8, {}),
+    ("Emulation Button Wide", "EmulationButtonWide.png", 109, 31, 1, {"shift": 0.5}),
+    ("Emulation Button Select Master", "EmulationButtonSelectMaster.png", 31, 31, 3, {"shift": 0.1}),
+    ("Emulation Button Monitor B", "EmulationButtonMonitorB.png", 31, 31, 2, {"shift": 0.2}),
+    ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
+]
+
+
+def screen_lists(table):
+    """Writes the table's bitmaps and gives its image-list entries."""
+    lists = []
+    for name, bitmap, width, height, count, options in table:
+        write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(numbered_strip(width, height, count, **options)))
+        lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    return lists
+
+
 def scale(rgb, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in rgb)
 
@@ -190,6 +261,7 @@ def demo_set():
     lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 4),
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
+    lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
