@@ -35,3 +35,12 @@ wineserver -p >/dev/null 2>&1 </dev/null
 # Start Wine's own background services now, detached from our output: started by the first
 # test instead, they would inherit its output pipe and keep ctest waiting.
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+# The same for Wine's desktop process, which the first program to touch the screen would start:
+# a keeper starts it detached and keeps it alive until the wineserver is stopped.
+keeper="$build_dir/tests/desktop_keeper.exe"
+if [ -f "$keeper" ]; then
+  ready="$build_dir/.desktop-ready"
+  rm -f "$ready"
+  wine "$keeper" "$(winepath -w "$ready" 2>/dev/null)" >/dev/null 2>&1 </dev/null &
+  for _ in $(seq 1 100); do [ -f "$ready" ] && break; sleep 0.2; done
+fi
