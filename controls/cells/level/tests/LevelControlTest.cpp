@@ -71,14 +71,7 @@ protected:
         return canvas;
     }
 
-    static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour)
-    {
-        int count = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) count += canvas.pixel(x, y) == colour ? 1 : 0;
-        }
-        return count;
-    }
+    static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour) { return canvas.count(colour, area); }
 
     FakeResourceLibrary library;
     std::unique_ptr<QiroLevelControl> cell;

@@ -99,6 +99,15 @@ int Canvas::count(COLORREF colour) const
     return n;
 }
 
+int Canvas::count(COLORREF colour, const RECT& area) const
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) n += pixel(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
 std::vector<std::uint32_t> Canvas::pixels() const
 {
     if (bits_ == nullptr) return {};

@@ -70,14 +70,7 @@ protected:
         EXPECT_TRUE(control->SetValue(11, std::vector<int>{1, 0, 1}));
     }
 
-    static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour)
-    {
-        int count = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) count += canvas.pixel(x, y) == colour ? 1 : 0;
-        }
-        return count;
-    }
+    static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour) { return canvas.count(colour, area); }
 
     FakeResourceLibrary library;
     COLORREF page = 0;

@@ -36,6 +36,8 @@ public:
     // The smallest rectangle holding every pixel that is not the given colour.
     std::optional<RECT> boundingBoxOfOthers(COLORREF background) const;
     int count(COLORREF colour) const;
+    // Pixels of that colour inside `area` (right and bottom exclusive); outside the canvas counts nothing.
+    int count(COLORREF colour, const RECT& area) const;
     // Every pixel, rows top first, as 0xAARRGGBB.
     std::vector<std::uint32_t> pixels() const;
 
