@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -85,6 +86,53 @@ TEST(MainThreadCalls, RunOnTheMainThreadAndUnknownKeysAreIgnored)
     std::thread late([&] { calls.runOnMainThread([&] { ran = true; }); });
     late.join();
     EXPECT_FALSE(ran);
+}
+
+// The asking thread is told to end while its call is pending: a call still waiting is given up
+// and never run; a call the main thread has begun is waited for, since it may use the asker's
+// objects. Either way the asker's own loop still gets its quit message.
+TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
+{
+    MSG queue;
+    PeekMessageW(&queue, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    host::MainThreadCalls calls(GetCurrentThreadId());
+    for (const bool begunBeforeQuit : {false, true}) {
+        SCOPED_TRACE(begunBeforeQuit ? "begun" : "waiting");
+        HANDLE askerReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        bool ranWhenReturned = false;
+        bool quitKept = false;
+        std::atomic<bool> ran{false};
+        DWORD askerId = 0;
+        std::thread asker([&] {
+            askerId = GetCurrentThreadId();
+            MSG own;
+            PeekMessageW(&own, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+            SetEvent(askerReady);
+            calls.runOnMainThread([&] {
+                if (begunBeforeQuit) {
+                    PostThreadMessageW(askerId, WM_QUIT, 5, 0);
+                    Sleep(300); // the asker sees its quit message meanwhile
+                }
+                ran = true;
+            });
+            ranWhenReturned = ran;
+            MSG quit;
+            quitKept = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && quit.wParam == 5;
+        });
+        WaitForSingleObject(askerReady, 5000);
+        const MSG request = nextThreadMessage();
+        ASSERT_EQ(request.message, host::MessageMainThreadCall);
+        if (!begunBeforeQuit) {
+            PostThreadMessageW(askerId, WM_QUIT, 5, 0);
+            Sleep(400); // the asker gives the call up
+        }
+        calls.runRequest(request.wParam);
+        asker.join();
+        CloseHandle(askerReady);
+        EXPECT_EQ(ran, begunBeforeQuit);
+        EXPECT_EQ(ranWhenReturned, begunBeforeQuit);
+        EXPECT_TRUE(quitKept);
+    }
 }
 
 } // namespace
