@@ -65,9 +65,23 @@ struct WindowTraits {
     static void close(Value value) { DestroyWindow(value); }
 };
 
+struct RegistryKeyTraits {
+    using Value = HKEY;
+    static Value invalid() { return nullptr; }
+    static void close(Value key) { RegCloseKey(key); }
+};
+
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using Library = UniqueHandle<LibraryTraits>;
 using Window = UniqueHandle<WindowTraits>;
+using RegistryKey = UniqueHandle<RegistryKeyTraits>;
+
+// A key below HKEY_LOCAL_MACHINE opened with only the access asked for; empty when it cannot open.
+inline RegistryKey openMachineKey(const wchar_t* path, REGSAM access)
+{
+    HKEY key = nullptr;
+    return RegistryKey(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key) == ERROR_SUCCESS ? key : nullptr);
+}
 
 } // namespace host

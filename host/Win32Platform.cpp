@@ -92,13 +92,7 @@ bool Win32Environment::replaceFile(const std::wstring& path, const std::string& 
 
 bool Win32Environment::isEmbeddedSystem()
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", 0, KEY_READ, &key) !=
-        ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(key);
-    return true;
+    return static_cast<bool>(openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
 }
 
 std::optional<std::wstring> Win32Environment::roamingAppDataFolder()

@@ -12,18 +12,7 @@ namespace host::log {
 
 namespace {
 
-struct RegistryKeyTraits {
-    using Value = HKEY;
-    static Value invalid() { return nullptr; }
-    static void close(Value key) { RegCloseKey(key); }
-};
-
-host::UniqueHandle<RegistryKeyTraits> openForReading(const wchar_t* path)
-{
-    HKEY key = nullptr;
-    return host::UniqueHandle<RegistryKeyTraits>(
-        RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) == ERROR_SUCCESS ? key : nullptr);
-}
+host::RegistryKey openForReading(const wchar_t* path) { return host::openMachineKey(path, KEY_READ); }
 
 void readProcessor(StartupFacts& facts)
 {

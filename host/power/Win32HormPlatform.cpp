@@ -27,19 +27,6 @@ private:
     HANDLE handle_;
 };
 
-struct RegistryKeyTraits {
-    using Value = HKEY;
-    static Value invalid() { return nullptr; }
-    static void close(Value key) { RegCloseKey(key); }
-};
-
-host::UniqueHandle<RegistryKeyTraits> openMachineKey(const wchar_t* path, REGSAM access)
-{
-    HKEY key = nullptr;
-    return host::UniqueHandle<RegistryKeyTraits>(
-        RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key) == ERROR_SUCCESS ? key : nullptr);
-}
-
 } // namespace
 
 unsigned registeredMessage(const std::wstring& messageName) { return RegisterWindowMessageW(messageName.c_str()); }
@@ -121,7 +108,7 @@ ProcessRun Win32HormPlatform::runHidden(const std::wstring& application, const s
 void Win32HormPlatform::disableDaylightSaving()
 {
     // Only the right to set values: nothing else of the time-zone key is touched.
-    const auto key = openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\TimeZoneInformation", KEY_SET_VALUE);
+    const auto key = host::openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\TimeZoneInformation", KEY_SET_VALUE);
     if (!key) return;
     const DWORD bias = 0;
     const DWORD disabled = 1;
@@ -132,7 +119,7 @@ void Win32HormPlatform::disableDaylightSaving()
 
 bool Win32HormPlatform::embeddedSystemKeyExists()
 {
-    return static_cast<bool>(openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
+    return static_cast<bool>(host::openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
 }
 
 bool Win32HormPlatform::driveExists(wchar_t letter)
