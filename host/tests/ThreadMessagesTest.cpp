@@ -1,6 +1,7 @@
 // The power window's forwarding and calls run on the main thread for another thread.
 
 #include "HostMessages.h"
+#include "HostServices.h"
 #include "MainThreadCalls.h"
 #include "PowerMessageWindow.h"
 
@@ -12,17 +13,6 @@
 #include <thread>
 
 namespace {
-
-class SilentLog final : public host::SystemLogService {
-public:
-    void setVersion(const qiro::ModuleVersion&) override {}
-    void installTopLevelFilter() override {}
-    void setModel(const std::wstring&) override {}
-    void setFolders(const std::wstring&) override {}
-    void resetStartTime() override {}
-    void writeExceptionReport(exceptionhandler::ExceptionHandler*) override {}
-    void writeSystemLogDump() override {}
-};
 
 // The next thread message of this thread within a bounded wait; WM_NULL when none came.
 MSG nextThreadMessage()
@@ -37,8 +27,7 @@ MSG nextThreadMessage()
 
 TEST(PowerMessageWindow, TurnsBroadcastsIntoThreadMessages)
 {
-    SilentLog log;
-    host::PowerMessageWindow window(GetCurrentThreadId(), log);
+    host::PowerMessageWindow window(GetCurrentThreadId(), host::emptyHostServices().systemLog);
     ASSERT_TRUE(window.created());
     HWND handle = FindWindowW(L"QiroPowerMessages", nullptr);
     ASSERT_NE(handle, nullptr);

@@ -3,15 +3,10 @@
 #include "qiro/ColourMath.h"
 #include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/RectEquality.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
-
-// Bounding boxes compared as a whole.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 namespace {
 

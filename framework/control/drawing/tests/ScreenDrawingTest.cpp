@@ -1,6 +1,7 @@
 #include "qiro/drawing/ScreenDrawing.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/RectEquality.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
-
-// Bounding boxes compared as a whole.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 namespace {
 
