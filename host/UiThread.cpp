@@ -85,15 +85,20 @@ void signalStartPlugins()
     if (started) SetEvent(started.get());
 }
 
-int runMessageLoop()
+// Handles every queued message (the window's hooks see each first), then tells the window
+// the queue is empty and waits for more; the result is WM_QUIT's wParam.
+int runMessageLoop(MessageLoopHooks* hooks)
 {
     MSG message;
     for (;;) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) return static_cast<int>(message.wParam);
-        if (got == -1) return 0;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+            if (hooks != nullptr && hooks->preTranslateMessage(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (hooks != nullptr) hooks->onIdle();
+        WaitMessage();
     }
 }
 
@@ -113,7 +118,7 @@ int runPluginsWindow(UiThreadContext& context)
 
     registry.setEventSink(&context.events);
     signalStartPlugins();
-    const int result = runMessageLoop();
+    const int result = runMessageLoop(&frame);
     frame.destroy();
     return result;
 }
@@ -132,7 +137,7 @@ int runSplash(UiThreadContext& context)
 
     registry.setEventSink(&context.events);
     signalStartPlugins();
-    const int result = runMessageLoop();
+    const int result = runMessageLoop(nullptr); // no accelerators, nothing to bring up to date
     context.events.setWindow(nullptr);
     window.destroy();
     return result;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const wchar_t* frameClassName = L"QiroMainFrame";
 constexpr UINT notifyIconId = 1;
+constexpr WPARAM folderBand = 1; // the second band of the rebar, after the command bar
 
 } // namespace
 
@@ -32,7 +33,7 @@ std::wstring frameTitle(const std::wstring& model, const qiro::ModuleVersion& ho
 MainFrame::MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
                      SystemLogService& systemLog)
     : options_(std::move(options)), commands_(commands), prompts_(prompts), events_(events), systemLog_(systemLog),
-      view_(commands, prompts)
+      view_(commands, prompts), commandBar_(prompts, commandStates_)
 {
 }
 
@@ -59,6 +60,7 @@ bool MainFrame::create(int showCommand)
         return false;
     }
     frame_.reset(window);
+    accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
     events_.setWindow(window);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
@@ -83,17 +85,33 @@ void MainFrame::createChildren(HWND window)
     REBARINFO rebarInfo = {sizeof rebarInfo};
     SendMessageW(rebar_, RB_SETBARINFO, 0, reinterpret_cast<LPARAM>(&rebarInfo));
 
+    // The menu moves from the frame into the command bar, the rebar's first band.
+    if (commandBar_.create(rebar_, window, GetMenu(window))) SetMenu(window, nullptr);
+    commandBar_.loadImages(instance, IDR_MAINFRAME);
+    const SIZE buttons = commandBar_.size();
+    REBARBANDINFOW band = {};
+    band.cbSize = sizeof band;
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_SIZE | RBBIM_IDEALSIZE;
+    band.fStyle = RBBS_NOGRIPPER;
+    band.hwndChild = commandBar_.handle();
+    band.cxMinChild = buttons.cx;
+    band.cyMinChild = buttons.cy;
+    band.cx = buttons.cx;
+    band.cxIdeal = buttons.cx;
+    SendMessageW(rebar_, RB_INSERTBANDW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band));
+
     folderField_ = CreateWindowExW(0, L"EDIT", options_.mainDirectory.c_str(), WS_CHILD | ES_READONLY | ES_AUTOHSCROLL,
                                    0, 0, 200, 18, rebar_, nullptr, instance, nullptr);
     LOGFONTW font = {};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    HGDIOBJ barFont = commandBar_.font() != nullptr ? static_cast<HGDIOBJ>(commandBar_.font()) : GetStockObject(DEFAULT_GUI_FONT);
+    GetObjectW(barFont, sizeof font, &font);
     font.lfHeight += font.lfHeight < 0 ? -2 : 2; // two pixels larger, whichever sign the height has
     folderFont_.reset(CreateFontIndirectW(&font));
     if (folderFont_) SendMessageW(folderField_, WM_SETFONT, reinterpret_cast<WPARAM>(folderFont_.get()), FALSE);
-    REBARBANDINFOW band = {};
+    band = {};
     band.cbSize = sizeof band;
     band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_SIZE;
-    band.fStyle = RBBS_CHILDEDGE;
+    band.fStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_NOGRIPPER; // a row of its own
     band.hwndChild = folderField_;
     band.cxMinChild = 100;
     band.cyMinChild = 18;
@@ -102,7 +120,9 @@ void MainFrame::createChildren(HWND window)
 
     statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, window,
                                  nullptr, instance, nullptr);
-    CheckMenuItem(GetMenu(window), ID_VIEW_STATUS_BAR, MF_BYCOMMAND | MF_CHECKED);
+    commandStates_.setChecked(ID_VIEW_TOOLBAR, toolbarShown_);
+    commandStates_.setChecked(ID_VIEW_STATUS_BAR, true);
+    commandBar_.updateStates();
 
     view_.create(window);
 
@@ -144,10 +164,8 @@ void MainFrame::layout()
 void MainFrame::toggleToolbar()
 {
     toolbarShown_ = !toolbarShown_;
-    SendMessageW(rebar_, RB_SHOWBAND, 0, toolbarShown_ ? TRUE : FALSE);
-    // With its only band hidden the bar takes no room.
-    ShowWindow(rebar_, toolbarShown_ ? SW_SHOWNOACTIVATE : SW_HIDE);
-    CheckMenuItem(GetMenu(frame_.get()), ID_VIEW_TOOLBAR, MF_BYCOMMAND | (toolbarShown_ ? MF_CHECKED : MF_UNCHECKED));
+    SendMessageW(rebar_, RB_SHOWBAND, folderBand, toolbarShown_ ? TRUE : FALSE);
+    commandStates_.setChecked(ID_VIEW_TOOLBAR, toolbarShown_);
     layout();
 }
 
@@ -155,9 +173,17 @@ void MainFrame::toggleStatusBar()
 {
     const bool show = !IsWindowVisible(statusBar_);
     ShowWindow(statusBar_, show ? SW_SHOWNOACTIVATE : SW_HIDE);
-    CheckMenuItem(GetMenu(frame_.get()), ID_VIEW_STATUS_BAR, MF_BYCOMMAND | (show ? MF_CHECKED : MF_UNCHECKED));
+    commandStates_.setChecked(ID_VIEW_STATUS_BAR, show);
     layout();
 }
+
+bool MainFrame::preTranslateMessage(MSG& message)
+{
+    HWND window = frame_.get();
+    return window != nullptr && accelerators_ != nullptr && TranslateAcceleratorW(window, accelerators_, &message) != 0;
+}
+
+void MainFrame::onIdle() { commandBar_.updateStates(); }
 
 void MainFrame::showAbout()
 {

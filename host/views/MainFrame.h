@@ -1,10 +1,15 @@
 #pragma once
 
-// The maintenance window of the plug-ins window mode: menu bar, a band with the installation
-// folder, the plug-in list, a status bar and an icon in the notification area. It lives on the
-// user-interface thread; requests about plug-ins leave through PluginCommands.
+// The maintenance window of the plug-ins window mode: a rebar with the menu as a command bar
+// and a band with the installation folder, the plug-in list, a status bar and an icon in the
+// notification area. It lives on the user-interface thread; requests about plug-ins leave
+// through PluginCommands. Its thread's loop gives it every message first (accelerators) and
+// tells it when the queue is empty (menu states).
 
+#include "CommandBar.h"
+#include "CommandStates.h"
 #include "HostServices.h"
+#include "MessageLoopHooks.h"
 #include "PluginEventPoster.h"
 #include "PluginsView.h"
 #include "ViewHandles.h"
@@ -23,7 +28,7 @@ namespace host {
 // "<model> - <special build>", and " (<private build>)" when there is one.
 std::wstring frameTitle(const std::wstring& model, const qiro::ModuleVersion& hostVersion);
 
-class MainFrame {
+class MainFrame final : public MessageLoopHooks {
 public:
     struct Options {
         std::wstring mainDirectory;
@@ -47,8 +52,15 @@ public:
     HWND folderField() const { return folderField_; }
     HWND statusBar() const { return statusBar_; }
     HWND rebar() const { return rebar_; }
+    const CommandBar& commandBar() const { return commandBar_; }
+    CommandBar& commandBar() { return commandBar_; }
     const PluginsView& pluginsView() const { return view_; }
     PluginsView& pluginsView() { return view_; }
+
+    // Accelerator table 128, then the list (which filters nothing).
+    bool preTranslateMessage(MSG& message) override;
+    // The command bar's items follow the states of the commands.
+    void onIdle() override;
 
     static constexpr UINT notifyIconMessage = WM_APP + 1;
 
@@ -70,11 +82,14 @@ private:
     PluginEventPoster& events_;
     SystemLogService& systemLog_;
     PluginsView view_;
+    CommandStates commandStates_;
+    CommandBar commandBar_;
     Window frame_;
     HWND rebar_ = nullptr;
     HWND folderField_ = nullptr;
     HWND statusBar_ = nullptr;
     GdiObject folderFont_;
+    HACCEL accelerators_ = nullptr; // from the resources: freed with the program
     bool toolbarShown_ = true;
     bool notifyIconAdded_ = false;
 };

@@ -16,6 +16,16 @@ public:
         return static_cast<UINT>(TrackPopupMenuEx(menu, flags, at.x, at.y, owner, nullptr));
     }
 
+    UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND owner) override
+    {
+        // Below the button, or above it when there is no room below; never over it.
+        TPMPARAMS avoid = {};
+        avoid.cbSize = sizeof avoid;
+        avoid.rcExclude = button;
+        const UINT flags = TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL;
+        return static_cast<UINT>(TrackPopupMenuEx(menu, flags, button.left, button.bottom, owner, &avoid));
+    }
+
     std::optional<std::wstring> choosePluginFile(HWND owner) override
     {
         wchar_t path[MAX_PATH] = L"";

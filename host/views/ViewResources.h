@@ -3,6 +3,8 @@
 // Numbers of the host's resources and commands, shared by the resource script and the code.
 
 #define IDR_MAINFRAME 128
+// The resource type of a tool bar's layout (its images are the bitmap of the same number).
+#define RT_TOOLBAR_LAYOUT 241
 #define IDR_NOTIFY_MENU 202
 #define IDR_PLUGINS_MENU 204
 

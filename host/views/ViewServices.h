@@ -34,6 +34,8 @@ class UserPrompts {
 public:
     // The chosen command of a popup menu shown at a screen point, 0 when none.
     virtual UINT trackPopupMenu(HMENU menu, POINT at, HWND owner) = 0;
+    // The chosen command of a menu dropped down below a button (screen rectangle), 0 when none.
+    virtual UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND owner) = 0;
     // The plug-in file the user chose, none when cancelled.
     virtual std::optional<std::wstring> choosePluginFile(HWND owner) = 0;
     // A modal dialog from the program's resources.

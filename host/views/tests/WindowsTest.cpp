@@ -62,7 +62,25 @@ public:
         }
         return choice;
     }
-    std::optional<std::wstring> choosePluginFile(HWND) override { return file; }
+    // What the command bar's last popup held: command -> its GetMenuState, and the button it hung under.
+    std::map<UINT, UINT> dropDownStates;
+    RECT dropDownButton = {};
+    UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND) override
+    {
+        dropDownStates.clear();
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            const UINT id = GetMenuItemID(menu, i);
+            if (id != 0 && id != static_cast<UINT>(-1)) dropDownStates[id] = GetMenuState(menu, id, MF_BYCOMMAND);
+        }
+        dropDownButton = button;
+        return choice;
+    }
+    std::optional<std::wstring> choosePluginFile(HWND) override
+    {
+        ++fileDialogs;
+        return file;
+    }
+    int fileDialogs = 0;
     INT_PTR runDialog(int resource, HWND parent, DLGPROC procedure, LPARAM parameter) override
     {
         dialogResource = resource;
@@ -174,6 +192,22 @@ protected:
         SendMessageW(frame_->handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list()), MAKELPARAM(100, 100));
     }
     void command(UINT id) { SendMessageW(frame_->handle(), WM_COMMAND, id, 0); }
+    REBARBANDINFOW bandInfo(int band) const
+    {
+        REBARBANDINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = RBBIM_CHILD | RBBIM_STYLE;
+        SendMessageW(frame_->rebar(), RB_GETBANDINFOW, band, reinterpret_cast<LPARAM>(&info));
+        return info;
+    }
+    HBITMAP menuBitmap(UINT command) const
+    {
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_BITMAP;
+        GetMenuItemInfoW(frame_->commandBar().menu(), command, FALSE, &item);
+        return item.hbmpItem;
+    }
 
     RecordingCommands commands_;
     RecordingPrompts prompts_;
@@ -300,21 +334,119 @@ TEST_F(MaintenanceWindow, MenuCommandsReachTheirTargets)
     EXPECT_EQ(commands_.calls, expected);
 }
 
-TEST_F(MaintenanceWindow, ToolbarAndStatusBarToggle)
+TEST_F(MaintenanceWindow, MenuIsACommandBarInTheRebar)
 {
-    HMENU menu = GetMenu(frame_->handle());
-    EXPECT_TRUE(IsWindowVisible(frame_->rebar()));
-    EXPECT_TRUE(GetMenuState(menu, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);
-    command(ID_VIEW_TOOLBAR);
-    EXPECT_FALSE(IsWindowVisible(frame_->rebar()));
-    EXPECT_FALSE(GetMenuState(menu, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);
-    command(ID_VIEW_TOOLBAR);
-    EXPECT_TRUE(IsWindowVisible(frame_->rebar()));
+    EXPECT_EQ(GetMenu(frame_->handle()), nullptr);
+    const CommandBar& bar = frame_->commandBar();
+    ASSERT_EQ(bar.buttonCount(), 4);
+    const wchar_t* texts[] = {L"&Application", L"&Plugin", L"&View", L"&Help"};
+    for (int button = 0; button < 4; ++button) EXPECT_EQ(bar.buttonText(button), texts[button]) << button;
 
-    EXPECT_TRUE(GetMenuState(menu, ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_CHECKED);
+    ASSERT_EQ(SendMessageW(frame_->rebar(), RB_GETBANDCOUNT, 0, 0), 2);
+    EXPECT_EQ(bandInfo(0).hwndChild, bar.handle());
+    EXPECT_EQ(bandInfo(1).hwndChild, frame_->folderField());
+    EXPECT_TRUE(IsWindowVisible(bar.handle()));
+
+    // The commands of tool bar 128 show their image; the others none.
+    for (const UINT command : {ID_PLUGIN_LOAD, ID_MODULE_DETAILS, ID_TEST_ALL, ID_APP_ABOUT})
+        EXPECT_NE(menuBitmap(command), nullptr) << command;
+    for (const UINT command : {ID_TOGGLE_EMULATION, ID_VIEW_TOOLBAR, ID_APP_EXIT}) EXPECT_EQ(menuBitmap(command), nullptr) << command;
+    // The about image: a transparent corner around an opaque blue circle.
+    DIBSECTION about = {};
+    ASSERT_EQ(GetObjectW(menuBitmap(ID_APP_ABOUT), sizeof about, &about), static_cast<int>(sizeof about));
+    ASSERT_EQ(about.dsBm.bmBitsPixel, 32);
+    ASSERT_EQ(about.dsBm.bmWidth, 16);
+    const auto* pixels = static_cast<const std::uint32_t*>(about.dsBm.bmBits);
+    EXPECT_EQ(pixels[0], 0u);
+    EXPECT_EQ(pixels[7 * 16 + 2], 0xFF0040C0u);
+}
+
+TEST_F(MaintenanceWindow, PressingAButtonDropsItsPopupBelowIt)
+{
+    HWND bar = frame_->commandBar().handle();
+    RECT view = {};
+    ASSERT_TRUE(SendMessageW(bar, TB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&view)));
+    prompts_.choice = ID_VIEW_STATUS_BAR;
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((view.left + view.right) / 2, (view.top + view.bottom) / 2));
+    SendMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM((view.left + view.right) / 2, (view.top + view.bottom) / 2));
+    EXPECT_EQ(prompts_.dropDownStates.size(), 2u);
+    EXPECT_EQ(prompts_.dropDownStates.count(ID_VIEW_TOOLBAR), 1u);
+    MapWindowPoints(bar, nullptr, reinterpret_cast<POINT*>(&view), 2);
+    EXPECT_EQ(prompts_.dropDownButton.left, view.left);
+    EXPECT_EQ(prompts_.dropDownButton.bottom, view.bottom);
+
+    // The chosen command reaches the frame once the popup is gone.
+    EXPECT_TRUE(IsWindowVisible(frame_->statusBar()));
+    pumpUntilQuit();
+    EXPECT_FALSE(IsWindowVisible(frame_->statusBar()));
+
+    // A press beside the buttons opens nothing.
+    prompts_.dropDownStates.clear();
+    RECT barBox = {};
+    GetClientRect(bar, &barBox);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(barBox.right - 1, 1));
+    EXPECT_TRUE(prompts_.dropDownStates.empty());
+}
+
+TEST_F(MaintenanceWindow, ToolbarAndStatusBarToggleAndTheirMarksFollowWhenIdle)
+{
+    HMENU menu = frame_->commandBar().menu();
+    const auto checked = [menu](UINT command) { return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+    const auto listTop = [this] {
+        RECT box;
+        GetWindowRect(list(), &box);
+        return box.top;
+    };
+    EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(checked(ID_VIEW_STATUS_BAR));
+    const LONG topWithFolder = listTop();
+
+    command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(bandInfo(1).fStyle & RBBS_HIDDEN);
+    EXPECT_FALSE(bandInfo(0).fStyle & RBBS_HIDDEN); // the command bar stays
+    EXPECT_FALSE(IsWindowVisible(frame_->folderField()));
+    EXPECT_TRUE(IsWindowVisible(frame_->commandBar().handle()));
+    EXPECT_LT(listTop(), topWithFolder);
+    frame_->onIdle();
+    EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
+
+    command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(bandInfo(1).fStyle & RBBS_HIDDEN);
+    EXPECT_TRUE(IsWindowVisible(frame_->folderField()));
+    EXPECT_EQ(listTop(), topWithFolder);
+    frame_->onIdle();
+    EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
+
     command(ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(IsWindowVisible(frame_->statusBar()));
-    EXPECT_FALSE(GetMenuState(menu, ID_VIEW_STATUS_BAR, MF_BYCOMMAND) & MF_CHECKED);
+    frame_->onIdle();
+    EXPECT_FALSE(checked(ID_VIEW_STATUS_BAR));
+
+    // Without an idle pass the marks are still brought up to date before a popup opens.
+    command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(IsWindowVisible(frame_->statusBar()));
+    frame_->commandBar().openPopup(2);
+    EXPECT_TRUE(prompts_.dropDownStates[ID_VIEW_STATUS_BAR] & MF_CHECKED);
+}
+
+TEST_F(MaintenanceWindow, CtrlOIsTheLoadPluginAccelerator)
+{
+    BYTE keys[256] = {};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    const auto press = [this](bool control) {
+        BYTE pressed[256] = {};
+        if (control) pressed[VK_CONTROL] = 0x80;
+        SetKeyboardState(pressed);
+        MSG message = {list(), WM_KEYDOWN, 'O', 0x00180001};
+        return frame_->preTranslateMessage(message);
+    };
+    prompts_.file = L"C:\\more\\Extra.dll";
+    EXPECT_FALSE(press(false)); // a plain O is the list's
+    EXPECT_EQ(prompts_.fileDialogs, 0);
+    EXPECT_TRUE(press(true));
+    SetKeyboardState(keys);
+    EXPECT_EQ(prompts_.fileDialogs, 1);
+    EXPECT_EQ(commands_.calls, std::vector<std::wstring>{L"load C:\\more\\Extra.dll"});
 }
 
 TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
