@@ -20,6 +20,8 @@ namespace {
 constexpr const wchar_t* frameClassName = L"QiroMainFrame";
 constexpr UINT notifyIconId = 1;
 constexpr WPARAM folderBand = 1; // the second band of the rebar, after the command bar
+constexpr UINT_PTR snapshotTimer = 1;
+constexpr UINT snapshotDelayMs = 500;
 
 } // namespace
 
@@ -180,7 +182,16 @@ void MainFrame::toggleStatusBar()
 bool MainFrame::preTranslateMessage(MSG& message)
 {
     HWND window = frame_.get();
-    return window != nullptr && accelerators_ != nullptr && TranslateAcceleratorW(window, accelerators_, &message) != 0;
+    if (window == nullptr) return false;
+    // Alt and a button's mnemonic, in whichever of the frame's windows has the focus.
+    if (message.message == WM_SYSCHAR && GetAncestor(message.hwnd, GA_ROOT) == window) {
+        const int button = commandBar_.buttonForKey(static_cast<wchar_t>(message.wParam));
+        if (button >= 0) {
+            commandBar_.openPopup(button, true);
+            return true;
+        }
+    }
+    return accelerators_ != nullptr && TranslateAcceleratorW(window, accelerators_, &message) != 0;
 }
 
 void MainFrame::onIdle() { commandBar_.updateStates(); }
@@ -257,14 +268,38 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (isPluginEventMessage(message)) {
         const bool allStarted = message == MessageAllStarted;
         view_.applyEvent(message, wParam);
-        if (allStarted && !options_.snapshotPath.empty()) finishDemoRun();
+        // The picture is taken from the screen: first let the thread go idle, which is when
+        // the windows' last drawing reaches the display.
+        if (allStarted && !options_.snapshotPath.empty()) SetTimer(window, snapshotTimer, snapshotDelayMs, nullptr);
         return 0;
     }
     switch (message) {
     case WM_CREATE: createChildren(window); return 0;
     case WM_SIZE: layout(); return 0;
+    case WM_TIMER:
+        if (wParam != snapshotTimer) break;
+        KillTimer(window, snapshotTimer);
+        finishDemoRun();
+        return 0;
     case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
     case WM_COMMAND: command(LOWORD(wParam)); return 0;
+    case WM_MEASUREITEM:
+        if (commandBar_.measureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_DRAWITEM:
+        if (commandBar_.drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_SYSCOMMAND:
+        // Alt or F10 alone, or Alt and a mnemonic with the frame focused: the command bar
+        // stands in for the menu bar; Alt and Space still open the window menu.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && lParam != L' ') {
+            const int button = lParam == 0 ? 0 : commandBar_.buttonForKey(static_cast<wchar_t>(lParam));
+            if (button >= 0) {
+                commandBar_.openPopup(button, true);
+                return 0;
+            }
+        }
+        break;
     case WM_NOTIFY:
         if (view_.notify(*reinterpret_cast<const NMHDR*>(lParam))) return 0;
         break;

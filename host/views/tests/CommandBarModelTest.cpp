@@ -2,6 +2,7 @@
 // and the table of command states that reaches the menus when the thread is idle.
 
 #include "CommandStates.h"
+#include "MenuBarKeys.h"
 #include "ToolbarImages.h"
 #include "ToolbarResource.h"
 
@@ -114,6 +115,28 @@ TEST(CommandStates, HandsOutOnlyWhatChangedSinceLastApplied)
     EXPECT_EQ(states.takeChanges(), (Changes{{32778, State{false, false}}, {59392, State{true, false}}}));
     EXPECT_EQ(states.state(32778), (State{false, false}));
     EXPECT_EQ(states.state(59393), (State{true, true}));
+}
+
+TEST(MenuBarKeys, MnemonicsAndNeighbours)
+{
+    const struct {
+        const wchar_t* text;
+        wchar_t mnemonic;
+    } mnemonics[] = {{L"&Application", L'A'}, {L"E&xit", L'X'},     {L"Save && &quit", L'Q'},
+                     {L"No mnemonic", 0},     {L"Trailing &", 0},   {L"&&Only escaped", 0}};
+    for (const auto& c : mnemonics) EXPECT_EQ(menuMnemonic(c.text), c.mnemonic) << c.text;
+
+    const std::vector<std::wstring> bar = {L"&Application", L"&Plugin", L"&View", L"&Help"};
+    const struct {
+        wchar_t key;
+        int button;
+    } keys[] = {{L'a', 0}, {L'P', 1}, {L'v', 2}, {L'H', 3}, {L'x', -1}, {0, -1}};
+    for (const auto& c : keys) EXPECT_EQ(buttonForMnemonic(bar, c.key), c.button) << static_cast<int>(c.key);
+
+    const struct {
+        int current, count, step, expected;
+    } moves[] = {{0, 4, 1, 1}, {3, 4, 1, 0}, {0, 4, -1, 3}, {2, 4, -1, 1}, {0, 1, 1, 0}, {0, 0, 1, -1}};
+    for (const auto& c : moves) EXPECT_EQ(neighbourButton(c.current, c.count, c.step), c.expected) << c.current << c.step;
 }
 
 } // namespace

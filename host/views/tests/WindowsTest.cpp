@@ -14,6 +14,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -65,8 +67,12 @@ public:
     // What the command bar's last popup held: command -> its GetMenuState, and the button it hung under.
     std::map<UINT, UINT> dropDownStates;
     RECT dropDownButton = {};
+    std::vector<UINT> dropDownFirstItems; // one per popup shown, in order
+    std::function<void(std::size_t)> whileDroppedDown; // given the popup's number
     UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND) override
     {
+        dropDownFirstItems.push_back(GetMenuItemID(menu, 0));
+        if (whileDroppedDown) whileDroppedDown(dropDownFirstItems.size() - 1);
         dropDownStates.clear();
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             const UINT id = GetMenuItemID(menu, i);
@@ -115,6 +121,17 @@ bool pumpUntilQuit(int* quitCode = nullptr)
         DispatchMessageW(&message);
     }
     return false;
+}
+
+MSG threadMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0, POINT at = {})
+{
+    MSG built = {};
+    built.hwnd = window;
+    built.message = message;
+    built.wParam = wParam;
+    built.lParam = lParam;
+    built.pt = at;
+    return built;
 }
 
 qiro::PluginVersion version(std::uint32_t major)
@@ -347,18 +364,62 @@ TEST_F(MaintenanceWindow, MenuIsACommandBarInTheRebar)
     EXPECT_EQ(bandInfo(1).hwndChild, frame_->folderField());
     EXPECT_TRUE(IsWindowVisible(bar.handle()));
 
-    // The commands of tool bar 128 show their image; the others none.
-    for (const UINT command : {ID_PLUGIN_LOAD, ID_MODULE_DETAILS, ID_TEST_ALL, ID_APP_ABOUT})
-        EXPECT_NE(menuBitmap(command), nullptr) << command;
-    for (const UINT command : {ID_TOGGLE_EMULATION, ID_VIEW_TOOLBAR, ID_APP_EXIT}) EXPECT_EQ(menuBitmap(command), nullptr) << command;
-    // The about image: a transparent corner around an opaque blue circle.
-    DIBSECTION about = {};
-    ASSERT_EQ(GetObjectW(menuBitmap(ID_APP_ABOUT), sizeof about, &about), static_cast<int>(sizeof about));
-    ASSERT_EQ(about.dsBm.bmBitsPixel, 32);
-    ASSERT_EQ(about.dsBm.bmWidth, 16);
-    const auto* pixels = static_cast<const std::uint32_t*>(about.dsBm.bmBits);
-    EXPECT_EQ(pixels[0], 0u);
-    EXPECT_EQ(pixels[7 * 16 + 2], 0xFF0040C0u);
+    // The popups with images of tool bar 128 draw them through the frame, every item alike so
+    // that the texts line up; the View popup has its check marks only.
+    for (const UINT command : {ID_PLUGIN_LOAD, ID_MODULE_DETAILS, ID_TEST_ALL, ID_APP_ABOUT, ID_TOGGLE_EMULATION, ID_APP_EXIT})
+        EXPECT_EQ(menuBitmap(command), HBMMENU_CALLBACK) << command;
+    for (const UINT command : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) EXPECT_EQ(menuBitmap(command), nullptr) << command;
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_MENU;
+    measure.itemID = ID_APP_ABOUT;
+    EXPECT_TRUE(SendMessageW(frame_->handle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure)));
+    EXPECT_EQ(measure.itemWidth, 16u);
+    EXPECT_EQ(measure.itemHeight, 15u);
+}
+
+// Draws a popup item's image onto a white 16x15 area; its pixels, top row first.
+std::vector<std::uint32_t> drawMenuImage(HWND frame, HMENU popup, UINT command, UINT state)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 16;
+    info.bmiHeader.biHeight = -15;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    MemoryDc dc(CreateCompatibleDC(nullptr));
+    GdiObject bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    std::fill(pixels, pixels + 16 * 15, 0x00FFFFFFu);
+    {
+        Selection selected(dc.get(), bitmap.get());
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_MENU;
+        item.itemID = command;
+        item.itemState = state;
+        item.hwndItem = reinterpret_cast<HWND>(popup);
+        item.hDC = dc.get();
+        item.rcItem = RECT{0, 0, 16, 15};
+        EXPECT_TRUE(SendMessageW(frame, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item))) << command;
+        GdiFlush();
+    }
+    std::vector<std::uint32_t> drawn(pixels, pixels + 16 * 15);
+    for (auto& pixel : drawn) pixel &= 0x00FFFFFF;
+    return drawn;
+}
+
+TEST_F(MaintenanceWindow, PopupImagesAreBlendedOntoTheItem)
+{
+    HMENU help = GetSubMenu(frame_->commandBar().menu(), 3);
+    HMENU application = GetSubMenu(frame_->commandBar().menu(), 0);
+    const auto about = drawMenuImage(frame_->handle(), help, ID_APP_ABOUT, 0);
+    EXPECT_EQ(about[0], 0x00FFFFFFu);          // the corner lets the item's background through
+    EXPECT_EQ(about[7 * 16 + 2], 0x000040C0u); // the blue circle
+    const auto grayed = drawMenuImage(frame_->handle(), help, ID_APP_ABOUT, ODS_GRAYED);
+    EXPECT_NE(grayed[7 * 16 + 2], 0x000040C0u); // faded towards the background
+    EXPECT_EQ(grayed[0], 0x00FFFFFFu);
+    const auto exit = drawMenuImage(frame_->handle(), application, ID_APP_EXIT, 0);
+    EXPECT_TRUE(std::all_of(exit.begin(), exit.end(), [](std::uint32_t pixel) { return pixel == 0x00FFFFFFu; }));
 }
 
 TEST_F(MaintenanceWindow, PressingAButtonDropsItsPopupBelowIt)
@@ -429,6 +490,50 @@ TEST_F(MaintenanceWindow, ToolbarAndStatusBarToggleAndTheirMarksFollowWhenIdle)
     EXPECT_TRUE(prompts_.dropDownStates[ID_VIEW_STATUS_BAR] & MF_CHECKED);
 }
 
+TEST_F(MaintenanceWindow, OpenPopupSwitchesWithTheMouseAndTheArrowKeys)
+{
+    CommandBar& bar = frame_->commandBar();
+    RECT help = {};
+    SendMessageW(bar.handle(), TB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&help));
+    MapWindowPoints(bar.handle(), nullptr, reinterpret_cast<POINT*>(&help), 2);
+    const POINT overHelp = {(help.left + help.right) / 2, (help.top + help.bottom) / 2};
+    const MSG moveOverHelp = threadMessage(bar.handle(), WM_MOUSEMOVE, 0, 0, overHelp);
+    EXPECT_FALSE(bar.menuMessage(moveOverHelp)); // no popup open
+
+    std::vector<bool> switched;
+    prompts_.whileDroppedDown = [&](std::size_t popup) {
+        if (popup == 0) switched.push_back(bar.menuMessage(moveOverHelp));
+        if (popup == 1) {
+            switched.push_back(bar.menuMessage(moveOverHelp)); // already Help's
+            switched.push_back(bar.menuMessage(threadMessage(bar.handle(), WM_KEYDOWN, VK_RIGHT)));
+        }
+        if (popup == 2) switched.push_back(bar.menuMessage(threadMessage(bar.handle(), WM_KEYDOWN, VK_LEFT)));
+        if (popup == 3) switched.push_back(bar.menuMessage(threadMessage(bar.handle(), WM_LBUTTONDOWN, 0, 0, overHelp)));
+    };
+    bar.openPopup(2);
+    // View, then Help under the mouse, then Right past the end to Application, then Left back to
+    // Help, which a press on its own button closes.
+    const std::vector<UINT> shown = {ID_VIEW_TOOLBAR, ID_APP_ABOUT, ID_TOGGLE_EMULATION, ID_APP_ABOUT};
+    EXPECT_EQ(prompts_.dropDownFirstItems, shown);
+    EXPECT_EQ(switched, (std::vector<bool>{true, false, true, true, true}));
+    pumpUntilQuit();
+    EXPECT_TRUE(commands_.calls.empty());
+}
+
+TEST_F(MaintenanceWindow, AltWithAMnemonicOrAloneOpensAPopup)
+{
+    const auto sysChar = [this](wchar_t character) {
+        MSG message = threadMessage(list(), WM_SYSCHAR, character, 0x20000001);
+        return frame_->preTranslateMessage(message);
+    };
+    EXPECT_TRUE(sysChar(L'p'));
+    EXPECT_FALSE(sysChar(L'z')); // no such mnemonic: left to the window
+    SendMessageW(frame_->handle(), WM_SYSCOMMAND, SC_KEYMENU, 0); // Alt or F10 alone
+    SendMessageW(frame_->handle(), WM_SYSCOMMAND, SC_KEYMENU, L'H');
+    EXPECT_EQ(prompts_.dropDownFirstItems, (std::vector<UINT>{ID_PLUGIN_LOAD, ID_TOGGLE_EMULATION, ID_APP_ABOUT}));
+    pumpUntilQuit();
+}
+
 TEST_F(MaintenanceWindow, CtrlOIsTheLoadPluginAccelerator)
 {
     BYTE keys[256] = {};
@@ -437,7 +542,7 @@ TEST_F(MaintenanceWindow, CtrlOIsTheLoadPluginAccelerator)
         BYTE pressed[256] = {};
         if (control) pressed[VK_CONTROL] = 0x80;
         SetKeyboardState(pressed);
-        MSG message = {list(), WM_KEYDOWN, 'O', 0x00180001};
+        MSG message = threadMessage(list(), WM_KEYDOWN, 'O', 0x00180001);
         return frame_->preTranslateMessage(message);
     };
     prompts_.file = L"C:\\more\\Extra.dll";
