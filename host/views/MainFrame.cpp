@@ -18,7 +18,6 @@ namespace host {
 namespace {
 
 constexpr const wchar_t* frameClassName = L"QiroMainFrame";
-constexpr UINT notifyIconId = 1;
 constexpr WPARAM folderBand = 1; // the second band of the rebar, after the command bar
 constexpr UINT_PTR snapshotTimer = 1;
 constexpr UINT snapshotDelayMs = 500;
@@ -128,15 +127,13 @@ void MainFrame::createChildren(HWND window)
 
     view_.create(window);
 
-    NOTIFYICONDATAW icon = {};
-    icon.cbSize = sizeof icon;
-    icon.hWnd = window;
-    icon.uID = notifyIconId;
-    icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    icon.uCallbackMessage = notifyIconMessage;
-    icon.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
-    wcscpy_s(icon.szTip, L"Qiro");
-    notifyIconAdded_ = Shell_NotifyIconW(NIM_ADD, &icon) != FALSE;
+    notifyIconAdded_ = notificationArea().addIcon(window, notifyIconId, notifyIconMessage,
+                                                   LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)), L"Qiro");
+}
+
+NotificationArea& MainFrame::notificationArea() const
+{
+    return options_.notificationArea != nullptr ? *options_.notificationArea : systemNotificationArea();
 }
 
 void MainFrame::layout()
@@ -313,11 +310,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         events_.setWindow(nullptr);
         discardPluginEvents(window);
         if (notifyIconAdded_) {
-            NOTIFYICONDATAW icon = {};
-            icon.cbSize = sizeof icon;
-            icon.hWnd = window;
-            icon.uID = notifyIconId;
-            Shell_NotifyIconW(NIM_DELETE, &icon);
+            notificationArea().removeIcon(window, notifyIconId);
             notifyIconAdded_ = false;
         }
         frame_.release(); // the window is going already

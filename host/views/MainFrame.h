@@ -18,7 +18,6 @@
 #include "qiro/PluginRecords.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <memory>
 #include <string>
@@ -38,6 +37,8 @@ public:
         // When set: once every plug-in has started, the window is saved here as a bitmap,
         // the states are written to the standard output and the program is asked to end.
         std::wstring snapshotPath;
+        // Where the window's icon goes; the taskbar's when none.
+        NotificationArea* notificationArea = nullptr;
     };
 
     MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
@@ -63,6 +64,7 @@ public:
     void onIdle() override;
 
     static constexpr UINT notifyIconMessage = WM_APP + 1;
+    static constexpr UINT notifyIconId = 1;
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -71,6 +73,7 @@ private:
     void layout();
     void command(UINT id);
     void notifyIcon(LPARAM mouseMessage);
+    NotificationArea& notificationArea() const;
     void toggleToolbar();
     void toggleStatusBar();
     void showAbout();

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the maintenance windows ask of the rest of the program, and the calls that wait for
-// the user. Both are interfaces so that tests drive the windows without a plug-in manager
-// and without ever blocking on a menu or dialog.
+// What the maintenance windows ask of the rest of the program, the calls that wait for the
+// user and the taskbar's notification area. All are interfaces so that tests drive the
+// windows without a plug-in manager, without ever blocking on a menu or dialog and without
+// the shell.
 
 #include "DependencyRows.h"
 
@@ -47,5 +48,19 @@ protected:
 
 // The real prompts: TrackPopupMenu, the open-file dialog and DialogBoxParam.
 UserPrompts& systemPrompts();
+
+// The icons of windows in the notification area of the taskbar.
+class NotificationArea {
+public:
+    // False when the icon could not be added.
+    virtual bool addIcon(HWND window, UINT id, UINT callbackMessage, HICON icon, const std::wstring& tip) = 0;
+    virtual void removeIcon(HWND window, UINT id) = 0;
+
+protected:
+    ~NotificationArea() = default;
+};
+
+// The taskbar's notification area through Shell_NotifyIcon.
+NotificationArea& systemNotificationArea();
 
 } // namespace host

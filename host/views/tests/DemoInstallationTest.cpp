@@ -56,6 +56,12 @@ public:
     INT_PTR runDialog(int, HWND, DLGPROC, LPARAM) override { return 0; }
 };
 
+class NoNotificationArea final : public NotificationArea {
+public:
+    bool addIcon(HWND, UINT, UINT, HICON, const std::wstring&) override { return true; }
+    void removeIcon(HWND, UINT) override {}
+};
+
 // Requests go straight to the registry: this thread is the main thread here.
 class DirectCommands final : public PluginCommands {
 public:
@@ -79,8 +85,10 @@ TEST(DemoPluginList, UnloadAndReloadUpdateTheRows)
     DirectCommands commands(demo.registry);
     NoPrompts prompts;
     PluginEventPoster events;
+    NoNotificationArea notificationArea;
     MainFrame::Options options;
     options.mainThreadId = GetCurrentThreadId();
+    options.notificationArea = &notificationArea;
     MainFrame frame(options, commands, prompts, events, emptyHostServices().systemLog);
     ASSERT_TRUE(frame.create(SW_SHOWNOACTIVATE));
     demo.registry.setEventSink(&events);

@@ -108,6 +108,24 @@ public:
     }
 };
 
+// Keeps the icons instead of showing them.
+class RecordingNotificationArea final : public NotificationArea {
+public:
+    struct Icon {
+        UINT callbackMessage;
+        HICON icon;
+        std::wstring tip;
+    };
+    std::map<std::pair<HWND, UINT>, Icon> icons;
+
+    bool addIcon(HWND window, UINT id, UINT callbackMessage, HICON icon, const std::wstring& tip) override
+    {
+        icons[{window, id}] = Icon{callbackMessage, icon, tip};
+        return true;
+    }
+    void removeIcon(HWND window, UINT id) override { icons.erase({window, id}); }
+};
+
 // Handles what is queued for this thread; never waits.
 bool pumpUntilQuit(int* quitCode = nullptr)
 {
@@ -156,6 +174,7 @@ protected:
         options.productInfo.model = L"Ky5k";
         options.hostVersion.specialBuild = L"Build 7";
         options.mainThreadId = GetCurrentThreadId();
+        options.notificationArea = &notificationArea_;
         frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, noSystemLog());
         ASSERT_TRUE(frame_->create(SW_SHOWNOACTIVATE));
     }
@@ -228,6 +247,7 @@ protected:
 
     RecordingCommands commands_;
     RecordingPrompts prompts_;
+    RecordingNotificationArea notificationArea_;
     PluginEventPoster events_;
     std::unique_ptr<MainFrame> frame_;
 };
@@ -556,6 +576,14 @@ TEST_F(MaintenanceWindow, CtrlOIsTheLoadPluginAccelerator)
 
 TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
 {
+    HWND window = frame_->handle();
+    ASSERT_EQ(notificationArea_.icons.size(), 1u);
+    const auto& [key, icon] = *notificationArea_.icons.begin();
+    EXPECT_EQ(key, std::make_pair(window, MainFrame::notifyIconId));
+    EXPECT_EQ(icon.callbackMessage, MainFrame::notifyIconMessage);
+    EXPECT_NE(icon.icon, nullptr);
+    EXPECT_EQ(icon.tip, L"Qiro");
+
     SendMessageW(frame_->handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(frame_->handle()));
     EXPECT_FALSE(IsWindowVisible(frame_->handle()));
@@ -569,6 +597,9 @@ TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
     int quitCode = -1;
     EXPECT_TRUE(pumpUntilQuit(&quitCode));
     EXPECT_EQ(quitCode, 0);
+
+    frame_->destroy(); // the thread's end: the icon goes with the window
+    EXPECT_TRUE(notificationArea_.icons.empty());
 }
 
 TEST_F(MaintenanceWindow, HeaderClickSortsOnlyAfterAllStarted)
