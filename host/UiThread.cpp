@@ -9,6 +9,7 @@
 #include "Win32Handles.h"
 #include "views/InfoWindow.h"
 #include "views/MainFrame.h"
+#include "views/MessageLoop.h"
 
 #include <map>
 #include <memory>
@@ -83,23 +84,6 @@ void signalStartPlugins()
 {
     KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
     if (started) SetEvent(started.get());
-}
-
-// Handles every queued message (the window's hooks see each first), then tells the window
-// the queue is empty and waits for more; the result is WM_QUIT's wParam.
-int runMessageLoop(MessageLoopHooks* hooks)
-{
-    MSG message;
-    for (;;) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
-            if (hooks != nullptr && hooks->preTranslateMessage(message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        if (hooks != nullptr) hooks->onIdle();
-        WaitMessage();
-    }
 }
 
 int runPluginsWindow(UiThreadContext& context)

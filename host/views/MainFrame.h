@@ -9,7 +9,7 @@
 #include "CommandBar.h"
 #include "CommandStates.h"
 #include "HostServices.h"
-#include "MessageLoopHooks.h"
+#include "MessageLoop.h"
 #include "PluginEventPoster.h"
 #include "PluginsView.h"
 #include "ViewHandles.h"

@@ -5,6 +5,7 @@
 #include "InfoWindow.h"
 #include "ListControls.h"
 #include "MainFrame.h"
+#include "MessageLoop.h"
 #include "ModuleDetailsDialog.h"
 #include "SelfTestRuns.h"
 #include "SelfTestView.h"
@@ -617,6 +618,61 @@ TEST_F(MaintenanceWindow, HeaderClickSortsOnlyAfterAllStarted)
     pumpUntilQuit();
     SendMessageW(frame_->handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
     EXPECT_EQ(cell(0, ColumnName), L"B"); // version 9 before 12: by number, not by text
+}
+
+std::vector<UINT> dispatchedMessages;
+
+LRESULT CALLBACK recordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_APP) dispatchedMessages.push_back(message);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(MessageLoop, HooksSeeEveryMessageFirstAndAreCalledWhenTheQueueIsEmpty)
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = recordingProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"QiroLoopTestWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, L"QiroLoopTestWindow", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+
+    struct Hooks final : MessageLoopHooks {
+        HWND window = nullptr;
+        std::vector<UINT> seen;
+        int idles = 0;
+        bool preTranslateMessage(MSG& message) override
+        {
+            if (message.message >= WM_APP) seen.push_back(message.message);
+            return message.message == WM_APP + 2; // handled here: never dispatched
+        }
+        void onIdle() override
+        {
+            // The first idle pass leaves one more message; the second ends the loop.
+            if (++idles == 1) {
+                PostMessageW(window, WM_APP + 3, 0, 0);
+            } else {
+                PostQuitMessage(5);
+            }
+        }
+    } hooks;
+    hooks.window = window;
+    dispatchedMessages.clear();
+    PostMessageW(window, WM_APP + 1, 0, 0);
+    PostMessageW(window, WM_APP + 2, 0, 0);
+    EXPECT_EQ(runMessageLoop(&hooks), 5);
+    EXPECT_EQ(hooks.seen, (std::vector<UINT>{WM_APP + 1, WM_APP + 2, WM_APP + 3}));
+    EXPECT_EQ(dispatchedMessages, (std::vector<UINT>{WM_APP + 1, WM_APP + 3}));
+    EXPECT_EQ(hooks.idles, 2);
+
+    // Without hooks (the splash window's loop) everything is dispatched.
+    dispatchedMessages.clear();
+    PostMessageW(window, WM_APP + 2, 0, 0);
+    PostQuitMessage(9);
+    EXPECT_EQ(runMessageLoop(nullptr), 9);
+    EXPECT_EQ(dispatchedMessages, std::vector<UINT>{WM_APP + 2});
+    DestroyWindow(window);
 }
 
 TEST(PluginEventPoster, EventsWithoutWindowAreFreedAndLateEventsDropped)

@@ -1,7 +1,7 @@
 #pragma once
 
-// What a window asks of its thread's message loop: a first look at every message before it is
-// translated and dispatched, and a call whenever the queue has run empty.
+// The message loop of a window's thread, and what the window asks of it: a first look at every
+// message before it is translated and dispatched, and a call whenever the queue has run empty.
 
 #include <windows.h>
 
@@ -17,5 +17,9 @@ public:
 protected:
     ~MessageLoopHooks() = default;
 };
+
+// Handles every queued message (the hooks, when given, see each first), then calls the idle
+// hook and waits for more; returns WM_QUIT's wParam.
+int runMessageLoop(MessageLoopHooks* hooks);
 
 } // namespace host
