@@ -83,7 +83,8 @@ void MainFrame::createChildren(HWND window)
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | RBS_AUTOSIZE | RBS_BANDBORDERS |
                                  RBS_VARHEIGHT | CCS_NODIVIDER,
                              0, 0, 0, 0, window, nullptr, instance, nullptr);
-    REBARINFO rebarInfo = {sizeof rebarInfo};
+    REBARINFO rebarInfo = {};
+    rebarInfo.cbSize = sizeof rebarInfo;
     SendMessageW(rebar_, RB_SETBARINFO, 0, reinterpret_cast<LPARAM>(&rebarInfo));
 
     // The menu moves from the frame into the command bar, the rebar's first band.
