@@ -18,7 +18,10 @@ trap cleanup EXIT
 
 # The build's prefix is made once by the test session; a copy is much faster than a new one.
 "$(dirname "$0")/../../../scripts/wine-prefix.sh" "$build_dir" >/dev/null
-cp -a "$build_dir/wineprefix" "$work/prefix"
+if ! cp -a "$build_dir/wineprefix" "$work/prefix" 2>"$work/copy-errors"; then
+  # Temporary files that tests running meanwhile remove vanish under the copy; nothing else may fail.
+  if grep -v "No such file or directory" "$work/copy-errors" >&2; then exit 1; fi
+fi
 mkdir -p "$work/drive_d"
 ln -sfn "$work/drive_d" "$work/prefix/dosdevices/d:"
 cp "$build_dir/qiro/MountVol.exe" "$work/prefix/drive_c/windows/system32/MountVol.exe"

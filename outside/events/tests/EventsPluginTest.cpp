@@ -16,10 +16,21 @@ struct CountingSink : events::EventSink {
     std::vector<void*> parameters;
 };
 
+// The plug-in's timer window on this thread; other test programs running at the same time
+// have their own, which must not be taken for it.
+HWND timerWindowOfThisThread()
+{
+    HWND window = nullptr;
+    while ((window = FindWindowExW(HWND_MESSAGE, window, L"QiroEventsTimerWindow", nullptr)) != nullptr) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return window;
+    }
+    return nullptr;
+}
+
 // The timer tick as the message loop would dispatch it.
 void sendTimerTick()
 {
-    const HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"QiroEventsTimerWindow", nullptr);
+    const HWND window = timerWindowOfThisThread();
     ASSERT_NE(window, nullptr);
     SendMessageW(window, WM_TIMER, 1, 0);
 }
@@ -43,7 +54,7 @@ TEST(EventsPlugin, TimerWindowDeliversWhatIsDueByTheClock)
         EXPECT_EQ(sink.parameters, std::vector<void*>{&sink});
         event->removeEventSink(&sink);
         plugin.stop();
-        EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, L"QiroEventsTimerWindow", nullptr), nullptr);
+        EXPECT_EQ(timerWindowOfThisThread(), nullptr);
     }
 }
 
