@@ -19,7 +19,8 @@ namespace {
 
 constexpr const wchar_t* frameClassName = L"QiroMainFrame";
 constexpr WPARAM folderBand = 1; // the second band of the rebar, after the command bar
-constexpr UINT_PTR snapshotTimer = 1;
+constexpr UINT_PTR snapshotRedrawTimer = 1;
+constexpr UINT_PTR snapshotTimer = 2;
 constexpr UINT snapshotDelayMs = 500;
 
 } // namespace
@@ -266,15 +267,22 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (isPluginEventMessage(message)) {
         const bool allStarted = message == MessageAllStarted;
         view_.applyEvent(message, wParam);
-        // The picture is taken from the screen: first let the thread go idle, which is when
-        // the windows' last drawing reaches the display.
-        if (allStarted && !options_.snapshotPath.empty()) SetTimer(window, snapshotTimer, snapshotDelayMs, nullptr);
+        // The picture is taken from the screen, and drawing reaches the display only once the
+        // thread goes idle: let it settle, draw everything afresh, go idle again, then take it.
+        if (allStarted && !options_.snapshotPath.empty())
+            SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
         return 0;
     }
     switch (message) {
     case WM_CREATE: createChildren(window); return 0;
     case WM_SIZE: layout(); return 0;
     case WM_TIMER:
+        if (wParam == snapshotRedrawTimer) {
+            KillTimer(window, snapshotRedrawTimer);
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+            SetTimer(window, snapshotTimer, snapshotDelayMs, nullptr);
+            return 0;
+        }
         if (wParam != snapshotTimer) break;
         KillTimer(window, snapshotTimer);
         finishDemoRun();

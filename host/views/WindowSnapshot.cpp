@@ -6,7 +6,6 @@ namespace host {
 
 bool saveWindowSnapshot(HWND window, const std::wstring& path)
 {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     RECT box;
     if (!GetWindowRect(window, &box)) return false;
     const int width = box.right - box.left;
