@@ -1,7 +1,7 @@
 #include "qiro/Control.h"
-#include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/LoadedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,13 @@ namespace {
 
 TEST(EQCurveControlLibrary, CreateControlMakesAnEQCurve)
 {
-    // Found in the program folder through the test run's search path.
-    const qiro::Module module(L"QiroEQCurveControl.dll");
-    ASSERT_TRUE(module) << "LoadLibrary error " << GetLastError();
-    const auto create = module.function<CreateControlFunction>("CreateControl");
-    ASSERT_NE(create, nullptr);
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(module.get(), MAKEINTRESOURCEA(1))), create);
-
     qiro_testkit::FakeResourceLibrary library;
     library.setColour(L"Grey 90", RGB(90, 90, 90));
-    qiro::Control* control = create(&library);
-    ASSERT_NE(control, nullptr);
+    // Found in the program folder through the test run's search path.
+    qiro_testkit::LoadedControl control(L"QiroEQCurveControl.dll", &library);
+    ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
+    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
+              control.createControl());
     EXPECT_TRUE(control->SetValues({12, 18, 51, 61, 71}, std::vector<double>{100, 10000, 1000, 1, 6}));
     EXPECT_FALSE(control->SetValue(15, 1));
     control->Initialise(300, 216);
@@ -29,7 +25,6 @@ TEST(EQCurveControlLibrary, CreateControlMakesAnEQCurve)
     control->Draw(canvas.dc(), 300, 216, false);
     EXPECT_EQ(canvas.pixel(100, 57), RGB(90, 90, 90));
     EXPECT_EQ(canvas.pixel(150, 68), library.GetColor(L"Grey 85"));
-    control->Destroy();
 }
 
 } // namespace
