@@ -26,7 +26,13 @@ QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* library)
       cutTick(library->GetColor(L"Hi Low Cut Bright")),
       grey90(library->GetColor(L"Grey 90")),
       grey85(library->GetColor(L"Grey 85")),
-      isolation(library->GetColor(L"Isolation"))
+      isolation(library->GetColor(L"Isolation")),
+      gridPen(qiro::MakeSolidPen(grey90)),
+      cutTickPen(qiro::MakeSolidPen(cutTick)),
+      otherCurvePen(qiro::MakeSolidPen(grey85)),
+      highlightPen(qiro::MakeSolidPen(white)),
+      whiteFramePen(qiro::MakeSolidPen(white, 3)),
+      indicationFramePen(qiro::MakeSolidPen(indication, 3))
 {
     isolationFrame.Reset();
     isolationFrame.Init(library);
@@ -73,8 +79,7 @@ void QiroEQCurveControl::PaintFrame(HDC dc, int w, int h, bool compact)
         const RECT frame{5, 1, w - 5, h - 1};
         FillSolid(dc, frame, black);
         qiro::drawing::DrawBorder(dc, frame, RGB(0xFF, 0, 0));
-        const qiro::Pen pen = qiro::MakeSolidPen(parameters.whiteFrame ? white : indication, 3);
-        const qiro::SelectionGuard selectPen(dc, pen.get());
+        const qiro::SelectionGuard selectPen(dc, (parameters.whiteFrame ? whiteFramePen : indicationFramePen).get());
         const qiro::SelectionGuard selectBrush(dc, GetStockObject(NULL_BRUSH));
         Rectangle(dc, 7, 3, w - 7, h - 3);
     }
@@ -86,8 +91,7 @@ void QiroEQCurveControl::PaintFrame(HDC dc, int w, int h, bool compact)
 
 void QiroEQCurveControl::PaintGrid(HDC dc, int w, int h)
 {
-    const qiro::Pen pen = qiro::MakeSolidPen(grey90);
-    const qiro::SelectionGuard select(dc, pen.get());
+    const qiro::SelectionGuard select(dc, gridPen.get());
     const int g = h - 8;
     const int q = g / 4;
     Line(dc, 9, 5 + q, w - 10, 5 + q);
@@ -113,8 +117,7 @@ void QiroEQCurveControl::PaintCutBars(HDC dc, int w)
     FillSolid(dc, RECT{9, 7, xL + 10, 9}, lowColour);
     FillSolid(dc, RECT{xH + 10, 7, w - 10, 9}, highColour);
 
-    const qiro::Pen pen = qiro::MakeSolidPen(cutTick);
-    const qiro::SelectionGuard select(dc, pen.get());
+    const qiro::SelectionGuard select(dc, cutTickPen.get());
     for (const int x : {xL, xH}) {
         Line(dc, x + 10, 7, x + 10, 8);
         Line(dc, x + 9, 8, x + 9, 9);
@@ -123,9 +126,9 @@ void QiroEQCurveControl::PaintCutBars(HDC dc, int w)
 
 void QiroEQCurveControl::DrawCurve(HDC dc, const Box& area)
 {
+    // Declared before the guard, so it is deselected before it is deleted.
     const qiro::Pen flaggedPen = qiro::MakeSolidPen(static_cast<COLORREF>(parameters.flaggedColour));
-    const qiro::Pen otherPen = qiro::MakeSolidPen(grey85);
-    const qiro::SelectionGuard select(dc, otherPen.get());
+    const qiro::SelectionGuard select(dc, otherCurvePen.get());
     const int mid = MidRow(area);
     Line(dc, area.left, mid, area.right, mid);
     DrawStrokes(dc, curve.OtherSum(), area);
@@ -134,10 +137,8 @@ void QiroEQCurveControl::DrawCurve(HDC dc, const Box& area)
     Line(dc, area.left, mid, area.right, mid);
     DrawStrokes(dc, curve.FlaggedSum(), area);
     if (!parameters.highlight) return;
-    const qiro::Pen whitePen = qiro::MakeSolidPen(white);
-    SelectObject(dc, whitePen.get());
+    SelectObject(dc, highlightPen.get());
     DrawStrokes(dc, curve.BandCurve(parameters.selectedBand), area);
-    SelectObject(dc, otherPen.get());
 }
 
 void QiroEQCurveControl::DrawStrokes(HDC dc, const std::vector<double>& values, const Box& area)

@@ -9,6 +9,7 @@
 #include "EQCurveParameters.h"
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
+#include "qiro/Gdi.h"
 #include "qiro/drawing/IsolationCopyFrame.h"
 
 #include <vector>
@@ -45,5 +46,12 @@ private:
     COLORREF grey90;
     COLORREF grey85;
     COLORREF isolation;
+    // The pens of fixed colours, made once; only the flagged-curve pen follows a parameter.
+    qiro::Pen gridPen;
+    qiro::Pen cutTickPen;
+    qiro::Pen otherCurvePen;
+    qiro::Pen highlightPen;
+    qiro::Pen whiteFramePen;
+    qiro::Pen indicationFramePen;
     qiro::drawing::IsolationCopyFrame isolationFrame;
 };
