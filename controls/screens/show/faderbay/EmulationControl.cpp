@@ -6,7 +6,7 @@
 
 namespace {
 
-// Fetched in this order.
+// Fetched in this order, the order of EmulationControl::List.
 constexpr std::array<const wchar_t*, 17> kListNames{
     L"Emulation Button Big",        L"Emulation Button Small",        L"Emulation Button Round",
     L"Emulation Button Clear Solo", L"Emulation Button Arrow",        L"Emulation Button Wide",

@@ -25,12 +25,21 @@ public:
                              const std::wstring& text, bool lit, const std::wstring& imageName);
 
 protected:
+    // The faderbay image lists, in the order they are fetched.
+    enum class List : std::size_t {
+        ButtonBig, ButtonSmall, ButtonRound, ButtonClearSolo, ButtonArrow, ButtonWide, OnButton,
+        ButtonSelectMaster, ButtonMonitorB, SoloSelButton, LcdDisplay, MuteVcaDisplay, MuteVcaLed, LedPre,
+        LedMuteSafe, LedAflPfl, Fader, Count
+    };
+
     ~EmulationControl() = default;
     // Null for a name that is not one of the faderbay lists or that the library does not know.
     qiro::ImageList* EmulationList(const std::wstring& name) const;
+    // A list the strip draws by its fixed place, without matching names on every paint.
+    qiro::ImageList* EmulationList(List list) const { return lists[static_cast<std::size_t>(list)]; }
 
 private:
-    static constexpr std::size_t kListCount = 17;
+    static constexpr std::size_t kListCount = static_cast<std::size_t>(List::Count);
 
     std::map<std::wstring, int> names;
     HFONT buttonBigFont;

@@ -87,17 +87,17 @@ void QiroFaderbayEmulationControl::DrawLeds(HDC dc, bool odd)
 {
     const int pre = LookupEmulationName(odd ? L"PRE_WHITE_LIGHT" : L"PRE_WHITE_DARK") +
                     (parameters.preLit == 1 ? 1 : 0);
-    DrawListImage(EmulationList(L"Emulation Led PRE"), dc, pre, kPreLedAt, 0);
+    DrawListImage(EmulationList(List::LedPre), dc, pre, kPreLedAt, 0);
     const int muteSafe = LookupEmulationName(odd ? L"MUTESAFE_WHITE_LIGHT" : L"MUTESAFE_WHITE_DARK") +
                          (parameters.muteSafeLit == 1 ? 1 : 0);
-    DrawListImage(EmulationList(L"Emulation Led Mute Safe"), dc, muteSafe, kMuteSafeLedAt, 0);
+    DrawListImage(EmulationList(List::LedMuteSafe), dc, muteSafe, kMuteSafeLedAt, 0);
 }
 
 void QiroFaderbayEmulationControl::DrawButtons(HDC dc, bool odd)
 {
     const FaderbayParameters& p = parameters;
-    DrawListImage(EmulationList(L"Emulation On Button"), dc, OnButtonImage(odd, p.onGreen, p.onRed), kOnButtonAt, 0);
-    DrawListImage(EmulationList(L"Emulation SOLO SEL Button"), dc, SoloSelImage(odd, p.soloSelFirst, p.soloSelSecond),
+    DrawListImage(EmulationList(List::OnButton), dc, OnButtonImage(odd, p.onGreen, p.onRed), kOnButtonAt, 0);
+    DrawListImage(EmulationList(List::SoloSelButton), dc, SoloSelImage(odd, p.soloSelFirst, p.soloSelSecond),
                   kSoloSelAt, 0);
     const bool fLit = p.fLit == 1;
     const bool isoLit = p.isoLit == 1;
@@ -111,7 +111,7 @@ void QiroFaderbayEmulationControl::DrawButtons(HDC dc, bool odd)
 
 void QiroFaderbayEmulationControl::DrawLcd(HDC dc, bool odd)
 {
-    DrawListImage(EmulationList(L"Emulation LCD Display"), dc, odd ? 1 : 0, kLcdAt, 0);
+    DrawListImage(EmulationList(List::LcdDisplay), dc, odd ? 1 : 0, kLcdAt, 0);
     const std::wstring text = LcdText(parameters.lcdText);
     if (text.empty()) return;
     SetTextColor(dc, RGB(0, 0, 0));
@@ -122,8 +122,8 @@ void QiroFaderbayEmulationControl::DrawLcd(HDC dc, bool odd)
 
 void QiroFaderbayEmulationControl::DrawMuteVcaLeds(HDC dc, bool odd)
 {
-    DrawListImage(EmulationList(L"Emulation Mute VCA Display"), dc, odd ? 1 : 0, kMuteVcaDisplayAt, 0);
-    qiro::ImageList* leds = EmulationList(L"Emulation Mute VCA Led");
+    DrawListImage(EmulationList(List::MuteVcaDisplay), dc, odd ? 1 : 0, kMuteVcaDisplayAt, 0);
+    qiro::ImageList* leds = EmulationList(List::MuteVcaLed);
     for (int i = 0; i < kMuteVcaLeds; ++i) {
         const wchar_t* name = MuteVcaLedName(parameters.groupA[static_cast<std::size_t>(i)],
                                              parameters.groupB[static_cast<std::size_t>(i)]);
@@ -139,6 +139,6 @@ void QiroFaderbayEmulationControl::DrawFader(HDC dc, bool odd)
     DrawListImage(faderScales, dc, odd ? 1 : 0, kFaderScalesAt, 0);
     const Rgb stripe = StripeColour(parameters.stripeBits);
     FillSolid(dc, kStripe, RGB(stripe.red, stripe.green, stripe.blue));
-    DrawListImage(EmulationList(L"Emulation Fader"), dc, 0, POINT{kFaderKnobX, FaderKnobTop(parameters.faderPosition)},
+    DrawListImage(EmulationList(List::Fader), dc, 0, POINT{kFaderKnobX, FaderKnobTop(parameters.faderPosition)},
                   0);
 }
