@@ -103,9 +103,8 @@ void QiroTavloStatusScreenControl::PaintDeviceTable(HDC dc)
     qiro::drawing::DrawTableHeader(dc, library, kTableHeader, p.columnTitles, p.columnWidths,
                                    L"System Messages Header");
     PaintDeviceRows(dc);
-    const int rows = static_cast<int>(std::min<std::size_t>(p.firstColumn.size(), 0x7FFFFFFF));
-    qiro::drawing::DrawScrollBar(dc, kScrollBar, rows, kVisibleRows, p.selectedRow, 0, 0, 2, 2, scrollTrackList,
-                                 scrollUpList, scrollDownList);
+    qiro::drawing::DrawScrollBar(dc, kScrollBar, DeviceRowCount(p), kVisibleRows, p.selectedRow, 0, 0, 2, 2,
+                                 scrollTrackList, scrollUpList, scrollDownList);
     if (!p.columnWidths.empty()) {
         qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(p.columnWidths.size()),
                                             kTableLeft + p.columnWidths.front(), kSeparatorTop, kSeparatorBottom,

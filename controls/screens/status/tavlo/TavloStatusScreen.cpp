@@ -52,9 +52,14 @@ std::optional<std::wstring> TavloAddressText(const TavloStatusParameters& p)
     return std::to_wstring(p.tavloAddress);
 }
 
+int DeviceRowCount(const TavloStatusParameters& p)
+{
+    return static_cast<int>(std::min<std::size_t>(p.firstColumn.size(), 0x7FFFFFFF));
+}
+
 std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& p)
 {
-    const int rows = static_cast<int>(std::min<std::size_t>(p.firstColumn.size(), 0x7FFFFFFF));
+    const int rows = DeviceRowCount(p);
     std::vector<DeviceRow> shown;
     for (const RowSlot& slot : LayOutRowWindow(kRows, p.selectedRow, rows)) {
         DeviceRow row;

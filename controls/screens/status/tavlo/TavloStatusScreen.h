@@ -48,6 +48,9 @@ StateBoxLook TavloStateBox(const TavloStatusParameters& parameters);
 // The address number, only when the network is on and the address is 0 or more.
 std::optional<std::wstring> TavloAddressText(const TavloStatusParameters& parameters);
 
+// The device rows: one per first-column entry, clamped to what an int holds.
+int DeviceRowCount(const TavloStatusParameters& parameters);
+
 // One shown row of the device table: its fill, the cell rectangles and texts, its text colour.
 struct DeviceRow {
     int index = 0;
