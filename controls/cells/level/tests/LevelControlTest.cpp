@@ -180,7 +180,9 @@ TEST_F(LevelControlTest, ValueTableAgainstTheHelpersOwnDrawing)
         const auto canvas = Draw();
         const auto reference = Reference(kBackground, c.text, c.unit, c.layout);
         EXPECT_EQ(canvas->pixels(), reference->pixels());
-        if (c.text[0] != L'\0') EXPECT_GT(canvas->count(RGB(0xFF, 0xFF, 0xFF)), 5);
+        if (c.text[0] != L'\0') {
+            EXPECT_GT(canvas->count(RGB(0xFF, 0xFF, 0xFF)), 5);
+        }
     }
 }
 
