@@ -162,8 +162,18 @@ std::uint32_t TableImpl::getLedRingBitmap(unsigned index)
     return ledRingBitmaps_[index];
 }
 
-std::string TableImpl::getStringValue(const double& value) { return stringValue(lowerBound(value), doubleText(value)); }
-std::string TableImpl::getStringValue(long value) { return stringValue(lowerBound(value), longText(value)); }
+std::string TableImpl::getStringValue(const double& value)
+{
+    const std::string* text = rowText(lowerBound(value));
+    return text != nullptr ? *text : doubleText(value);
+}
+
+std::string TableImpl::getStringValue(long value)
+{
+    const std::string* text = rowText(lowerBound(value));
+    return text != nullptr ? *text : longText(value);
+}
+
 double TableImpl::getMappedValue(const double& value) { return mappedValue(lowerBound(value)); }
 double TableImpl::getMappedValue(long value) { return mappedValue(lowerBound(value)); }
 
@@ -188,13 +198,11 @@ std::size_t TableImpl::matchingRow(std::size_t lowerBoundRow) const
     return lowerBoundRow == rowCount() ? rowCount() - 1 : lowerBoundRow;
 }
 
-std::string TableImpl::stringValue(std::size_t lowerBoundRow, std::string argumentText) const
+const std::string* TableImpl::rowText(std::size_t lowerBoundRow) const
 {
-    if (rowCount() != 0) {
-        const auto found = stringValues_.find(static_cast<long>(matchingRow(lowerBoundRow)));
-        if (found != stringValues_.end()) return found->second;
-    }
-    return argumentText;
+    if (rowCount() == 0) return nullptr;
+    const auto found = stringValues_.find(static_cast<long>(matchingRow(lowerBoundRow)));
+    return found != stringValues_.end() ? &found->second : nullptr;
 }
 
 double TableImpl::mappedValue(std::size_t lowerBoundRow) const

@@ -52,7 +52,8 @@ private:
     // The row a value matches for its text, mapped value and operation: the lower bound, or the
     // last row past the end.
     std::size_t matchingRow(std::size_t lowerBoundRow) const;
-    std::string stringValue(std::size_t lowerBoundRow, std::string argumentText) const;
+    // The matching row's text, null when it has none (the caller then formats the value).
+    const std::string* rowText(std::size_t lowerBoundRow) const;
     double mappedValue(std::size_t lowerBoundRow) const;
 
     // Both views of every cell live here, so a converted value can be returned by reference.
