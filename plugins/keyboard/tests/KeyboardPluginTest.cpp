@@ -6,9 +6,9 @@
 #include "CountingRegistry.h"
 #include "DeskModel.h"
 #include "QiroKeyboardImpl.h"
-#include "ServiceHolder.h"
 
 #include "qiro/Text.h"
+#include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 #include "virtualdesk/VirtualDesk.h"
 #include "xmlservice/XmlPlugin.h"
@@ -127,9 +127,9 @@ protected:
     model::ItemImpl gui_{"GraphicalUI"};
     FakeVirtualDesk virtualDesk_{&desks_.items()};
     xmlservice::XmlPlugin xml_;
-    keyboard_test::ServiceHolder<virtualdesk::VirtualDesk> virtualDeskPlugin_{L"VirtualDesk", &virtualDesk_};
-    keyboard_test::ServiceHolder<qiro::Item> guiPlugin_{L"GraphicalUI", &gui_};
-    keyboard_test::ServiceHolder<qiro::Item> statusPlugin_{L"Status", &status_};
+    qiro_test::ServingPlugin<virtualdesk::VirtualDesk> virtualDeskPlugin_{L"VirtualDesk", &virtualDesk_};
+    qiro_test::ServingPlugin<qiro::Item> guiPlugin_{L"GraphicalUI", &gui_};
+    qiro_test::ServingPlugin<qiro::Item> statusPlugin_{L"Status", &status_};
     keyboard_test::CountingRegistry registry_;
     keyboard::QiroKeyboardImpl plugin_;
 };
