@@ -115,10 +115,10 @@ protected:
     gpio::GPIOPlugin gpio_;
     SilentLog log_;
     tables::TablesImpl tables_;
-    ServingPlugin<tables::Tables> tablesPlugin_{L"Tables", &tables_};
+    qiro_test::ServingPlugin<tables::Tables> tablesPlugin_{L"Tables", &tables_};
     eventservice::ManualClock clock_;
     eventservice::EventService events_{clock_};
-    ServingPlugin<events::Events> eventsPlugin_{L"Events", &events_};
+    qiro_test::ServingPlugin<events::Events> eventsPlugin_{L"Events", &events_};
     signaling::SignalingImpl signaling_;
 };
 

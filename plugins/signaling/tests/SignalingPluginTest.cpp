@@ -79,9 +79,9 @@ protected:
 
     SignalingWorld world_;
     xmlservice::XmlPlugin xmlPlugin_;
-    ServingPlugin<virtualdesk::VirtualDesk> deskPlugin_{L"VirtualDesk", &world_.desk};
-    ServingPlugin<tables::Tables> tablesPlugin_{L"Tables", &world_.tables};
-    ServingPlugin<events::Events> eventsPlugin_{L"Events", &world_.events};
+    qiro_test::ServingPlugin<virtualdesk::VirtualDesk> deskPlugin_{L"VirtualDesk", &world_.desk};
+    qiro_test::ServingPlugin<tables::Tables> tablesPlugin_{L"Tables", &world_.tables};
+    qiro_test::ServingPlugin<events::Events> eventsPlugin_{L"Events", &world_.events};
     gpio::GPIOPlugin gpio_{false};
     signaling::SignalingImpl signaling_;
 };

@@ -9,6 +9,7 @@
 #include "model/ItemImpl.h"
 #include "qiro/Exception.h"
 #include "qiro/Plugin.h"
+#include "qiro/Text.h"
 #include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 #include "tables/Tables.h"
@@ -69,11 +70,8 @@ private:
     std::map<std::string, std::unique_ptr<RowTable>> tables_;
 };
 
-// A plug-in that only serves an object (and, for a model, answers searches below its root).
-template <class Service>
-using ServingPlugin = qiro_test::ServingPlugin<Service>;
-
-class ModelPlugin final : public ServingPlugin<qiro::Item> {
+// A plug-in that serves a model and answers searches below its root.
+class ModelPlugin final : public qiro_test::ServingPlugin<qiro::Item> {
 public:
     ModelPlugin(std::wstring name, model::ItemImpl& root) : ServingPlugin(std::move(name), &root), root_(root) {}
     void findAttributes(qiro::Search* search) override;
@@ -144,7 +142,7 @@ public:
     model::AttributeImpl& mute(int channel) { return statusAttribute("Mixer\\Channel " + std::to_string(channel), "Mute"); }
     model::AttributeImpl& deskAttribute(const std::string& name) { return *desk.controlbay().attribute(name); }
     model::AttributeImpl& button(const std::string& name);
-    void showLocation(const std::string& location) { deskAttribute("CurrentMenuGPIOScreen").setValue(std::wstring(location.begin(), location.end())); }
+    void showLocation(const std::string& location) { deskAttribute("CurrentMenuGPIOScreen").setValue(qiro::widen(location)); }
 
     // A port item below `owner` with the given settings.
     model::ItemImpl& addPort(model::ItemContent& owner, const std::string& name, bool input, const PortSettings& settings);
