@@ -9,6 +9,7 @@
 
 #include "qiro/Exception.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace tables {
 namespace {
 
 using tables_test::RecordingMessageLog;
-using tables_test::ServiceHolder;
 
 std::string tablesFile(const std::string& body)
 {
@@ -54,7 +54,7 @@ protected:
 
     qiro_test::TemporaryDirectory main_;
     RecordingMessageLog log_;
-    ServiceHolder<messagelog::MessageLog> logPlugin_{L"MessageLog", &log_};
+    qiro_test::ServingPlugin<messagelog::MessageLog> logPlugin_{L"MessageLog", &log_};
     qiro_test::FakePlugins registry_;
     TablesImpl tables_;
 };

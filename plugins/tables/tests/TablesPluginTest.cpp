@@ -3,9 +3,11 @@
 
 #include "TestPlugins.h"
 
+#include "model_test/LoadedPlugin.h"
 #include "qiro/Exception.h"
 #include "qiro/SearchImpl.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 #include "tables/Tables.h"
 
@@ -14,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-using tables_test::LoadedPlugin;
 
 class TablesPlugin : public testing::Test {
 protected:
@@ -26,11 +26,11 @@ protected:
         registry_.settings[L"MainDirectory"] = qiro_test::programDirectory();
     }
 
-    tables::QiroTables* plugin() { return static_cast<tables::QiroTables*>(library_.plugin()); }
+    tables::QiroTables* plugin() { return static_cast<tables::QiroTables*>(library_.get()); }
 
-    LoadedPlugin library_{qiro_test::programDirectory() + L"\\bin_release\\QiroTables.dll"};
+    model_test::LoadedPlugin library_{L"QiroTables.dll"};
     tables_test::RecordingMessageLog log_;
-    tables_test::ServiceHolder<messagelog::MessageLog> logPlugin_{L"MessageLog", &log_};
+    qiro_test::ServingPlugin<messagelog::MessageLog> logPlugin_{L"MessageLog", &log_};
     qiro_test::FakePlugins registry_;
 };
 
@@ -81,7 +81,6 @@ TEST_F(TablesPlugin, SearchesMustNameThePluginAndEndThere)
 TEST_F(TablesPlugin, ServesTheDemoTablesUntilStopped)
 {
     ASSERT_TRUE(plugin()->start(&registry_));
-    library_.markStarted();
     tables::Tables* service = plugin()->getTables();
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(plugin()->getTables(), service);

@@ -1,48 +1,28 @@
 #include "TestPlugins.h"
 
+#include "model_test/LoadedPlugin.h"
 #include "qiro_test/FakePlugins.h"
-#include "qiro_test/paths.h"
 
-#include <windows.h>
-
-#include <memory>
 #include <stdexcept>
 
 namespace tables_test {
 
-namespace {
-using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
-}
-
-LoadedPlugin::LoadedPlugin(const std::wstring& path)
-{
-    module_ = LoadLibraryW(path.c_str());
-    if (module_ == nullptr) throw std::runtime_error("LoadLibrary failed: " + std::to_string(GetLastError()));
-    const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module_, "GetPlugin"));
-    if (getPlugin != nullptr) plugin_ = getPlugin(nullptr);
-    if (plugin_ == nullptr) {
-        FreeLibrary(module_);
-        throw std::runtime_error("the library gave no plug-in object");
-    }
-}
-
-LoadedPlugin::~LoadedPlugin()
-{
-    if (started_) plugin_->stop();
-    plugin_->release();
-    FreeLibrary(module_);
-}
-
 xml::QiroXml* xmlPlugin()
 {
-    static const auto loaded = [] {
-        auto plugin = std::make_unique<LoadedPlugin>(qiro_test::programDirectory() + L"\\bin_release\\QiroXml.dll");
-        qiro_test::FakePlugins registry;
-        if (!plugin->plugin()->start(&registry)) throw std::runtime_error("the Xml plug-in did not start");
-        plugin->markStarted();
-        return plugin;
-    }();
-    return static_cast<xml::QiroXml*>(loaded->plugin());
+    // Started on first use and stopped when the program ends.
+    struct StartedXml {
+        StartedXml()
+        {
+            qiro_test::FakePlugins registry;
+            if (library.get() == nullptr || !library.get()->start(&registry)) {
+                throw std::runtime_error("the Xml plug-in did not start");
+            }
+        }
+        ~StartedXml() { library.get()->stop(); }
+        model_test::LoadedPlugin library{L"QiroXml.dll"};
+    };
+    static StartedXml xml;
+    return static_cast<xml::QiroXml*>(xml.library.get());
 }
 
 RecordingSelfTest::Case* RecordingSelfTest::open()

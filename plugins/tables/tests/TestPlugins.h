@@ -1,44 +1,19 @@
 #pragma once
 
-// Plug-ins and outputs for the tables tests: a plug-in library loaded as the host loads it, the
-// "Xml" plug-in from the program folder, a recording message log and a recording self-test output.
+// Plug-ins and outputs for the tables tests: the "Xml" plug-in from the program folder, a
+// recording message log and a recording self-test output.
 
 #include "messagelog/MessageLog.h"
 #include "qiro/Plugin.h"
-#include "qiro_test/ServingPlugin.h"
 #include "xml/Xml.h"
 
 #include <string>
 #include <vector>
 
-struct HINSTANCE__;
-
 namespace tables_test {
-
-// A plug-in library loaded with LoadLibrary and GetPlugin; released and freed when the object ends.
-class LoadedPlugin {
-public:
-    explicit LoadedPlugin(const std::wstring& path);
-    ~LoadedPlugin();
-    LoadedPlugin(const LoadedPlugin&) = delete;
-    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
-
-    qiro::Plugin* plugin() const { return plugin_; }
-    // Calls stop before release when set.
-    void markStarted() { started_ = true; }
-
-private:
-    HINSTANCE__* module_ = nullptr;
-    qiro::Plugin* plugin_ = nullptr;
-    bool started_ = false;
-};
 
 // The started "Xml" plug-in of the program folder, shared by all tests of a program.
 xml::QiroXml* xmlPlugin();
-
-// A plug-in that only serves an object of the test (for the registry's service slot).
-template <class Service>
-using ServiceHolder = qiro_test::ServingPlugin<Service>;
 
 class RecordingMessageLog final : public messagelog::MessageLog {
 public:
