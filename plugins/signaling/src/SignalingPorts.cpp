@@ -130,30 +130,27 @@ void SignalingPorts::removePort(const std::string& name)
 
 // Columns -----------------------------------------------------------------------------------
 
-template <class Read>
-void SignalingPorts::publishNumbers(qiro::Attribute& column, Read read)
+void SignalingPorts::publishNumbers(qiro::Attribute& column, PortNumber number)
 {
     std::vector<long> values;
     values.reserve(ports_.size());
-    for (const auto& [name, port] : ports_) values.push_back(read(*port));
+    for (const auto& [name, port] : ports_) values.push_back((port.get()->*number)());
     column.setValue(values);
 }
 
-template <class Text>
-void SignalingPorts::publishTexts(qiro::Attribute& column, Text text)
+void SignalingPorts::publishTexts(qiro::Attribute& column, PortText text)
 {
     std::vector<std::wstring> values;
     values.reserve(ports_.size());
-    for (const auto& [name, port] : ports_) values.push_back(qiro::widen(text(*port)));
+    for (const auto& [name, port] : ports_) values.push_back(qiro::widen((port.get()->*text)()));
     column.setValue(values);
 }
 
-template <class Text, class Write>
-void SignalingPorts::showSelectedText(Text text, Write write)
+void SignalingPorts::showSelectedText(PortText text, ShowText show)
 {
     const unsigned long row = clampSelection();
     if (!controlLogic_ || !onScreen()) return;
-    if (SignalingPort* selected = portAt(row)) write(*controlLogic_, text(*selected));
+    if (SignalingPort* selected = portAt(row)) (controlLogic_.get()->*show)((selected->*text)());
 }
 
 void SignalingPorts::publishPins()
@@ -164,60 +161,52 @@ void SignalingPorts::publishPins()
     pinColumn_.setValue(names);
 }
 
-void SignalingPorts::publishContacts() { publishNumbers(statusColumn_, [](SignalingPort& p) { return p.contact(); }); }
+void SignalingPorts::publishContacts() { publishNumbers(statusColumn_, &SignalingPort::contact); }
 
 void SignalingPorts::rebuild()
 {
     publishPins();
     publishContacts();
-    publishNumbers(onOffColumn_, [](SignalingPort& p) { return p.onOff(); });
-    publishTexts(functionColumn_, [](SignalingPort& p) { return p.getFunctionText(); });
-    publishTexts(parameterColumn_, [](SignalingPort& p) { return p.getParameterText(); });
-    publishTexts(polarityColumn_, [](SignalingPort& p) { return p.getPolarityText(); });
-    publishNumbers(timeColumn_, [](SignalingPort& p) { return p.time(); });
-    publishTexts(edgeColumn_, [](SignalingPort& p) { return p.getEdgeText(); });
+    publishNumbers(onOffColumn_, &SignalingPort::onOff);
+    publishTexts(functionColumn_, &SignalingPort::getFunctionText);
+    publishTexts(parameterColumn_, &SignalingPort::getParameterText);
+    publishTexts(polarityColumn_, &SignalingPort::getPolarityText);
+    publishNumbers(timeColumn_, &SignalingPort::time);
+    publishTexts(edgeColumn_, &SignalingPort::getEdgeText);
     // Only now, with every column published, may the selection be clamped (which copies the
     // selected row into the edit area).
-    showSelectedText([](SignalingPort& p) { return p.getFunctionText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setFunctionString(t); });
-    showSelectedText([](SignalingPort& p) { return p.getParameterText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setParameterString(t); });
-    showSelectedText([](SignalingPort& p) { return p.getEdgeText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setEdgeString(t); });
-    showSelectedText([](SignalingPort& p) { return p.getPolarityText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setPolarityString(t); });
+    showSelectedText(&SignalingPort::getFunctionText, &SignalingControlLogic::setFunctionString);
+    showSelectedText(&SignalingPort::getParameterText, &SignalingControlLogic::setParameterString);
+    showSelectedText(&SignalingPort::getEdgeText, &SignalingControlLogic::setEdgeString);
+    showSelectedText(&SignalingPort::getPolarityText, &SignalingControlLogic::setPolarityString);
 }
 
-void SignalingPorts::onOffChanged() { publishNumbers(onOffColumn_, [](SignalingPort& p) { return p.onOff(); }); }
+void SignalingPorts::onOffChanged() { publishNumbers(onOffColumn_, &SignalingPort::onOff); }
 
 void SignalingPorts::functionChanged()
 {
-    publishTexts(functionColumn_, [](SignalingPort& p) { return p.getFunctionText(); });
-    showSelectedText([](SignalingPort& p) { return p.getFunctionText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setFunctionString(t); });
+    publishTexts(functionColumn_, &SignalingPort::getFunctionText);
+    showSelectedText(&SignalingPort::getFunctionText, &SignalingControlLogic::setFunctionString);
 }
 
 void SignalingPorts::parameterChanged()
 {
-    publishTexts(parameterColumn_, [](SignalingPort& p) { return p.getParameterText(); });
-    showSelectedText([](SignalingPort& p) { return p.getParameterText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setParameterString(t); });
+    publishTexts(parameterColumn_, &SignalingPort::getParameterText);
+    showSelectedText(&SignalingPort::getParameterText, &SignalingControlLogic::setParameterString);
 }
 
 void SignalingPorts::polarityChanged()
 {
-    publishTexts(polarityColumn_, [](SignalingPort& p) { return p.getPolarityText(); });
-    showSelectedText([](SignalingPort& p) { return p.getPolarityText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setPolarityString(t); });
+    publishTexts(polarityColumn_, &SignalingPort::getPolarityText);
+    showSelectedText(&SignalingPort::getPolarityText, &SignalingControlLogic::setPolarityString);
 }
 
-void SignalingPorts::timeChanged() { publishNumbers(timeColumn_, [](SignalingPort& p) { return p.time(); }); }
+void SignalingPorts::timeChanged() { publishNumbers(timeColumn_, &SignalingPort::time); }
 
 void SignalingPorts::edgeChanged()
 {
-    publishTexts(edgeColumn_, [](SignalingPort& p) { return p.getEdgeText(); });
-    showSelectedText([](SignalingPort& p) { return p.getEdgeText(); },
-                     [](SignalingControlLogic& l, const std::string& t) { l.setEdgeString(t); });
+    publishTexts(edgeColumn_, &SignalingPort::getEdgeText);
+    showSelectedText(&SignalingPort::getEdgeText, &SignalingControlLogic::setEdgeString);
     // The polarity is shown only for a port that follows the level.
     polarityChanged();
 }

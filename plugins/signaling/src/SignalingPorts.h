@@ -87,13 +87,13 @@ private:
     void rebuild();
     void publishPins();
     void publishContacts();
-    template <class Read>
-    void publishNumbers(qiro::Attribute& column, Read read);
-    template <class Text>
-    void publishTexts(qiro::Attribute& column, Text text);
+    using PortNumber = long (SignalingPort::*)() const;
+    using PortText = std::string (SignalingPort::*)();
+    using ShowText = void (SignalingControlLogic::*)(const std::string&);
+    void publishNumbers(qiro::Attribute& column, PortNumber number);
+    void publishTexts(qiro::Attribute& column, PortText text);
     // The selected row's text of one column, into the edit area (when the screen shows this list).
-    template <class Text, class Write>
-    void showSelectedText(Text text, Write write);
+    void showSelectedText(PortText text, ShowText show);
     unsigned long clampSelection();
     SignalingPort* portAt(unsigned long row) const;
     bool onScreen() const;
