@@ -48,22 +48,9 @@ protected:
 
 TEST_F(PortLists, ColumnsListThePortsInNameOrder)
 {
-    PortSettings b;
-    b.function = GpiChannelMute;
-    b.parameter = 2;
-    b.time = 20;
-    b.contact = 1;
-    PortSettings a;
-    a.onOff = 0;
-    a.function = GpiTalkback;
-    a.edge = 0;
-    PortSettings c;
-    c.function = GpiFaderOpen;
-    c.polarity = 0;
-    c.time = 30;
-    addPort(local_, "B", b);
-    addPort(local_, "A", a);
-    addPort(local_, "C", c);
+    addPort(local_, "B", {.function = GpiChannelMute, .parameter = 2, .time = 20, .contact = 1});
+    addPort(local_, "A", {.onOff = 0, .function = GpiTalkback, .edge = 0});
+    addPort(local_, "C", {.function = GpiFaderOpen, .polarity = 0, .time = 30});
 
     const std::string at = "Local I/O";
     EXPECT_EQ(column(at, "Pin").getValueAsStringVector(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
@@ -157,10 +144,7 @@ TEST_F(PortLists, DownOnAnEmptyListThenAPortArrives)
     down.setValue(1L);
     EXPECT_EQ(selection("Local I/O").getValueAsLong(), 2);
     EXPECT_EQ(field("PinString").getValueAsString(), L"");
-    PortSettings settings;
-    settings.function = GpiChannelMute;
-    settings.parameter = 6;
-    addPort(local_, "Only", settings);
+    addPort(local_, "Only", {.function = GpiChannelMute, .parameter = 6});
     EXPECT_EQ(selection("Local I/O").getValueAsLong(), 0);
     EXPECT_EQ(field("PinString").getValueAsString(), L"Only");
     EXPECT_EQ(field("ParameterString").getValueAsString(), L"7");
@@ -169,17 +153,9 @@ TEST_F(PortLists, DownOnAnEmptyListThenAPortArrives)
 
 TEST_F(PortLists, SelectingARowFillsTheEditAreaAndKeepsThePort)
 {
-    PortSettings first;
-    first.function = GpiChannelMute;
-    first.parameter = 3;
-    PortSettings second;
-    second.function = GpiFaderOpen;
-    second.parameter = 5;
-    second.onOff = 0;
-    second.polarity = 0;
-    second.time = 40;
-    model::ItemImpl& item1 = addPort(local_, "G1", first);
-    model::ItemImpl& item2 = addPort(local_, "G2", second);
+    model::ItemImpl& item1 = addPort(local_, "G1", {.function = GpiChannelMute, .parameter = 3});
+    model::ItemImpl& item2 =
+        addPort(local_, "G2", {.onOff = 0, .function = GpiFaderOpen, .parameter = 5, .polarity = 0, .time = 40});
     selection("Local I/O").setValue(1L);
 
     EXPECT_EQ(field("Function").getValueAsLong(), GpiFaderOpen);
@@ -206,8 +182,7 @@ TEST_F(PortLists, SelectingARowFillsTheEditAreaAndKeepsThePort)
 
 TEST_F(PortLists, EditsChangeOnlyTheSelectedPortOfTheLocationOnScreen)
 {
-    PortSettings settings;
-    settings.function = GpiChannelMute;
+    const PortSettings settings{.function = GpiChannelMute};
     model::ItemImpl& localPort = addPort(local_, "L", settings);
     model::ItemImpl& stageboxPort = addPort(stagebox_, "S", settings);
 
@@ -240,9 +215,7 @@ TEST_F(PortLists, EditsChangeOnlyTheSelectedPortOfTheLocationOnScreen)
 
 TEST_F(PortLists, ParameterEditIsClampedIntoTheEditArea)
 {
-    PortSettings settings;
-    settings.function = GpiChannelMute;
-    model::ItemImpl& item = addPort(local_, "P", settings);
+    model::ItemImpl& item = addPort(local_, "P", {.function = GpiChannelMute});
     signaling::SignalingPort* port = local_.port("P");
     field("Parameter").setValue(60L);
     EXPECT_EQ(SignalingWorld::setting(item, "Parameter").getValueAsLong(), 47);
@@ -257,9 +230,7 @@ TEST_F(PortLists, ParameterEditIsClampedIntoTheEditArea)
 TEST_F(PortLists, APortOfARepeatedNameReplacesTheFirst)
 {
     model::ItemImpl& first = addPort(local_, "Same", PortSettings());
-    PortSettings settings;
-    settings.time = 9;
-    model::ItemImpl& second = world_.addPort(world_.status, "Same", true, settings);
+    model::ItemImpl& second = world_.addPort(world_.status, "Same", true, {.time = 9});
     local_.addPort("Same", &second);
     EXPECT_EQ(local_.portCount(), 1u);
     EXPECT_EQ(column("Local I/O", "Time").getValueAsLongVector(), (std::vector<long>{9}));
@@ -271,9 +242,7 @@ TEST(PortListLifetime, DestroyedListsLeaveNoSinkAndEmptyColumns)
 {
     SignalingWorld world;
     signaling::GPODefinition definition(world.registry, world.xml, world.tables);
-    PortSettings settings;
-    settings.function = GpoChannelMute;
-    model::ItemImpl& item = world.addPort(world.cards, "O", false, settings);
+    model::ItemImpl& item = world.addPort(world.cards, "O", false, {.function = GpoChannelMute});
     {
         signaling::GPOs list(world.status, world.desk, world.events, *world.timeoutEvent, definition, "Stagebox");
         list.addPort("O", &item);

@@ -69,13 +69,12 @@ TEST_F(Ports, GpiExecutesByOnOffEdgePolarityAndContact)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "onOff " << c.onOff << " edge " << c.edge << " polarity " << c.polarity
                                         << " mute " << c.muteBefore << " contact " << c.contact);
-        PortSettings settings;
-        settings.onOff = c.onOff;
-        settings.edge = c.edge;
-        settings.polarity = c.polarity;
-        settings.function = GpiChannelMute;
-        settings.parameter = 4;
-        settings.contact = c.contact == 0 ? 1 : 0;
+        const PortSettings settings{.onOff = c.onOff,
+                                    .function = GpiChannelMute,
+                                    .parameter = 4,
+                                    .polarity = c.polarity,
+                                    .edge = c.edge,
+                                    .contact = c.contact == 0 ? 1 : 0};
         model::ItemImpl& item = port("GPI " + std::to_string(++index), true, settings);
         signaling::GPI gpi(*world_.timeoutEvent, gpiDefinition_, item);
         world_.mute(5).setValue(c.muteBefore);
@@ -86,9 +85,7 @@ TEST_F(Ports, GpiExecutesByOnOffEdgePolarityAndContact)
 
 TEST_F(Ports, BoundPortActsWithoutAnEditFirst)
 {
-    PortSettings settings;
-    settings.function = GpiTalkback;
-    model::ItemImpl& item = port("GPI", true, settings);
+    model::ItemImpl& item = port("GPI", true, {.function = GpiTalkback});
     model::AttributeImpl& talkback = world_.statusAttribute("Talkback", "Active");
     signaling::GPI gpi(*world_.timeoutEvent, gpiDefinition_, item);
     EXPECT_EQ(gpi.target(), &talkback);
@@ -101,10 +98,7 @@ TEST_F(Ports, BoundPortActsWithoutAnEditFirst)
 
 TEST_F(Ports, FunctionEditResetsParameterAndResolvesAgain)
 {
-    PortSettings settings;
-    settings.function = GpiChannelMute;
-    settings.parameter = 5;
-    model::ItemImpl& item = port("GPI", true, settings);
+    model::ItemImpl& item = port("GPI", true, {.function = GpiChannelMute, .parameter = 5});
     RecordingList list;
     signaling::GPI gpi(*world_.timeoutEvent, gpiDefinition_, item);
     gpi.setList(&list);
@@ -136,9 +130,7 @@ TEST_F(Ports, SettingChangesReachTheList)
 
 TEST_F(Ports, ParameterEditIsClampedAndWrittenBack)
 {
-    PortSettings settings;
-    settings.function = GpiChannelMute;
-    model::ItemImpl& item = port("GPI", true, settings);
+    model::ItemImpl& item = port("GPI", true, {.function = GpiChannelMute});
     signaling::GPI gpi(*world_.timeoutEvent, gpiDefinition_, item);
     model::AttributeImpl edited("Parameter", 60L);
     gpi.applyParameterEdit(edited);
@@ -152,11 +144,7 @@ TEST_F(Ports, ParameterEditIsClampedAndWrittenBack)
 
 TEST_F(Ports, GpoContactFollowsStateAndIgnoresRepeats)
 {
-    PortSettings settings;
-    settings.function = GpoChannelMute;
-    settings.edge = 2;
-    settings.polarity = 1;
-    model::ItemImpl& item = port("GPO", false, settings);
+    model::ItemImpl& item = port("GPO", false, {.function = GpoChannelMute, .polarity = 1, .edge = 2});
     model::AttributeImpl& contact = SignalingWorld::contact(item);
     signaling::GPO gpo(*world_.timeoutEvent, gpoDefinition_, item);
 
@@ -186,13 +174,8 @@ TEST_F(Ports, GpoContactFollowsStateAndIgnoresRepeats)
 
 TEST_F(Ports, GpoPulseEndsOnlyForItsOwnTimeout)
 {
-    PortSettings settings;
-    settings.function = GpoTalkback;
-    settings.edge = 0;
-    settings.time = 500;
-    model::ItemImpl& firstItem = port("GPO 1", false, settings);
-    settings.time = 0;
-    model::ItemImpl& secondItem = port("GPO 2", false, settings);
+    model::ItemImpl& firstItem = port("GPO 1", false, {.function = GpoTalkback, .time = 500, .edge = 0});
+    model::ItemImpl& secondItem = port("GPO 2", false, {.function = GpoTalkback, .time = 0, .edge = 0});
     signaling::GPO first(*world_.timeoutEvent, gpoDefinition_, firstItem);
     signaling::GPO second(*world_.timeoutEvent, gpoDefinition_, secondItem);
     model::AttributeImpl& talkback = world_.statusAttribute("Talkback", "Active");
@@ -217,11 +200,7 @@ TEST_F(Ports, GpoPulseEndsOnlyForItsOwnTimeout)
 
 TEST_F(Ports, PendingPulseNeverReachesAPortBoundLater)
 {
-    PortSettings settings;
-    settings.function = GpoTalkback;
-    settings.edge = 0;
-    settings.time = 100;
-    model::ItemImpl& item = port("GPO", false, settings);
+    model::ItemImpl& item = port("GPO", false, {.function = GpoTalkback, .time = 100, .edge = 0});
     model::AttributeImpl& talkback = world_.statusAttribute("Talkback", "Active");
     {
         signaling::GPO gpo(*world_.timeoutEvent, gpoDefinition_, item);
@@ -249,11 +228,7 @@ TEST(TimeoutSerials, RiseAndLiveInTheProcessNotTheLibrary)
 
 TEST_F(Ports, PulseEndLeavesOtherContactsAndDisabledPorts)
 {
-    PortSettings settings;
-    settings.function = GpoTalkback;
-    settings.edge = 0;
-    settings.time = 50;
-    model::ItemImpl& item = port("GPO", false, settings);
+    model::ItemImpl& item = port("GPO", false, {.function = GpoTalkback, .time = 50, .edge = 0});
     signaling::GPO gpo(*world_.timeoutEvent, gpoDefinition_, item);
     model::AttributeImpl& talkback = world_.statusAttribute("Talkback", "Active");
     talkback.setValue(1L);
@@ -271,11 +246,8 @@ TEST_F(Ports, PulseEndLeavesOtherContactsAndDisabledPorts)
 
 TEST_F(Ports, DestroyedPortsLeaveNoSink)
 {
-    PortSettings settings;
-    settings.function = GpoChannelMute;
-    model::ItemImpl& gpoItem = port("GPO", false, settings);
-    settings.function = GpiChannelMute;
-    model::ItemImpl& gpiItem = port("GPI", true, settings);
+    model::ItemImpl& gpoItem = port("GPO", false, {.function = GpoChannelMute});
+    model::ItemImpl& gpiItem = port("GPI", true, {.function = GpiChannelMute});
     std::vector<model::AttributeImpl*> watched{&world_.mute(1)};
     for (model::ItemImpl* item : {&gpoItem, &gpiItem}) {
         watched.push_back(&SignalingWorld::contact(*item));
