@@ -114,7 +114,9 @@ TEST_F(Ports, FunctionEditResetsParameterAndResolvesAgain)
     EXPECT_EQ(gpi.target(), &world_.statusAttribute("Mixer\\Channel 3", "Fader"));
     SignalingWorld::setting(item, "Function").setValue(static_cast<long>(GpiConsoleThing));
     EXPECT_EQ(gpi.target(), nullptr);
+    // Without a target a contact switches nothing, least of all the former target.
     SignalingWorld::contact(item).setValue(1L);
+    EXPECT_DOUBLE_EQ(world_.statusAttribute("Mixer\\Channel 3", "Fader").getValueAsDouble(), -90.0);
 }
 
 TEST_F(Ports, SettingChangesReachTheList)
