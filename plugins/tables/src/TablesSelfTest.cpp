@@ -4,7 +4,6 @@
 
 #include "qiro/Exception.h"
 #include "qiro/Plugin.h"
-#include "qiro/Text.h"
 #include "xml/Xml.h"
 
 #include <array>
@@ -78,9 +77,8 @@ TestTables loadTestTables(qiro::SelfTest& output, xml::Node& root)
     const auto children = root.getNodes();
     for (unsigned i = 0, count = children->getCount(); i < count; ++i) {
         auto child = children->getNode(i);
-        const auto attributes = child->getAttributes();
-        if (!attributes->hasAttribute(L"Name")) continue;
-        const std::string name = qiro::narrow(attributes->getAttribute(L"Name")->getValue());
+        if (!child->getAttributes()->hasAttribute(L"Name")) continue;
+        const std::string name = tableName(*child);
         for (int k = 0; k < TestTableCount; ++k) {
             if (name == testTableNames[k]) elements[k] = std::move(child);
         }
