@@ -66,8 +66,6 @@ protected:
         return canvas;
     }
 
-    static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour) { return canvas.count(colour, area); }
-
     FakeResourceLibrary library;
     std::unique_ptr<QiroLevelControl> cell;
 };
@@ -130,8 +128,8 @@ TEST_F(LevelControlTest, ActivityMatrix)
         EXPECT_EQ(canvas->pixel(95, 45), c.paintActive ? kBackground : GreyOf(kBackground));
         const COLORREF label = c.labelActive ? kIndication : GreyOf(kIndication);
         const COLORREF notLabel = c.labelActive ? GreyOf(kIndication) : kIndication;
-        EXPECT_GT(CountIn(*canvas, RECT{0, 0, 57, 16}, label), 5) << "description";
-        EXPECT_GT(CountIn(*canvas, RECT{4, 49, 54, 67}, label), 5) << "function group";
+        EXPECT_GT(canvas->count(label, RECT{0, 0, 57, 16}), 5) << "description";
+        EXPECT_GT(canvas->count(label, RECT{4, 49, 54, 67}), 5) << "function group";
         EXPECT_EQ(canvas->count(notLabel), 0);
         const auto& used = c.labelActive ? statusOn : statusOff;
         const auto& unused = c.labelActive ? statusOff : statusOn;
