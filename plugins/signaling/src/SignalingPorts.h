@@ -69,7 +69,6 @@ public:
     void selectUp();
     void selectDown();
 
-    const std::string& location() const { return location_; }
     std::size_t portCount() const { return ports_.size(); }
     SignalingPort* port(const std::string& name) const;
 
