@@ -23,6 +23,7 @@ EmulationControl::EmulationControl(qiro::ResourceLibrary* library)
       buttonSmallFont(library->GetFont(L"Emulation Button Small")),
       labelFont(library->GetFont(L"Emulation Label"))
 {
+    static_assert(kListNames.size() == kListCount, "one name for every place of EmulationControl::List");
     for (std::size_t i = 0; i < kListCount; ++i) lists[i] = library->GetImageList(kListNames[i]);
 }
 
