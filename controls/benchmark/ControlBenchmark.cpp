@@ -8,7 +8,8 @@
 // per control: median microseconds per Draw, median per BitBlt, and their ratio.
 
 #include "Apply.h"
-#include "Scene.h"
+#include "CommandLine.h"
+#include "SceneFile.h"
 #include "controlslibrary/ControlsLibrary.h"
 #include "qiro/Gdi.h"
 #include "qiro/Text.h"
@@ -17,14 +18,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <shellapi.h>
 
 namespace {
 
@@ -55,14 +51,6 @@ double Median(std::vector<std::int64_t> ticks)
                                  : (static_cast<double>(ticks[middle - 1]) + static_cast<double>(ticks[middle])) / 2;
 }
 
-std::wstring ReadText(const std::wstring& path)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return qiro::widen(bytes.str());
-}
-
 // The median of `draws` BitBlts of width x height from a memory bitmap into the canvas.
 double MedianBitBlt(const qiro_testkit::Canvas& canvas, int width, int height, int draws)
 {
@@ -86,7 +74,7 @@ bool RunCase(const BenchmarkCase& benchmark, qiro::ResourceLibrary& library, int
     const std::string name = qiro::narrow(benchmark.control);
     render::Scene scene;
     try {
-        scene = render::ParseScene(ReadText(benchmark.scene));
+        scene = render::ReadSceneFile(benchmark.scene);
     } catch (const std::exception& error) {
         std::cerr << name << ": scene " << qiro::narrow(benchmark.scene) << ": " << error.what() << "\n";
         return false;
@@ -161,12 +149,7 @@ int Run(const std::vector<std::wstring>& args)
 int main()
 {
     try {
-        int argc = 0;
-        wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-        std::vector<std::wstring> args;
-        for (int i = 1; argv != nullptr && i < argc; ++i) args.emplace_back(argv[i]);
-        if (argv != nullptr) LocalFree(argv);
-        return Run(args);
+        return Run(render::ProgramArguments());
     } catch (const std::exception& error) {
         std::cerr << "QiroControlBenchmark: " << error.what() << "\n";
         return 2;

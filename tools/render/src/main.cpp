@@ -9,22 +9,18 @@
 
 #include "Apply.h"
 #include "AskedNames.h"
+#include "CommandLine.h"
 #include "Fuzz.h"
-#include "Scene.h"
+#include "SceneFile.h"
 #include "qiro/Gdi.h"
 #include "qiro/Text.h"
 #include "qiro_testkit/Canvas.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <shellapi.h>
 
 namespace {
 
@@ -83,15 +79,6 @@ bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
     return true;
 }
 
-std::wstring ReadText(const std::wstring& path)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + qiro::narrow(path));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return qiro::widen(bytes.str());
-}
-
 struct Destroy {
     void operator()(qiro::Control* control) const { control->Destroy(); }
 };
@@ -101,7 +88,7 @@ int RenderScene(const Options& options, CreateControlFunction create, render::As
 {
     render::Scene scene;
     try {
-        scene = render::ParseScene(ReadText(options.scenePath));
+        scene = render::ReadSceneFile(options.scenePath);
     } catch (const std::exception& error) {
         std::cerr << qiro::narrow(options.scenePath) << ": " << error.what() << "\n";
         return 2;
@@ -218,12 +205,7 @@ int main()
 {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     try {
-        int argc = 0;
-        wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-        std::vector<std::wstring> args;
-        for (int i = 1; argv != nullptr && i < argc; ++i) args.emplace_back(argv[i]);
-        if (argv != nullptr) LocalFree(argv);
-        return Run(args);
+        return Run(render::ProgramArguments());
     } catch (const std::exception& error) {
         std::cerr << "QiroRender: " << error.what() << "\n";
         return 2;
