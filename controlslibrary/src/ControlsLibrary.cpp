@@ -3,6 +3,7 @@
 #include "ImageListImpl.h"
 #include "controlslibrary/ResourceValues.h"
 #include "msxml/Dom.h"
+#include "qiro/ColourMath.h"
 
 #include <optional>
 #include <vector>
@@ -152,7 +153,7 @@ bool ControlsLibrary::LoadPalette(const std::wstring& path)
         const int red = RequiredInteger(entry, L"Red", productName);
         const int green = RequiredInteger(entry, L"Green", productName);
         const int blue = RequiredInteger(entry, L"Blue", productName);
-        colours.emplace(std::move(name), static_cast<COLORREF>(PaletteColour(red, green, blue)));
+        colours.emplace(std::move(name), static_cast<COLORREF>(MakeColour(red, green, blue)));
     });
 }
 

@@ -22,12 +22,6 @@ int ParseResourceInteger(std::wstring_view text)
     return static_cast<int>(value);
 }
 
-unsigned long PaletteColour(int red, int green, int blue)
-{
-    return static_cast<unsigned long>(red & 0xFF) | (static_cast<unsigned long>(green & 0xFF) << 8) |
-           (static_cast<unsigned long>(blue & 0xFF) << 16);
-}
-
 bool ProductMatches(const std::optional<std::wstring>& productNameAttribute, const std::wstring& productName)
 {
     if (!productNameAttribute) return true;

@@ -23,13 +23,6 @@ TEST(ResourceValues, IntegersFollowTheRuntimeRule)
     }
 }
 
-TEST(ResourceValues, PaletteColourKeepsTheLowEightBits)
-{
-    EXPECT_EQ(PaletteColour(300, -1, 0), 44u + 255u * 256u);
-    EXPECT_EQ(PaletteColour(1, 2, 3), 0x030201u);
-    EXPECT_EQ(PaletteColour(256, 512, -256), 0u);
-}
-
 TEST(ResourceValues, ProductFilter)
 {
     const struct {

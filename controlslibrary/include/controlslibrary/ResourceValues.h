@@ -13,9 +13,6 @@ namespace controlslibrary {
 // anything else ends the number, no digits give 0. Beyond the int range it saturates.
 int ParseResourceInteger(std::wstring_view text);
 
-// The palette's colour: the low 8 bits of each channel value.
-unsigned long PaletteColour(int red, int green, int blue);
-
 // Whether an element takes part for the product: no ProductName attribute, or one that holds
 // the product name as a substring. A present but empty attribute excludes the element.
 bool ProductMatches(const std::optional<std::wstring>& productNameAttribute, const std::wstring& productName);

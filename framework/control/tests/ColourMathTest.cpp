@@ -4,6 +4,13 @@
 
 namespace {
 
+TEST(ColourMath, MakeColourKeepsTheLowEightBitsOfEachChannel)
+{
+    EXPECT_EQ(MakeColour(1, 2, 3), 0x030201u);
+    EXPECT_EQ(MakeColour(300, -1, 0), 44u + 255u * 256u);
+    EXPECT_EQ(MakeColour(256, 512, -256), 0u);
+}
+
 TEST(ColourMath, GreyOfIsTheRoundedLumaInEveryChannel)
 {
     struct Case {
