@@ -2,17 +2,17 @@
 #include "qiro/ControlImpl.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/PixelMap.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
-#include <functional>
-
 namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
+using qiro_testkit::ExpectPixels;
 using qiro_testkit::FakeResourceLibrary;
 
 constexpr COLORREF kPaper = RGB(0x10, 0x60, 0x20);
@@ -30,21 +30,6 @@ public:
 class ControlBaseTest : public testing::Test {
 protected:
     ControlBaseTest() : control(&library) {}
-
-    // Every pixel of the area around a drawing against the colour the map gives for it.
-    void ExpectPixels(const Canvas& canvas, const RECT& area, const std::function<COLORREF(int, int)>& expected)
-    {
-        int wrong = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) {
-                if (canvas.pixel(x, y) != expected(x, y) && ++wrong <= 5) {
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << canvas.pixel(x, y)
-                                  << ", expected " << expected(x, y);
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0);
-    }
 
     FakeResourceLibrary library;
     BasesControl control;
@@ -74,7 +59,7 @@ TEST_F(ControlBaseTest, RaisedAndSunkenBevelPixelMaps)
         control.DrawBevel(canvas.dc(), RECT{10, 10, 20, 20}, sunken);
         const COLORREF topLeft = sunken ? RGB(0x28, 0x28, 0x28) : RGB(0xAB, 0xAB, 0xAB);
         const COLORREF bottomRight = sunken ? RGB(0xAB, 0xAB, 0xAB) : RGB(0, 0, 0);
-        ExpectPixels(canvas, RECT{0, 0, 30, 30}, [&](int x, int y) {
+        ExpectPixels(canvas, [&](int x, int y) {
             if ((x == 10 && y >= 11 && y <= 19) || (y == 10 && x >= 10 && x <= 18)) return topLeft;
             if ((x == 19 && y >= 10 && y <= 18) || (y == 19 && x >= 11 && x <= 19)) return bottomRight;
             if (!sunken && x == 20 && y >= 10 && y <= 19) return RGB(0, 0, 0);
@@ -89,7 +74,7 @@ TEST_F(ControlBaseTest, OutlineIsAClosedRingOnTheInnerBorder)
     control.Initialise(40, 40);
     Canvas canvas(30, 30, kPaper);
     control.DrawOutline(canvas.dc(), RECT{10, 10, 20, 20});
-    ExpectPixels(canvas, RECT{0, 0, 30, 30}, [](int x, int y) {
+    ExpectPixels(canvas, [](int x, int y) {
         const bool inside = x >= 10 && x <= 19 && y >= 10 && y <= 19;
         const bool border = x == 10 || x == 19 || y == 10 || y == 19;
         return inside && border ? RGB(0x2E, 0x2E, 0x2E) : kPaper;

@@ -1,13 +1,13 @@
 #include "qiro/drawing/ScreenDrawing.h"
 
 #include "qiro_testkit/Canvas.h"
-#include "qiro_testkit/RectEquality.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/PixelMap.h"
+#include "qiro_testkit/RectEquality.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 
 namespace {
@@ -15,26 +15,13 @@ namespace {
 using namespace qiro::drawing;
 using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
+using qiro_testkit::ExpectPixels;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
 
 constexpr COLORREF kPaper = RGB(0x10, 0x60, 0x20);
 constexpr COLORREF kInk = RGB(0xC0, 0x30, 0x90);
 constexpr COLORREF kOther = RGB(0x20, 0xB0, 0xF0);
-
-void ExpectPixels(const Canvas& canvas, const std::function<COLORREF(int, int)>& expected)
-{
-    int wrong = 0;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixel(x, y) != expected(x, y) && ++wrong <= 5) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << canvas.pixel(x, y)
-                              << ", expected " << expected(x, y);
-            }
-        }
-    }
-    EXPECT_EQ(wrong, 0);
-}
 
 TEST(ScreenDrawing, BorderOnTheInnerEdge)
 {
