@@ -49,19 +49,21 @@ public:
         DrawOutline(dc, RECT{2, 2, size.cx - 2, size.cy - 2});
         DrawListImageAlpha(library->GetImageList(iconList), dc, iconIndex, POINT{8, 8});
         FillBlackArea(dc, library);
-        FillRectGreyed(dc, RECT{64, 79 - BarHeight(level, 30), 80, 79}, active, library->GetColor(L"Meter"));
+        const COLORREF meter = library->GetColor(L"Meter");
+        FillRectGreyed(dc, RECT{64, 79 - BarHeight(level, 30), 80, 79}, active, meter);
         // Integer bars grow up to y = 44, level bars down from y = 4, four pixels apart.
         int x = 44;
         for (int value : bars) {
             if (x >= size.cx - 4) break;
             const int height = ClampInt(value, 0, 20);
-            FillRectGreyed(dc, RECT{x, 44 - height, x + 3, 44}, active, library->GetColor(L"Meter"));
+            FillRectGreyed(dc, RECT{x, 44 - height, x + 3, 44}, active, meter);
             x += 4;
         }
         x = 44;
+        const COLORREF meterPeak = library->GetColor(L"Meter Peak");
         for (double value : levels) {
             if (x >= size.cx - 4) break;
-            FillRectGreyed(dc, RECT{x, 4, x + 3, 4 + BarHeight(value, 18)}, active, library->GetColor(L"Meter Peak"));
+            FillRectGreyed(dc, RECT{x, 4, x + 3, 4 + BarHeight(value, 18)}, active, meterPeak);
             x += 4;
         }
         SelectObject(dc, library->GetFont(L"Field Description"));
