@@ -18,9 +18,7 @@ PaintTimingOverlay::PaintTimingOverlay()
 
 void PaintTimingOverlay::Start() { stopwatch.Start(); }
 
-void PaintTimingOverlay::Stop() { RecordTicks(stopwatch.ElapsedTicks()); }
-
-void PaintTimingOverlay::RecordTicks(std::int64_t ticks) { statistics.Record(ticks, frequency); }
+void PaintTimingOverlay::Stop() { statistics.Record(stopwatch.ElapsedTicks(), frequency); }
 
 void PaintTimingOverlay::DrawStatistics(HDC dc)
 {

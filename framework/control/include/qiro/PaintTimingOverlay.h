@@ -18,8 +18,6 @@ public:
     void Start();
     // Records the paint since Start.
     void Stop();
-    // Records a paint of the given counter ticks (what Stop does with the stopwatch's figure).
-    void RecordTicks(std::int64_t ticks);
     // The three lines in Arial on light orange, straight into dc.
     void DrawStatistics(HDC dc);
 
