@@ -39,7 +39,6 @@ public:
     bool HasImageList(const std::wstring& name) const { return imageLists.count(name) != 0; }
     bool HasColour(const std::wstring& name) const { return colours.count(name) != 0; }
     bool HasFont(const std::wstring& name) const { return fonts.count(name) != 0; }
-    const std::wstring& Directory() const { return directory; }
 
 private:
     bool LoadImageLists(const std::wstring& path);
