@@ -2,8 +2,8 @@
 // and loaded as the host loads it. The timer message is sent by hand: nothing waits.
 
 #include "eventservice/EventsPlugin.h"
+#include "model_test/LoadedPlugin.h"
 #include "qiro_test/FakePlugins.h"
-#include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -60,18 +60,13 @@ TEST(EventsPlugin, TimerWindowDeliversWhatIsDueByTheClock)
 
 TEST(EventsPlugin, PluginLibraryServesTheEvents)
 {
-    using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
-    const HMODULE module = LoadLibraryW((qiro_test::programDirectory() + L"\\bin_release\\QiroEvents.dll").c_str());
-    ASSERT_NE(module, nullptr) << "LoadLibrary error " << GetLastError();
-    const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module, "GetPlugin"));
-    ASSERT_NE(getPlugin, nullptr);
-    auto* plugin = static_cast<events::QiroEvents*>(getPlugin(nullptr));
-    ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(plugin->getName(), L"Events");
+    model_test::LoadedPlugin library(L"QiroEvents.dll");
+    ASSERT_NE(library.get(), nullptr);
+    EXPECT_EQ(library.get()->getName(), L"Events");
 
     qiro_test::FakePlugins registry;
-    ASSERT_TRUE(plugin->start(&registry));
-    events::Events* service = plugin->getService();
+    ASSERT_TRUE(library.get()->start(&registry));
+    events::Events* service = library.service<events::Events>();
     ASSERT_NE(service->getPeriodicEvents()->get("2500ms"), nullptr);
     CountingSink sink;
     events::Event* event = service->getEvents()->createEvent("MacroStopRecording");
@@ -80,9 +75,7 @@ TEST(EventsPlugin, PluginLibraryServesTheEvents)
     sendTimerTick();
     EXPECT_EQ(sink.parameters, std::vector<void*>{nullptr});
     event->removeEventSink(&sink);
-    plugin->stop();
-    plugin->release();
-    FreeLibrary(module);
+    library.get()->stop();
 }
 
 } // namespace

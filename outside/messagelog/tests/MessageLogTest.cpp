@@ -2,12 +2,11 @@
 // in-process and loaded as the host loads it.
 
 #include "messagelogservice/MessageLogPlugin.h"
+#include "model_test/LoadedPlugin.h"
 #include "qiro_test/FakePlugins.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
-
-#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,23 +82,16 @@ TEST(MessageLog, KeepsEntriesWhenNoFileCanBeWritten)
 
 TEST(MessageLog, PluginLibraryWritesAcrossTheBoundary)
 {
-    using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
-    const HMODULE module = LoadLibraryW((qiro_test::programDirectory() + L"\\bin_release\\QiroMessageLog.dll").c_str());
-    ASSERT_NE(module, nullptr) << "LoadLibrary error " << GetLastError();
-    const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module, "GetPlugin"));
-    ASSERT_NE(getPlugin, nullptr);
-    auto* plugin = static_cast<messagelog::QiroMessageLog*>(getPlugin(nullptr));
-    ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(plugin->getName(), L"MessageLog");
+    model_test::LoadedPlugin library(L"QiroMessageLog.dll");
+    ASSERT_NE(library.get(), nullptr);
+    EXPECT_EQ(library.get()->getName(), L"MessageLog");
 
     qiro_test::TemporaryDirectory folder;
     qiro_test::FakePlugins registry;
     registry.settings[L"DataDirectory"] = folder.path();
-    ASSERT_TRUE(plugin->start(&registry));
-    plugin->getService()->log(16, L"Tables", L"from the test");
-    plugin->stop();
-    plugin->release();
-    FreeLibrary(module);
+    ASSERT_TRUE(library.get()->start(&registry));
+    library.service<messagelog::MessageLog>()->log(16, L"Tables", L"from the test");
+    library.get()->stop();
     EXPECT_EQ(lineEnds(fileText(folder.file(L"Logfiles\\Qiro.log"))),
               (std::vector<std::string>{"[16] Tables: from the test\r"}));
 }

@@ -6,6 +6,7 @@
 
 #include "messagelog/MessageLog.h"
 #include "model/ModelFile.h"
+#include "model_test/LoadedPlugin.h"
 
 #include "qiro/Exception.h"
 #include "qiro/SearchImpl.h"
@@ -13,8 +14,6 @@
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
-
-#include <windows.h>
 
 namespace {
 
@@ -129,12 +128,8 @@ TEST(StatusModelPath, BelowTheMainDirectory)
 
 TEST(StatusLibrary, TheDllLoadsTheInstalledDemoModel)
 {
-    const HMODULE module = LoadLibraryW((qiro_test::programDirectory() + L"\\bin_release\\QiroStatus.dll").c_str());
-    ASSERT_NE(module, nullptr) << "LoadLibrary error " << GetLastError();
-    using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
-    const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module, "GetPlugin"));
-    ASSERT_NE(getPlugin, nullptr);
-    qiro::Plugin* plugin = getPlugin(nullptr);
+    model_test::LoadedPlugin library(L"QiroStatus.dll");
+    qiro::Plugin* plugin = library.get();
     ASSERT_NE(plugin, nullptr);
     EXPECT_EQ(plugin->getName(), L"Status");
     EXPECT_EQ(plugin->getInfo().dependencies.count(qiro::DependencyEntry(L"MessageLog")), 1u);
@@ -142,8 +137,7 @@ TEST(StatusLibrary, TheDllLoadsTheInstalledDemoModel)
     qiro_test::FakePlugins registry;
     registry.settings[L"MainDirectory"] = qiro_test::programDirectory();
     ASSERT_TRUE(plugin->start(&registry));
-    auto* service = static_cast<qiro::ServicePlugin<qiro::Item>*>(plugin)->getService();
-    EXPECT_EQ(service, plugin->getRootItem());
+    EXPECT_EQ(library.service<qiro::Item>(), plugin->getRootItem());
     qiro::SearchImpl search("Status\\Mixer\\Channel 3\\Mute=0");
     plugin->findAttributes(&search);
     EXPECT_EQ(search.getResults().size(), 1u);
@@ -151,8 +145,6 @@ TEST(StatusLibrary, TheDllLoadsTheInstalledDemoModel)
     registry.settings[L"MainDirectory"] = qiro_test::programDirectory() + L"\\nowhere";
     EXPECT_FALSE(plugin->start(&registry));
     plugin->stop();
-    plugin->release();
-    FreeLibrary(module);
 }
 
 // Every item and attribute that the host and the plug-ins name, with the value type they use.

@@ -1,6 +1,7 @@
 // The "Xml" plug-in loaded as the host loads it: the parser's reading of text, paths of child
 // elements, and its exceptions caught on this side of the library boundary.
 
+#include "model_test/LoadedPlugin.h"
 #include "qiro/Text.h"
 #include "qiro_test/FakePlugins.h"
 #include "qiro_test/paths.h"
@@ -12,17 +13,12 @@
 
 namespace {
 
-using GetPluginFunction = qiro::Plugin* (*)(qiro::Plugin**);
-
 class XmlPlugin : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        module_ = LoadLibraryW((qiro_test::programDirectory() + L"\\bin_release\\QiroXml.dll").c_str());
-        ASSERT_NE(module_, nullptr) << "LoadLibrary error " << GetLastError();
-        const auto getPlugin = reinterpret_cast<GetPluginFunction>(GetProcAddress(module_, "GetPlugin"));
-        ASSERT_NE(getPlugin, nullptr);
-        plugin_ = static_cast<xml::QiroXml*>(getPlugin(nullptr));
+        library_ = std::make_unique<model_test::LoadedPlugin>(L"QiroXml.dll");
+        plugin_ = static_cast<xml::QiroXml*>(library_->get());
         ASSERT_NE(plugin_, nullptr);
         qiro_test::FakePlugins registry;
         ASSERT_TRUE(plugin_->start(&registry));
@@ -30,13 +26,9 @@ protected:
 
     static void TearDownTestSuite()
     {
-        if (plugin_ != nullptr) {
-            plugin_->stop();
-            plugin_->release();
-            plugin_ = nullptr;
-        }
-        if (module_ != nullptr) FreeLibrary(module_);
-        module_ = nullptr;
+        if (plugin_ != nullptr) plugin_->stop();
+        plugin_ = nullptr;
+        library_.reset();
     }
 
     void SetUp() override
@@ -54,7 +46,7 @@ protected:
         return document_->getRootNode(L"Root");
     }
 
-    static inline HMODULE module_ = nullptr;
+    static inline std::unique_ptr<model_test::LoadedPlugin> library_;
     static inline xml::QiroXml* plugin_ = nullptr;
     qiro_test::TemporaryDirectory folder_;
     std::unique_ptr<xml::Document> document_;
