@@ -11,30 +11,23 @@
 #include "qiro/Exception.h"
 #include "qiro/SearchImpl.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FakeMessageLog final : public qiro::PluginImpl<messagelog::QiroMessageLog, FakeMessageLog>,
-                             public messagelog::MessageLog {
-public:
-    qiro::PluginInfo getInfo() override { return {}; }
-    bool start(qiro::Plugins*) override { return true; }
-    void stop() override {}
-    std::wstring getName() override { return L"MessageLog"; }
-    messagelog::MessageLog* getService() override { return this; }
-    void log(const long& level, const std::wstring& source, const std::wstring& text) override
-    {
-        entries.push_back({level, source, text});
-    }
-
+struct RecordingMessageLog final : messagelog::MessageLog {
     struct Entry {
         long level;
         std::wstring source;
         std::wstring text;
     };
+    void log(const long& level, const std::wstring& source, const std::wstring& text) override
+    {
+        entries.push_back({level, source, text});
+    }
     std::vector<Entry> entries;
 };
 
@@ -59,7 +52,8 @@ protected:
 
     qiro_test::TemporaryDirectory folder;
     qiro_test::FakePlugins registry;
-    FakeMessageLog messageLog;
+    RecordingMessageLog messageLog;
+    qiro_test::ServingPlugin<messagelog::MessageLog> messageLogPlugin{L"MessageLog", &messageLog};
     status::StatusPlugin plugin;
 };
 
@@ -100,7 +94,7 @@ TEST_F(StatusStart, BadModelFilesFailTheStartWithTheReason)
     };
     for (const bool withLog : {true, false}) {
         registry.plugins.clear();
-        if (withLog) registry.plugins[L"MessageLog"] = &messageLog;
+        if (withLog) registry.plugins[L"MessageLog"] = &messageLogPlugin;
         for (const auto& c : cases) {
             qiro_test::TemporaryDirectory installation;
             if (c.bytes != nullptr) installation.write(L"system\\status\\Model.xml", c.bytes);
