@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <objidl.h>
@@ -201,12 +202,12 @@ void ImageListImpl::DrawImageAlpha(HDC dc, int index, const POINT& at)
         imageHeight <= 0) {
         return; // outside the strip: nothing to blend
     }
-    // A memory DC compatible with the screen (CreateCompatibleDC of no DC).
-    qiro::MemoryDeviceContext memory(nullptr);
-    if (memory.get() == nullptr) return;
-    const qiro::SelectionGuard selected(memory.get(), bitmap.get());
+    // Nothing may leave through the list's interface, so a failed allocation just draws nothing.
+    if (!blendSource) blendSource.reset(new (std::nothrow) BlendSource(bitmap.get()));
+    if (!blendSource || blendSource->memory.get() == nullptr) return;
+    const HDC source = blendSource->memory.get();
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, at.x, at.y, imageWidth, imageHeight, memory.get(), static_cast<int>(sourceLeft), 0, imageWidth,
+    AlphaBlend(dc, at.x, at.y, imageWidth, imageHeight, source, static_cast<int>(sourceLeft), 0, imageWidth,
                imageHeight, blend);
 }
 

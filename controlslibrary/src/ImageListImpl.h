@@ -6,6 +6,7 @@
 #include "qiro/Gdi.h"
 #include "qiro/ImageList.h"
 
+#include <memory>
 #include <string>
 
 #include <windows.h>
@@ -53,6 +54,15 @@ public:
     int GetImageHeight() override { return imageHeight; }
 
 private:
+    // The strip selected into a memory DC of its own for the alpha blends: made at the first
+    // alpha draw and kept, since making a DC for every draw costs more than the blend itself.
+    struct BlendSource {
+        // A memory DC compatible with the screen (CreateCompatibleDC of no DC).
+        explicit BlendSource(HBITMAP strip) : memory(nullptr), selected(memory.get(), strip) {}
+        qiro::MemoryDeviceContext memory;
+        qiro::SelectionGuard selected; // ends first: the strip is put back before the DC goes
+    };
+
     ImageListHandle list;
     int width = 0;
     int height = 0;
@@ -62,6 +72,7 @@ private:
     int bitsPerPixel = 0;
     int bitmapWidth = 0;
     int bitmapHeight = 0;
+    std::unique_ptr<BlendSource> blendSource; // after bitmap: released before the strip is deleted
 };
 
 // Keeps GDI+ started for as long as it lives.
