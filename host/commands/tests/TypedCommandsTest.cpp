@@ -1,11 +1,11 @@
 #include "TypedCommands.h"
 
 #include "HormMgr.h"
-#include "ServiceStandIn.h"
 
 #include "eventservice/Clock.h"
 #include "eventservice/EventService.h"
 #include "model/ItemImpl.h"
+#include "qiro_test/ServingPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,9 @@ protected:
     eventservice::ManualClock clock_;
     eventservice::EventService eventService_{clock_};
     EventRecorder recorder_;
-    host_test::ServiceStandIn<qiro::Item> status_{L"Status", &root_};
-    host_test::ServiceStandIn<qiro::Item> core_plugin_{L"Core", &core_};
-    host_test::ServiceStandIn<events::Events> events_{L"Events", &eventService_};
+    qiro_test::ServingPlugin<qiro::Item> status_{L"Status", &root_};
+    qiro_test::ServingPlugin<qiro::Item> core_plugin_{L"Core", &core_};
+    qiro_test::ServingPlugin<events::Events> events_{L"Events", &eventService_};
     RecordingRegistry registry_;
     std::wstring releaseFolder_ = L"M:\\Qiro\\bin_release";
     std::set<std::wstring> existing_;
@@ -204,9 +204,9 @@ TEST_F(Commands, MissingServicesItemsAndEventsDoNothing)
     model::ItemImpl bareRoot("Status");
     model::ItemImpl bareCore("Core");
     eventservice::EventService bareEvents(clock_);
-    host_test::ServiceStandIn<qiro::Item> bareStatus(L"Status", &bareRoot);
-    host_test::ServiceStandIn<qiro::Item> bareCorePlugin(L"Core", &bareCore);
-    host_test::ServiceStandIn<events::Events> bareEventsPlugin(L"Events", &bareEvents);
+    qiro_test::ServingPlugin<qiro::Item> bareStatus(L"Status", &bareRoot);
+    qiro_test::ServingPlugin<qiro::Item> bareCorePlugin(L"Core", &bareCore);
+    qiro_test::ServingPlugin<events::Events> bareEventsPlugin(L"Events", &bareEvents);
     empty.plugins = {{L"Status", &bareStatus}, {L"Core", &bareCorePlugin}, {L"Events", &bareEventsPlugin}};
     for (const Command command : {Command::EnableTavlo, Command::ShowPresets, Command::ShowCursor, Command::MediaDemo,
                                   Command::RestartCore, Command::MacroStart, Command::MacroStop, Command::MacroRun})

@@ -1,5 +1,4 @@
 #include "HormMgr.h"
-#include "ServiceStandIn.h"
 
 #include "eventservice/Clock.h"
 #include "eventservice/EventService.h"
@@ -7,6 +6,7 @@
 #include "model/ItemImpl.h"
 #include "qiro/Text.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/ServingPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -172,9 +172,9 @@ protected:
     eventservice::ManualClock clock_;
     eventservice::EventService eventService_{clock_};
     messagelogservice::MessageLogService messageLogService_;
-    host_test::ServiceStandIn<qiro::Item> status_{L"Status", &root_};
-    host_test::ServiceStandIn<events::Events> events_{L"Events", &eventService_};
-    host_test::ServiceStandIn<messagelog::MessageLog> messageLog_{L"MessageLog", &messageLogService_};
+    qiro_test::ServingPlugin<qiro::Item> status_{L"Status", &root_};
+    qiro_test::ServingPlugin<events::Events> events_{L"Events", &eventService_};
+    qiro_test::ServingPlugin<messagelog::MessageLog> messageLog_{L"MessageLog", &messageLogService_};
     qiro_test::FakePlugins plugins_;
     FakePlatform platform_;
     HormMgr manager_{platform_};
@@ -322,7 +322,7 @@ TEST_F(Fixture, StartHibernatePaths)
         platform.runs[L"D:"] = c.unmountD;
         platform.suspend = c.suspend;
         messagelogservice::MessageLogService messageLog;
-        host_test::ServiceStandIn<messagelog::MessageLog> messageLogPlugin(L"MessageLog", &messageLog);
+        qiro_test::ServingPlugin<messagelog::MessageLog> messageLogPlugin(L"MessageLog", &messageLog);
         plugins_.plugins[L"MessageLog"] = &messageLogPlugin;
         plugins_.productInfo.model = c.model;
         HormMgr manager(platform);
