@@ -1,5 +1,4 @@
-// Stand-ins that do nothing until the system log, the hibernate manager, the keyboard handler
-// and the self-test window replace them.
+// Services that do nothing, for tests that need a service but none of its effects.
 
 #include "HostServices.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The host's services that later parts of the program provide: the system log, the hibernate
+// The host's services that other parts of the program provide: the system log, the hibernate
 // manager, the keyboard handler and the self-test window. The program reaches them only
-// through these interfaces; until their own implementations exist, the empty ones
-// (emptyHostServices) stand in.
+// through these interfaces; tests that need none of them take the empty ones
+// (emptyHostServices).
 
 #include "qiro/ModuleVersion.h"
 
@@ -82,7 +82,7 @@ struct HostServices {
     SelfTestWindowService& selfTestWindow;
 };
 
-// Services that do nothing, for the parts of the program not built yet.
+// Services that do nothing, for tests that do not exercise them.
 HostServices emptyHostServices();
 
 } // namespace host

@@ -17,7 +17,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    const host::HostServices empty = host::emptyHostServices();
     host::SelfTestWindow selfTestWindow;
     host::log::SystemLog& systemLog = host::log::programSystemLog();
     // Every released key also feeds the typed maintenance commands.
