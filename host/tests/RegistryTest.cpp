@@ -29,10 +29,12 @@ TEST(Registry, GetPluginOnlyForStartedPlugins)
     EXPECT_EQ(installation.plugins->getPlugin(L"status"), nullptr);
     EXPECT_EQ(installation.plugins->getPluginNames(), (std::vector<std::wstring>{L"Status", L"Tables"}));
 
+    // A failed start stays failed: reloading does not start it again, even where it now would.
+    library.spec.startSucceeds = true;
     installation.plugins->unloadPlugin(L"Status");
     installation.plugins->reloadPlugins();
-    library.spec.startSucceeds = true;
     EXPECT_EQ(installation.plugins->getPlugin(L"Tables"), nullptr);
+    EXPECT_NE(installation.plugins->getPlugin(L"Status"), nullptr);
 }
 
 TEST(Registry, SettingsAbsentKeyIsEmpty)
