@@ -1,12 +1,12 @@
 #include "RepeatTimer.h"
 
+#include "HostMessages.h"
+
 #include <windows.h>
 
 namespace host {
 
 namespace {
-
-constexpr UINT keyRepeatMessage = WM_USER + 9;
 
 struct TimerContext {
     DWORD threadId;
@@ -18,7 +18,7 @@ struct TimerContext {
 void CALLBACK postKeyRepeat(void* parameter, BOOLEAN)
 {
     const auto* context = static_cast<const TimerContext*>(parameter);
-    PostThreadMessageW(context->threadId, keyRepeatMessage, context->virtualKey, context->pressSerial);
+    PostThreadMessageW(context->threadId, MessageKeyRepeat, context->virtualKey, context->pressSerial);
 }
 
 // A timer on the default timer queue, owning its context.
