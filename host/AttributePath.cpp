@@ -74,4 +74,17 @@ qiro::Attribute* findAttribute(qiro::Item* root, const AttributePath& path)
     return walk<qiro::Item, qiro::Attribute>(root, path);
 }
 
+qiro::Attribute* findAttribute(qiro::Item* root, const std::vector<std::string>& items, const std::string& attribute)
+{
+    qiro::Item* item = root;
+    for (const std::string& name : items) {
+        if (item == nullptr) return nullptr;
+        qiro::ItemCollection* children = item->getItems();
+        item = children == nullptr ? nullptr : children->get(name);
+    }
+    if (item == nullptr) return nullptr;
+    qiro::DynamicCollection<qiro::Attribute>* attributes = item->getAttributes();
+    return attributes == nullptr ? nullptr : attributes->get(attribute);
+}
+
 } // namespace host

@@ -24,4 +24,8 @@ AttributePath parseAttributePath(const std::string& path);
 const qiro::Attribute* findAttribute(const qiro::Item* root, const AttributePath& path);
 qiro::Attribute* findAttribute(qiro::Item* root, const AttributePath& path);
 
+// Walks `items` by name through the "Items" collections from `root` and gives the named
+// attribute; null when the root, any item or the attribute is missing.
+qiro::Attribute* findAttribute(qiro::Item* root, const std::vector<std::string>& items, const std::string& attribute);
+
 } // namespace host

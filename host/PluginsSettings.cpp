@@ -1,5 +1,6 @@
 // The plug-in manager's settings, discovery and product information.
 
+#include "AttributePath.h"
 #include "ConsoleSettings.h"
 #include "PluginCall.h"
 #include "Plugins.h"
@@ -101,17 +102,6 @@ qiro::ProductInfo Plugins::getProductInfo()
     return info;
 }
 
-namespace {
-
-qiro::Item* childItem(qiro::Item* parent, const std::string& name)
-{
-    if (parent == nullptr) return nullptr;
-    qiro::ItemCollection* children = parent->getItems();
-    return children == nullptr ? nullptr : children->get(name);
-}
-
-} // namespace
-
 void Plugins::writeDspConfig()
 {
     // The file is replaced only once the new line is known: a missing "Status" or an unknown
@@ -119,11 +109,8 @@ void Plugins::writeDspConfig()
     const std::wstring dataDirectory = getSetting(L"DataDirectory");
     if (!environment_.directoryExists(dataDirectory)) return;
     const std::optional<std::string> line = callPlugin(environment_, L"Status", L"getService", [&] {
-        qiro::Item* status = qiro::getService<qiro::Item>(this, L"Status");
-        qiro::Item* core = childItem(childItem(status, "System Information"), "Core");
-        qiro::DynamicCollection<qiro::Attribute>* attributes = core == nullptr ? nullptr : core->getAttributes();
-        qiro::Attribute* selection =
-            attributes == nullptr ? nullptr : attributes->get(std::string("DSP Config Selection"));
+        qiro::Attribute* selection = findAttribute(qiro::getService<qiro::Item>(this, L"Status"),
+                                                   {"System Information", "Core"}, "DSP Config Selection");
         return selection == nullptr ? std::nullopt : dspConfigLine(selection->getValueAsLong());
     });
     if (!line) return;

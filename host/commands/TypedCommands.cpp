@@ -1,5 +1,6 @@
 #include "TypedCommands.h"
 
+#include "AttributePath.h"
 #include "HormMgr.h"
 
 #include "events/Events.h"
@@ -9,8 +10,6 @@
 namespace host::commands {
 
 namespace {
-
-using host::power::findAttribute;
 
 qiro::Item* statusRoot(qiro::Plugins* registry) { return qiro::getService<qiro::Item>(registry, L"Status"); }
 

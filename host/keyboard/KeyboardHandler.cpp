@@ -1,5 +1,6 @@
 #include "KeyboardHandler.h"
 
+#include "AttributePath.h"
 #include "qiro/Model.h"
 #include "qiro/Plugin.h"
 #include "qiro/PluginLibrary.h"
@@ -19,17 +20,9 @@ constexpr unsigned keyControl = 0x11, keyLeftControl = 0xA2, keyRightControl = 0
 
 // The attribute `name` of the item reached from the "Status" root through `path`; null when
 // "Status" is not started or any step is missing.
-qiro::Attribute* statusAttribute(qiro::Plugins* registry, std::initializer_list<const char*> path, const char* name)
+qiro::Attribute* statusAttribute(qiro::Plugins* registry, const std::vector<std::string>& path, const char* name)
 {
-    qiro::Item* item = qiro::getService<qiro::Item>(registry, L"Status");
-    for (const char* step : path) {
-        if (item == nullptr) return nullptr;
-        qiro::ItemCollection* children = item->getItems();
-        item = children != nullptr ? children->get(step) : nullptr;
-    }
-    if (item == nullptr) return nullptr;
-    qiro::DynamicCollection<qiro::Attribute>* attributes = item->getAttributes();
-    return attributes != nullptr ? attributes->get(name) : nullptr;
+    return findAttribute(qiro::getService<qiro::Item>(registry, L"Status"), path, name);
 }
 
 qiro::Attribute* virtualKeyValues(qiro::Plugins* registry)

@@ -1,5 +1,6 @@
 #include "HormMgr.h"
 
+#include "AttributePath.h"
 #include "messagelog/MessageLog.h"
 #include "qiro/Plugin.h"
 
@@ -11,19 +12,6 @@ constexpr unsigned unmountTimeout = 10000;
 constexpr wchar_t dashes[] = L"---------------------------------------------";
 
 } // namespace
-
-qiro::Attribute* findAttribute(qiro::Item* root, const std::vector<std::string>& items, const std::string& attribute)
-{
-    qiro::Item* item = root;
-    for (const std::string& name : items) {
-        if (item == nullptr) return nullptr;
-        qiro::ItemCollection* children = item->getItems();
-        item = children == nullptr ? nullptr : children->get(name);
-    }
-    if (item == nullptr) return nullptr;
-    qiro::DynamicCollection<qiro::Attribute>* attributes = item->getAttributes();
-    return attributes == nullptr ? nullptr : attributes->get(attribute);
-}
 
 HormMgr::HormMgr(HormPlatform& platform) : platform_(platform) {}
 

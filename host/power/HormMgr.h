@@ -121,7 +121,4 @@ private:
     unsigned long unmountError_ = 0; // of the last unmount that failed
 };
 
-// Walks items from `root` by name and returns the named attribute; null when any is missing.
-qiro::Attribute* findAttribute(qiro::Item* root, const std::vector<std::string>& items, const std::string& attribute);
-
 } // namespace host::power

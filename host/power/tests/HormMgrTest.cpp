@@ -1,5 +1,6 @@
 #include "HormMgr.h"
 
+#include "AttributePath.h"
 #include "eventservice/Clock.h"
 #include "eventservice/EventService.h"
 #include "messagelogservice/MessageLogPlugin.h"
