@@ -41,12 +41,6 @@ void createHibernateMarker()
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-bool directoryExists(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // Destroys the registry (freeing the plug-in libraries) when Run ends normally. When a failure
 // is on its way to the program's entry, plug-ins may still run: their libraries stay loaded
 // until the process ends.

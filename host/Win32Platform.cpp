@@ -39,17 +39,26 @@ void Win32ModuleLoader::free(ModuleHandle module)
     if (module != nullptr) FreeLibrary(module);
 }
 
-bool Win32Environment::fileExists(const std::wstring& path)
+bool fileExists(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool Win32Environment::directoryExists(const std::wstring& path)
+bool directoryExists(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
+
+bool isEmbeddedSystem()
+{
+    return static_cast<bool>(openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
+}
+
+bool Win32Environment::fileExists(const std::wstring& path) { return host::fileExists(path); }
+
+bool Win32Environment::directoryExists(const std::wstring& path) { return host::directoryExists(path); }
 
 std::optional<std::string> Win32Environment::readFile(const std::wstring& path)
 {
@@ -90,10 +99,7 @@ bool Win32Environment::replaceFile(const std::wstring& path, const std::string& 
     return true;
 }
 
-bool Win32Environment::isEmbeddedSystem()
-{
-    return static_cast<bool>(openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
-}
+bool Win32Environment::isEmbeddedSystem() { return host::isEmbeddedSystem(); }
 
 std::optional<std::wstring> Win32Environment::roamingAppDataFolder()
 {

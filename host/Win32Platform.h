@@ -40,4 +40,9 @@ public:
 // Writes text to the process's standard output when it has one.
 void writeStandardOutput(const std::wstring& text);
 
+// The machine's answers behind Win32Environment, for the host's other Win32 parts.
+bool fileExists(const std::wstring& path);      // a file, not a folder
+bool directoryExists(const std::wstring& path);
+bool isEmbeddedSystem();
+
 } // namespace host

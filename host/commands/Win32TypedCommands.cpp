@@ -3,6 +3,7 @@
 #include "TypedCommands.h"
 
 #include "HormMgr.h"
+#include "Win32Platform.h"
 
 #include <windows.h>
 
@@ -15,12 +16,6 @@ std::wstring folderFrom(UINT (*get)(LPWSTR, UINT))
     wchar_t folder[MAX_PATH] = {};
     const UINT length = get(folder, MAX_PATH);
     return length == 0 || length >= MAX_PATH ? std::wstring() : std::wstring(folder, length);
-}
-
-bool attributesAre(const std::wstring& path, bool folder)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
 }
 
 } // namespace
@@ -41,8 +36,8 @@ void RunProgram(const std::wstring& application, const std::wstring& commandLine
 TypedCommands& programTypedCommands(SystemLogService& systemLog)
 {
     static TypedCommands commands(CommandEnvironment{
-        [](const std::wstring& path) { return attributesAre(path, true); },
-        [](const std::wstring& path) { return attributesAre(path, false); },
+        [](const std::wstring& path) { return host::directoryExists(path); },
+        [](const std::wstring& path) { return host::fileExists(path); },
         RunProgram,
         [] { return folderFrom(GetSystemDirectoryW); },
         [] { return folderFrom(GetWindowsDirectoryW); },

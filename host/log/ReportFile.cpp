@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "Win32Handles.h"
+#include "Win32Platform.h"
 
 #include <windows.h>
 
@@ -32,8 +33,7 @@ bool createFolders(const std::wstring& folder)
         CreateDirectoryW(part.c_str(), nullptr);
     }
     CreateDirectoryW(folder.c_str(), nullptr);
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return host::directoryExists(folder);
 }
 
 std::optional<std::string> readWholeFile(const std::wstring& path)

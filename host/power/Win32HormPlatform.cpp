@@ -1,6 +1,7 @@
 #include "Win32HormPlatform.h"
 
 #include "Win32Handles.h"
+#include "Win32Platform.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -62,11 +63,7 @@ std::wstring Win32HormPlatform::systemFolder()
     return length == 0 || length >= MAX_PATH ? std::wstring(L"c:\\windows\\system32") : std::wstring(folder, length);
 }
 
-bool Win32HormPlatform::fileExists(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
+bool Win32HormPlatform::fileExists(const std::wstring& path) { return host::fileExists(path); }
 
 bool Win32HormPlatform::deleteFile(const std::wstring& path) { return DeleteFileW(path.c_str()) != FALSE; }
 
@@ -117,10 +114,7 @@ void Win32HormPlatform::disableDaylightSaving()
                    sizeof disabled);
 }
 
-bool Win32HormPlatform::embeddedSystemKeyExists()
-{
-    return static_cast<bool>(host::openMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", KEY_READ));
-}
+bool Win32HormPlatform::embeddedSystemKeyExists() { return host::isEmbeddedSystem(); }
 
 bool Win32HormPlatform::driveExists(wchar_t letter)
 {

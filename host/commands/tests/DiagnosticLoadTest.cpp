@@ -29,10 +29,7 @@ TEST(DiagnosticPlugins, TypedCommandsLoadAndStartThemOnce)
     registry.init(main.path(), GetCurrentThreadId(), L"", 2);
     std::vector<std::wstring> debugLines;
     TypedCommands commands(CommandEnvironment{
-        [](const std::wstring& path) {
-            const DWORD attributes = GetFileAttributesW(path.c_str());
-            return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        },
+        [](const std::wstring& path) { return host::directoryExists(path); },
         [](const std::wstring&) { return false; }, [](const std::wstring&, const std::wstring&) {},
         [] { return std::wstring(); }, [] { return std::wstring(); },
         [&](const std::wstring& text) { debugLines.push_back(text); }, [] {}, [] {}, [] {}, [](unsigned) {}});
