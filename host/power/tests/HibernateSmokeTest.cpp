@@ -4,6 +4,7 @@
 // hibernate-smoke.sh prepares (where the power calls do nothing).
 
 #include "Win32Handles.h"
+#include "Win32Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,16 @@ struct TimeZoneValues {
 
 bool writeTimeZone(const TimeZoneValues& values)
 {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, timeZoneKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+    HKEY created = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, timeZoneKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const bool written =
-        RegSetValueExW(key, L"DaylightBias", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&values.daylightBias),
-                       sizeof(DWORD)) == ERROR_SUCCESS &&
-        RegSetValueExW(key, L"DynamicDaylightTimeDisabled", 0, REG_DWORD,
-                       reinterpret_cast<const BYTE*>(&values.dynamicDaylightTimeDisabled),
-                       sizeof(DWORD)) == ERROR_SUCCESS;
-    RegCloseKey(key);
-    return written;
+    const host::RegistryKey key(created);
+    return RegSetValueExW(key.get(), L"DaylightBias", 0, REG_DWORD,
+                          reinterpret_cast<const BYTE*>(&values.daylightBias), sizeof(DWORD)) == ERROR_SUCCESS &&
+           RegSetValueExW(key.get(), L"DynamicDaylightTimeDisabled", 0, REG_DWORD,
+                          reinterpret_cast<const BYTE*>(&values.dynamicDaylightTimeDisabled),
+                          sizeof(DWORD)) == ERROR_SUCCESS;
 }
 
 DWORD readTimeZoneValue(const wchar_t* name)
@@ -230,12 +229,7 @@ protected:
         installation_ = environmentVariable(L"QIRO_HIBERNATE_INSTALLATION");
         ASSERT_FALSE(installation_.empty());
         ASSERT_TRUE(exists(L"D:\\")) << "drive D: is not mapped";
-        HKEY embedded = nullptr;
-        ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\WindowsEmbedded", 0,
-                                KEY_READ, &embedded),
-                  ERROR_SUCCESS)
-            << "the embedded-system key is not set";
-        RegCloseKey(embedded);
+        ASSERT_TRUE(host::isEmbeddedSystem()) << "the embedded-system key is not set";
         mountVolLog_ = systemFolder() + L"\\MountVol.log";
     }
 
