@@ -1,5 +1,6 @@
 // StartQiro as a child process on a temporary installation made of test plug-ins.
 
+#include "ChildProcess.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -27,29 +28,12 @@ public:
         }
     }
 
-    // Runs the program with the arguments; -1 when it did not end within the time limit.
+    // Runs the program with the arguments; -1 when it did not start or end within the time limit.
     int run(const std::wstring& arguments)
     {
-        std::wstring commandLine = L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments;
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process = {};
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.path().c_str(),
-                            &startup, &process)) {
-            ADD_FAILURE() << "CreateProcess error " << GetLastError();
-            return -1;
-        }
-        CloseHandle(process.hThread);
-        DWORD exitCode = static_cast<DWORD>(-1);
-        if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
-            GetExitCodeProcess(process.hProcess, &exitCode);
-        } else {
-            ADD_FAILURE() << "StartQiro did not end";
-            TerminateProcess(process.hProcess, 99);
-            WaitForSingleObject(process.hProcess, 5000);
-        }
-        CloseHandle(process.hProcess);
-        return static_cast<int>(exitCode);
+        host_test::ChildProcess program(L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments, folder_.path());
+        if (!program.started()) ADD_FAILURE() << "CreateProcess error " << program.startError();
+        return program.exitCode(60000);
     }
 
     std::wstring file(const std::wstring& name) const { return folder_.file(name); }

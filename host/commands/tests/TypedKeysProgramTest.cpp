@@ -1,6 +1,7 @@
 // A command typed on the console's keyboard, end to end: StartQiro runs the demo installation
 // and gets the key messages the keyboard hook would post to its main thread.
 
+#include "ChildProcess.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -45,35 +46,21 @@ void typeKey(DWORD threadId, wchar_t key)
 
 TEST(TypedKeys, ShutdownTypedWithNoiseEndsTheProgramWithTwo)
 {
-    const std::wstring program = qiro_test::programDirectory() + L"\\StartQiro.exe";
-    std::wstring commandLine = L"\"" + program + L"\" /splash";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started = {};
-    ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               qiro_test::programDirectory().c_str(), &startup, &started))
-        << GetLastError();
-    CloseHandle(started.hThread);
+    const std::wstring folder = qiro_test::programDirectory();
+    host_test::ChildProcess program(L"\"" + folder + L"\\StartQiro.exe\" /splash", folder);
+    ASSERT_TRUE(program.started()) << program.startError();
 
     bool running = false;
     for (int attempt = 0; attempt < 600 && !running; ++attempt) {
-        running = powerWindowOf(started.dwProcessId) != nullptr;
-        if (!running && WaitForSingleObject(started.hProcess, 100) == WAIT_OBJECT_0) break;
+        running = powerWindowOf(program.processId()) != nullptr;
+        if (!running && program.ended(100)) break;
     }
     EXPECT_TRUE(running) << "the host's main loop did not start";
 
     // A leading letter and a digit in between do not keep the word from being recognised.
-    for (wchar_t key : std::wstring(L"QSHUT7DOWN")) typeKey(started.dwThreadId, key);
+    for (wchar_t key : std::wstring(L"QSHUT7DOWN")) typeKey(program.mainThreadId(), key);
 
-    DWORD exitCode = 0xFFFFFFFF;
-    if (WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(started.hProcess, &exitCode);
-    } else {
-        TerminateProcess(started.hProcess, 99);
-        WaitForSingleObject(started.hProcess, 5000);
-    }
-    CloseHandle(started.hProcess);
-    EXPECT_EQ(exitCode, 2u);
+    EXPECT_EQ(program.exitCode(60000), 2);
 }
 
 } // namespace

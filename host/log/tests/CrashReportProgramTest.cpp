@@ -1,6 +1,7 @@
 // StartQiro as a child process: a plug-in that throws in start ends the program with exit
 // code 1 and leaves an exception report in the data directory's "Exceptions" folder.
 
+#include "ChildProcess.h"
 #include "ReportFile.h"
 
 #include "qiro_test/paths.h"
@@ -48,27 +49,6 @@ std::vector<std::wstring> allReports()
     return reports;
 }
 
-int runProgram(const std::wstring& folder, const std::wstring& arguments)
-{
-    std::wstring commandLine = L"\"" + folder + L"\\StartQiro.exe\" " + arguments;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &process))
-        return -1;
-    CloseHandle(process.hThread);
-    DWORD exitCode = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &exitCode);
-    } else {
-        TerminateProcess(process.hProcess, 99);
-        WaitForSingleObject(process.hProcess, 5000);
-    }
-    CloseHandle(process.hProcess);
-    return static_cast<int>(exitCode);
-}
-
 TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
 {
     qiro_test::TemporaryDirectory installation;
@@ -79,7 +59,9 @@ TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
                           installation.file(L"bin_release\\QiroHostThrower.dll").c_str(), FALSE));
     const std::vector<std::wstring> before = allReports();
 
-    EXPECT_EQ(runProgram(installation.path(), L"/pluginswindow"), 1);
+    host_test::ChildProcess program(L"\"" + installation.file(L"StartQiro.exe") + L"\" /pluginswindow",
+                                    installation.path());
+    EXPECT_EQ(program.exitCode(60000), 1);
 
     std::vector<std::wstring> added;
     for (const std::wstring& report : allReports())

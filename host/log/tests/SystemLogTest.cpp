@@ -1,5 +1,6 @@
 #include "SystemLog.h"
 
+#include "ChildProcess.h"
 #include "ReportFile.h"
 #include "qiro_test/paths.h"
 
@@ -179,19 +180,12 @@ TEST(SystemLog, DumpWhileTheSamplerAppends)
 TEST(SystemLog, CrashInAChildProcessEndsWithOneAndAReport)
 {
     qiro_test::TemporaryDirectory data;
-    std::wstring commandLine =
-        L"\"" + qiro_test::testDirectory() + L"\\systemlog_crash_child.exe\" \"" + data.path() + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
-    CloseHandle(process.hThread);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(exitCode, 1u);
+    host_test::ChildProcess child(L"\"" + qiro_test::testDirectory() + L"\\systemlog_crash_child.exe\" \"" +
+                                  data.path() + L"\"");
+    ASSERT_TRUE(child.started()) << child.startError();
+    const int exitCode = child.exitCode(60000);
+    ASSERT_NE(exitCode, -1) << "the child did not end";
+    EXPECT_EQ(exitCode, 1);
 
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(data.file(L"Exceptions\\exception *.txt").c_str(), &found);
