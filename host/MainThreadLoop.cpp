@@ -7,12 +7,6 @@ namespace host {
 
 namespace {
 
-std::wstring takeName(WPARAM key)
-{
-    std::optional<std::wstring> name = pluginNameRequests().take(key);
-    return name ? *name : std::wstring();
-}
-
 void handleMessage(const MSG& message, Plugins& registry, HostServices& services, MainThreadCalls& calls,
                    DWORD uiThreadId)
 {
@@ -42,7 +36,7 @@ void handleMessage(const MSG& message, Plugins& registry, HostServices& services
         break;
     }
     case MessageReloadPlugins:
-        takeName(message.wParam);
+        pluginNameRequests().take(message.wParam); // the name is not used
         registry.reloadPlugins();
         break;
     case MessageToggleEmulation:
