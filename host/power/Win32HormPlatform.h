@@ -29,7 +29,7 @@ public:
     bool mountDevice(const DriveMount& mount) override;
 };
 
-// Registers the two hibernate messages (program start) and gives their ids.
+// The id of the registered window message of that name (registered on first use).
 unsigned registeredMessage(const std::wstring& messageName);
 
 } // namespace host::power
