@@ -3,6 +3,7 @@
 // the wall time of a whole StartQiro run in the plug-ins window mode. Medians of N rounds.
 // Usage: host_startup_benchmark.exe [rounds] [program folder]
 
+#include "HostProgram.h"
 #include "Plugins.h"
 #include "Win32Platform.h"
 
@@ -74,7 +75,7 @@ double runProgram(const std::wstring& programFolder)
     wchar_t temporary[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temporary);
     const std::wstring snapshot = std::wstring(temporary) + L"qiro-benchmark.bmp";
-    SetEnvironmentVariableW(L"QIRO_DEMO_SNAPSHOT", snapshot.c_str());
+    SetEnvironmentVariableW(host::demoSnapshotVariable, snapshot.c_str());
     std::wstring commandLine = L"\"" + programFolder + L"\\StartQiro.exe\" /pluginswindow";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -89,7 +90,7 @@ double runProgram(const std::wstring& programFolder)
     const bool ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
     if (!ended) TerminateProcess(process.hProcess, 99);
     CloseHandle(process.hProcess);
-    SetEnvironmentVariableW(L"QIRO_DEMO_SNAPSHOT", nullptr);
+    SetEnvironmentVariableW(host::demoSnapshotVariable, nullptr);
     DeleteFileW(snapshot.c_str());
     return ended ? nowMilliseconds() - begin : -1;
 }
