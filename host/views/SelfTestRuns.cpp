@@ -1,5 +1,7 @@
 #include "SelfTestRuns.h"
 
+#include "qiro/Text.h"
+
 #include <exception>
 
 namespace host {
@@ -11,9 +13,7 @@ std::wstring describeCurrentException()
     try {
         throw;
     } catch (const std::exception& error) {
-        std::wstring text;
-        for (const char* c = error.what(); *c != '\0'; ++c) text += static_cast<wchar_t>(static_cast<unsigned char>(*c));
-        return L"exception from selfTest: " + text;
+        return L"exception from selfTest: " + qiro::widen(error.what());
     } catch (...) {
         return L"exception from selfTest";
     }
