@@ -1,6 +1,6 @@
 #pragma once
 
-// Owners of the handles the windows create: menus, GDI objects, icons and image lists.
+// Owners of the handles the windows create: menus, GDI objects, image lists and DCs.
 
 #include "Win32Handles.h"
 
@@ -18,12 +18,6 @@ struct GdiObjectTraits {
     using Value = HGDIOBJ;
     static Value invalid() { return nullptr; }
     static void close(Value value) { DeleteObject(value); }
-};
-
-struct IconTraits {
-    using Value = HICON;
-    static Value invalid() { return nullptr; }
-    static void close(Value value) { DestroyIcon(value); }
 };
 
 struct ImageListTraits {
