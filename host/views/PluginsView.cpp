@@ -33,14 +33,12 @@ int PluginsView::findItem(const std::wstring& name) const
     return static_cast<int>(SendMessageW(list_, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
 }
 
-void PluginsView::setCell(int item, int column, const std::wstring& text) { setListCell(list_, item, column, text); }
-
 void PluginsView::showRow(const PluginListModel::Row& row)
 {
     int item = findItem(row.name());
     if (item < 0) item = insertListItem(list_, row.name());
     if (item < 0) return;
-    for (int column = 1; column < PluginListColumnCount; ++column) setCell(item, column, row.cells[column]);
+    for (int column = 1; column < PluginListColumnCount; ++column) setListCell(list_, item, column, row.cells[column]);
     setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
     for (int column = 0; column < PluginListColumnCount; ++column)
         fitListColumn(list_, column);
@@ -87,8 +85,7 @@ bool PluginsView::notify(const NMHDR& header)
     if (header.code != LVN_COLUMNCLICK || header.hwndFrom != list_) return false;
     if (!model_.allStarted()) return true;
     const auto& click = reinterpret_cast<const NMLISTVIEW&>(header);
-    sortColumn_ = click.iSubItem;
-    SortContext context{list_, sortColumn_};
+    SortContext context{list_, click.iSubItem};
     SendMessageW(list_, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&context), reinterpret_cast<LPARAM>(compareItems));
     return true;
 }

@@ -36,7 +36,6 @@ public:
 private:
     int findItem(const std::wstring& name) const;
     void showRow(const PluginListModel::Row& row);
-    void setCell(int item, int column, const std::wstring& text);
     void showDependencies(const std::wstring& name);
     void showModuleDetails();
 
@@ -44,7 +43,6 @@ private:
     UserPrompts& prompts_;
     PluginListModel model_;
     HWND list_ = nullptr;
-    int sortColumn_ = -1;
 };
 
 } // namespace host
