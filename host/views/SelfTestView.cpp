@@ -1,10 +1,8 @@
 #include "SelfTestView.h"
 
-#include "ListControls.h"
 #include "Plugins.h"
 #include "SelfTestLogfileOutput.h"
 #include "SelfTestRuns.h"
-#include "ViewHandles.h"
 #include "ViewResources.h"
 
 #include <sstream>
@@ -38,9 +36,7 @@ void SelfTestView::initialise(HWND dialog)
     dialog_ = dialog;
     ShowWindow(dialog, SW_SHOW);
     HWND edit = GetDlgItem(dialog, IDC_SELFTEST_TEXT);
-    const Margins margins = measureMargins(dialog, edit);
-    rightMargin_ = margins.right;
-    bottomMargin_ = margins.bottom;
+    margins_ = measureMargins(dialog, edit);
 
     font_.reset(CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FF_SWISS, L"Courier New"));
@@ -71,7 +67,7 @@ INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wPara
         switch (message) {
         case WM_INITDIALOG: self->initialise(dialog); return TRUE;
         case WM_SIZE:
-            applyMargins(dialog, GetDlgItem(dialog, IDC_SELFTEST_TEXT), Margins{self->rightMargin_, self->bottomMargin_});
+            applyMargins(dialog, GetDlgItem(dialog, IDC_SELFTEST_TEXT), self->margins_);
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDCANCEL) {

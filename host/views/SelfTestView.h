@@ -5,6 +5,7 @@
 // request replaces it, and closing it only hides it.
 
 #include "HostServices.h"
+#include "ListControls.h"
 #include "ViewHandles.h"
 
 #include <windows.h>
@@ -43,8 +44,7 @@ private:
     std::wstring name_;
     Run run_;
     HWND dialog_ = nullptr;
-    int rightMargin_ = 0;
-    int bottomMargin_ = 0;
+    Margins margins_;
     GdiObject font_; // outlives the dialog, which draws with it
 };
 
