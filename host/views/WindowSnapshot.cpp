@@ -39,10 +39,12 @@ bool saveWindowSnapshot(HWND window, const std::wstring& path)
     header.bfSize = header.bfOffBits + imageSize;
     FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
-    DWORD written = 0;
-    return WriteFile(file.get(), &header, sizeof header, &written, nullptr) &&
-           WriteFile(file.get(), &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr) &&
-           WriteFile(file.get(), bits, imageSize, &written, nullptr);
+    // A short write (a full disk) is a failure too, not a saved picture.
+    const auto write = [&file](const void* data, DWORD size) {
+        DWORD written = 0;
+        return WriteFile(file.get(), data, size, &written, nullptr) && written == size;
+    };
+    return write(&header, sizeof header) && write(&info.bmiHeader, sizeof info.bmiHeader) && write(bits, imageSize);
 }
 
 } // namespace host
