@@ -87,7 +87,9 @@ TEST(PluginListModel, StartsShowLoadTimesOrderAndTotal)
         EXPECT_EQ(row->cells[ColumnLoadTime], start.loadTime);
         EXPECT_EQ(row->cells[ColumnLoadOrder], std::to_wstring(++order));
         EXPECT_EQ(row->cells[ColumnStatus], L"loaded");
-        if (order == 3) EXPECT_EQ(model.loadTimeHeader(), L"Load Time (2 s)");
+        if (order == 3) {
+            EXPECT_EQ(model.loadTimeHeader(), L"Load Time (2 s)");
+        }
     }
     EXPECT_EQ(model.loadTimeHeader(), L"Load Time (67 s)");
 }
