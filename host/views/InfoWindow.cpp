@@ -1,7 +1,7 @@
 #include "InfoWindow.h"
 
+#include "ForwardWindowMessage.h"
 #include "ProgramEntry.h"
-#include "WindowObject.h"
 
 #include <commctrl.h>
 
@@ -188,18 +188,10 @@ void InfoWindow::paint(HDC dc)
 
 LRESULT CALLBACK InfoWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    auto* self = windowObject<InfoWindow>(window, message, lParam);
-    if (self == nullptr) {
-        if (isPluginEventMessage(message)) takePluginEvent(message, wParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        return self->handle(window, message, wParam, lParam);
-    } catch (...) {
-        reportCurrentException(self->systemLog_);
-        return 0;
-    }
+    return forwardWindowMessage(window, message, wParam, lParam, &InfoWindow::handle, &InfoWindow::failed);
 }
+
+void InfoWindow::failed() { reportCurrentException(systemLog_); }
 
 LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

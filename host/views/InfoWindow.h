@@ -39,6 +39,8 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // An exception from handle: reported to the system log.
+    void failed();
     void applyEvent(UINT message, WPARAM wParam);
     void paint(HDC dc);
     void paintWordMark(HDC dc);

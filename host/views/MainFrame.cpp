@@ -1,10 +1,10 @@
 #include "MainFrame.h"
 
+#include "ForwardWindowMessage.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
 #include "ProgramEntry.h"
 #include "ViewResources.h"
-#include "WindowObject.h"
 #include "WindowSnapshot.h"
 #include "Win32Platform.h"
 
@@ -248,18 +248,13 @@ void MainFrame::finishDemoRun()
 
 LRESULT CALLBACK MainFrame::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    auto* self = windowObject<MainFrame>(window, message, lParam);
-    if (self == nullptr) {
-        if (isPluginEventMessage(message)) takePluginEvent(message, wParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        return self->handle(window, message, wParam, lParam);
-    } catch (...) {
-        reportCurrentException(self->systemLog_);
-        PostThreadMessageW(self->options_.mainThreadId, WM_QUIT, crashExitCode, 0);
-        return 0;
-    }
+    return forwardWindowMessage(window, message, wParam, lParam, &MainFrame::handle, &MainFrame::failed);
+}
+
+void MainFrame::failed()
+{
+    reportCurrentException(systemLog_);
+    PostThreadMessageW(options_.mainThreadId, WM_QUIT, crashExitCode, 0);
 }
 
 LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

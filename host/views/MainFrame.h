@@ -69,6 +69,8 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // An exception from handle: reported to the system log, and the program asked to end.
+    void failed();
     void createChildren(HWND window);
     void layout();
     void command(UINT id);
