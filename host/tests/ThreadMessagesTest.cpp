@@ -4,6 +4,7 @@
 #include "HostServices.h"
 #include "MainThreadCalls.h"
 #include "PowerMessageWindow.h"
+#include "Win32Handles.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
     host::MainThreadCalls calls(GetCurrentThreadId());
     for (const bool begunBeforeQuit : {false, true}) {
         SCOPED_TRACE(begunBeforeQuit ? "begun" : "waiting");
-        HANDLE askerReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        const host::KernelHandle askerReady(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         bool ranWhenReturned = false;
         bool quitKept = false;
         std::atomic<bool> ran{false};
@@ -96,7 +97,7 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
             askerId = GetCurrentThreadId();
             MSG own;
             PeekMessageW(&own, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-            SetEvent(askerReady);
+            SetEvent(askerReady.get());
             calls.runOnMainThread([&] {
                 if (begunBeforeQuit) {
                     PostThreadMessageW(askerId, WM_QUIT, 5, 0);
@@ -108,7 +109,7 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
             MSG quit;
             quitKept = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && quit.wParam == 5;
         });
-        WaitForSingleObject(askerReady, 5000);
+        WaitForSingleObject(askerReady.get(), 5000);
         const MSG request = nextThreadMessage();
         ASSERT_EQ(request.message, host::MessageMainThreadCall);
         if (!begunBeforeQuit) {
@@ -117,7 +118,6 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
         }
         calls.runRequest(request.wParam);
         asker.join();
-        CloseHandle(askerReady);
         EXPECT_EQ(ran, begunBeforeQuit);
         EXPECT_EQ(ranWhenReturned, begunBeforeQuit);
         EXPECT_TRUE(quitKept);
