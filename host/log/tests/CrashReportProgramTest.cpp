@@ -3,47 +3,41 @@
 
 #include "ChildProcess.h"
 #include "ReportFile.h"
+#include "Win32Platform.h"
 
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Exception reports below the folder (at most four levels down), newest write time first.
+// Exception reports below the folder (at most four levels down).
 void findReports(const std::wstring& folder, int depth, std::vector<std::wstring>& reports)
 {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
+    const bool exceptionsFolder = folder.size() >= 10 && folder.compare(folder.size() - 10, 10, L"Exceptions") == 0;
+    for (const std::wstring& name : host::Win32Environment().listFolder(folder, L"*")) {
         const std::wstring path = folder + L"\\" + name;
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (host::directoryExists(path)) {
             if (depth > 0) findReports(path, depth - 1, reports);
-        } else if (name.rfind(L"exception ", 0) == 0 && folder.size() >= 10 &&
-                   folder.compare(folder.size() - 10, 10, L"Exceptions") == 0) {
+        } else if (exceptionsFolder && name.rfind(L"exception ", 0) == 0) {
             reports.push_back(path);
         }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    }
 }
 
 // Where the host may put them: below the data directory in the application data, or, in the
 // modes without a data directory, on the data drive or the system drive.
 std::vector<std::wstring> allReports()
 {
-    wchar_t appData[MAX_PATH] = {};
     std::vector<std::wstring> reports;
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData)))
-        findReports(appData, 4, reports);
+    if (const std::optional<std::wstring> appData = host::Win32Environment().roamingAppDataFolder())
+        findReports(*appData, 4, reports);
     findReports(L"d:\\Exceptions", 0, reports);
     findReports(L"c:\\Exceptions", 0, reports);
     return reports;

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "ReportFile.h"
+#include "Win32Platform.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -187,11 +188,10 @@ TEST(SystemLog, CrashInAChildProcessEndsWithOneAndAReport)
     ASSERT_NE(exitCode, -1) << "the child did not end";
     EXPECT_EQ(exitCode, 1);
 
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(data.file(L"Exceptions\\exception *.txt").c_str(), &found);
-    ASSERT_NE(search, INVALID_HANDLE_VALUE);
-    FindClose(search);
-    const std::string report = readBytes(data.file(L"Exceptions\\") + found.cFileName);
+    const std::vector<std::wstring> reports =
+        host::Win32Environment().listFolder(data.file(L"Exceptions"), L"exception *.txt");
+    ASSERT_FALSE(reports.empty());
+    const std::string report = readBytes(data.file(L"Exceptions\\") + reports.front());
     EXPECT_NE(report.find("CrashChild - "), std::string::npos);
     EXPECT_NE(report.find("[Call Stack]"), std::string::npos);
     EXPECT_NE(report.find("[States History]"), std::string::npos);
