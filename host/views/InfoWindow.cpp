@@ -33,6 +33,15 @@ InfoWindow::InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& prod
       hostVersion_(nullptr), systemLog_(systemLog)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Made once: the window repaints at every start while plug-ins start.
+    if (kind_ == InfoAbout) {
+        headlineFont_ = makeFont(L"Bitstream Vera Sans Mono", 80, FW_BOLD);
+        wordMarkLineFont_ = makeFont(L"Bitstream Vera Sans Mono", 45, FW_BOLD);
+    } else {
+        headlineFont_ = makeFont(L"Arial", 30, FW_BOLD);
+    }
+    versionFont_ = makeFont(L"Arial", 11, FW_NORMAL);
+    progressFont_ = makeFont(L"Arial", 12, FW_NORMAL);
     if (kind_ != InfoAbout) {
         logo_.reset(ImageList_Create(geometry_.width, geometry_.topBand, ILC_COLOR32, 1, 0));
         const std::wstring file = logoFileName(model_, text_);
@@ -96,8 +105,7 @@ void InfoWindow::applyEvent(UINT message, WPARAM wParam)
 
 void InfoWindow::paintWordMark(HDC dc)
 {
-    GdiObject font = makeFont(L"Bitstream Vera Sans Mono", 80, FW_BOLD);
-    Selection selected(dc, font.get());
+    Selection selected(dc, headlineFont_.get());
     const std::wstring word = L"Qiro";
     SIZE whole;
     GetTextExtentPoint32W(dc, word.c_str(), static_cast<int>(word.size()), &whole);
@@ -119,8 +127,7 @@ void InfoWindow::paintWordMark(HDC dc)
         MoveToEx(dc, left, top + whole.cy + 3, nullptr);
         LineTo(dc, left + whole.cx, top + whole.cy + 2);
     }
-    GdiObject small = makeFont(L"Bitstream Vera Sans Mono", 45, FW_BOLD);
-    Selection smallSelected(dc, small.get());
+    Selection smallSelected(dc, wordMarkLineFont_.get());
     SetTextColor(dc, RGB(0, 0, 0));
     const std::wstring line = L"'tes-l&";
     TextOutW(dc, left, top + whole.cy + 6, line.c_str(), static_cast<int>(line.size()));
@@ -135,8 +142,7 @@ void InfoWindow::paint(HDC dc)
 
     if (kind_ != InfoAbout) {
         if (logoLoaded_) ImageList_Draw(logo_.get(), 0, dc, 0, 0, ILD_NORMAL);
-        GdiObject font = makeFont(L"Arial", 30, FW_BOLD);
-        Selection selected(dc, font.get());
+        Selection selected(dc, headlineFont_.get());
         SetTextColor(dc, RGB(255, 255, 255));
         drawCentred(dc, text_, RECT{0, 85, geometry_.width, geometry_.topBand}, DT_VCENTER);
     } else {
@@ -144,8 +150,7 @@ void InfoWindow::paint(HDC dc)
     }
 
     {
-        GdiObject font = makeFont(L"Arial", 11, FW_NORMAL);
-        Selection selected(dc, font.get());
+        Selection selected(dc, versionFont_.get());
         SetTextColor(dc, RGB(255, 255, 255));
         const int top = geometry_.topBand + geometry_.lowerBand * 10 / 100 + 23;
         drawCentred(dc, versionLine(hostVersion_.productVersion, hostVersion_.specialBuild),
@@ -171,8 +176,7 @@ void InfoWindow::paint(HDC dc)
     }
 
     if (!progress_.text().empty()) {
-        GdiObject font = makeFont(L"Arial", 12, FW_NORMAL);
-        Selection selected(dc, font.get());
+        Selection selected(dc, progressFont_.get());
         SetTextColor(dc, grey);
         const int top = geometry_.topBand + geometry_.lowerBand * 75 / 100;
         drawCentred(dc, progress_.text(), RECT{0, top, geometry_.width, top + 20});

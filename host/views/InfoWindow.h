@@ -52,6 +52,10 @@ private:
     qiro::ModuleVersion hostVersion_;
     SystemLogService& systemLog_;
     SplashProgress progress_;
+    GdiObject headlineFont_; // the window text, or the word mark of the about window
+    GdiObject wordMarkLineFont_;
+    GdiObject versionFont_;
+    GdiObject progressFont_;
     ImageList logo_;
     bool logoLoaded_ = false;
     bool deletesItself_ = false;
