@@ -21,10 +21,6 @@ private:
     Milliseconds now_ = 0;
 };
 
-} // namespace eventservice
-
-namespace eventservice {
-
 // Milliseconds since the system started.
 class SystemClock final : public Clock {
 public:
