@@ -5,6 +5,7 @@
 #include "qiro/Plugin.h"
 
 #include <string>
+#include <utility>
 
 namespace qiro_test {
 
