@@ -15,6 +15,7 @@ public:
     std::map<std::wstring, qiro::Plugin*> plugins;
     std::map<std::wstring, std::wstring> settings;
     std::vector<std::wstring> names;
+    std::vector<std::wstring> loaded;
     std::vector<int> quitCodes;
     qiro::ProductInfo productInfo;
 
@@ -30,7 +31,7 @@ public:
         return found == settings.end() ? std::wstring() : found->second;
     }
     qiro::ProductInfo getProductInfo() override { return productInfo; }
-    void loadPlugin(const std::wstring&) override {}
+    void loadPlugin(const std::wstring& path) override { loaded.push_back(path); }
     void quit(int exitCode) override { quitCodes.push_back(exitCode); }
     void findAttributes(qiro::Search*) const override {}
     void findAttributes(qiro::Search*) override {}
