@@ -60,7 +60,7 @@ bool Win32Environment::fileExists(const std::wstring& path) { return host::fileE
 
 bool Win32Environment::directoryExists(const std::wstring& path) { return host::directoryExists(path); }
 
-std::optional<std::string> Win32Environment::readFile(const std::wstring& path)
+std::optional<std::string> readWholeFile(const std::wstring& path)
 {
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -75,6 +75,8 @@ std::optional<std::string> Win32Environment::readFile(const std::wstring& path)
     }
     return contents;
 }
+
+std::optional<std::string> Win32Environment::readFile(const std::wstring& path) { return readWholeFile(path); }
 
 bool Win32Environment::replaceFile(const std::wstring& path, const std::string& contents)
 {

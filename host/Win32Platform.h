@@ -44,5 +44,7 @@ void writeStandardOutput(const std::wstring& text);
 bool fileExists(const std::wstring& path);      // a file, not a folder
 bool directoryExists(const std::wstring& path);
 bool isEmbeddedSystem();
+// The whole file, opened for shared reading; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::wstring& path);
 
 } // namespace host

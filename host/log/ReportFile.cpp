@@ -1,6 +1,5 @@
 #include "ReportFile.h"
 
-#include "Win32Handles.h"
 #include "Win32Platform.h"
 
 #include <windows.h>
@@ -34,18 +33,6 @@ bool createFolders(const std::wstring& folder)
     }
     CreateDirectoryW(folder.c_str(), nullptr);
     return host::directoryExists(folder);
-}
-
-std::optional<std::string> readWholeFile(const std::wstring& path)
-{
-    const host::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    DWORD read = 0;
-    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) content.append(buffer, read);
-    return content;
 }
 
 ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, const LocalTime& time)

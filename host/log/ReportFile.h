@@ -5,16 +5,12 @@
 
 #include "ReportText.h"
 
-#include <optional>
 #include <string>
 
 namespace host::log {
 
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool createFolders(const std::wstring& folder);
-
-// The whole content of a file opened for shared reading; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::wstring& path);
 
 class ReportFile {
 public:

@@ -1,7 +1,7 @@
 #include "SystemLog.h"
 
 #include "ReportFile.h"
-
+#include "Win32Platform.h"
 
 namespace host::log {
 

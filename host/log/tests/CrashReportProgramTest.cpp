@@ -2,7 +2,6 @@
 // code 1 and leaves an exception report in the data directory's "Exceptions" folder.
 
 #include "ChildProcess.h"
-#include "ReportFile.h"
 #include "Win32Platform.h"
 
 #include "qiro_test/paths.h"
@@ -65,7 +64,7 @@ TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
     ASSERT_FALSE(added.empty());
     bool complete = false;
     for (const std::wstring& report : added) {
-        const std::string text = host::log::readWholeFile(report).value_or("");
+        const std::string text = host::readWholeFile(report).value_or("");
         bool all = text.find("thrown by a test plug-in's start") != std::string::npos;
         for (const char* section : {"\r\nStart time: ", "[System Information]", "[Displays]", "[Modules]",
                                     "[Call Stack]", "[Memory Status]", "[System Log]", "[States History]"})

@@ -1,7 +1,6 @@
 #include "SystemLog.h"
 
 #include "ChildProcess.h"
-#include "ReportFile.h"
 #include "Win32Platform.h"
 #include "qiro_test/paths.h"
 
@@ -35,7 +34,7 @@ private:
     std::size_t next_ = 0;
 };
 
-std::string readBytes(const std::wstring& path) { return readWholeFile(path).value_or("<missing>"); }
+std::string readBytes(const std::wstring& path) { return host::readWholeFile(path).value_or("<missing>"); }
 
 struct LogUnderTest {
     LocalTime now{2025, 3, 3, 9, 5, 0};
