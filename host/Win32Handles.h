@@ -53,6 +53,12 @@ struct FileHandleTraits {
     static void close(Value value) { CloseHandle(value); }
 };
 
+struct FindHandleTraits {
+    using Value = HANDLE;
+    static Value invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(Value value) { FindClose(value); }
+};
+
 struct LibraryTraits {
     using Value = HMODULE;
     static Value invalid() { return nullptr; }
@@ -73,6 +79,7 @@ struct RegistryKeyTraits {
 
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
+using FindHandle = UniqueHandle<FindHandleTraits>;
 using Library = UniqueHandle<LibraryTraits>;
 using Window = UniqueHandle<WindowTraits>;
 using RegistryKey = UniqueHandle<RegistryKeyTraits>;

@@ -115,16 +115,15 @@ std::vector<std::wstring> Win32Environment::listFolder(const std::wstring& folde
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found = {};
     const std::wstring query = folder + L"\\" + pattern;
-    HANDLE search = FindFirstFileW(query.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    const FindHandle search(FindFirstFileW(query.c_str(), &found));
+    if (!search) return names;
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
         // The system's search also matches short names ("X.dll_" for "*.dll"); the wildcard
         // rule on the long name decides.
         if (PathMatchSpecW(name.c_str(), pattern.c_str())) names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.get(), &found));
     std::sort(names.begin(), names.end());
     return names;
 }
