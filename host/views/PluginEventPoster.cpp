@@ -1,6 +1,21 @@
 #include "PluginEventPoster.h"
 
+#include "PluginState.h"
+
 namespace host {
+
+namespace {
+
+std::unique_ptr<PluginEvent> makeEvent(PluginEvent::Kind kind, const std::wstring& name = {}, int state = 0)
+{
+    auto event = std::make_unique<PluginEvent>();
+    event->kind = kind;
+    event->name = name;
+    event->state = state;
+    return event;
+}
+
+} // namespace
 
 bool isPluginEventMessage(UINT message)
 {
@@ -36,9 +51,7 @@ void PluginEventPoster::post(UINT message, std::unique_ptr<PluginEvent> event)
 
 void PluginEventPoster::moduleLoaded(const std::wstring& name, const qiro::PluginVersion& version, HINSTANCE__* module)
 {
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::ModuleLoaded;
-    event->name = name;
+    auto event = makeEvent(PluginEvent::ModuleLoaded, name);
     event->version = version;
     event->module = reinterpret_cast<std::uintptr_t>(module);
     post(MessageModuleLoaded, std::move(event));
@@ -50,19 +63,12 @@ void PluginEventPoster::pluginStarting(const std::wstring& name)
         std::lock_guard<std::mutex> lock(mutex_);
         timing_.starting(name, GetTickCount64());
     }
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::Starting;
-    event->name = name;
-    event->state = 1;
-    post(MessagePluginState, std::move(event));
+    post(MessagePluginState, makeEvent(PluginEvent::Starting, name, StateStarting));
 }
 
 void PluginEventPoster::pluginStartFinished(const std::wstring& name, const int& state)
 {
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::StartFinished;
-    event->name = name;
-    event->state = state;
+    auto event = makeEvent(PluginEvent::StartFinished, name, state);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const StartTiming::Finished finished = timing_.finished(name, GetTickCount64());
@@ -74,28 +80,18 @@ void PluginEventPoster::pluginStartFinished(const std::wstring& name, const int&
 
 void PluginEventPoster::pluginStopping(const std::wstring& name)
 {
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::Stopping;
-    event->name = name;
-    event->state = 7;
-    post(MessagePluginStopping, std::move(event));
+    post(MessagePluginStopping, makeEvent(PluginEvent::Stopping, name, StateStopping));
 }
 
 void PluginEventPoster::pluginStateChanged(const std::wstring& name, const int& state)
 {
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::StateChanged;
-    event->name = name;
-    event->state = state;
-    post(MessagePluginState, std::move(event));
+    post(MessagePluginState, makeEvent(PluginEvent::StateChanged, name, state));
 }
 
 void PluginEventPoster::allPluginsStarted()
 {
     allStarted_ = true;
-    auto event = std::make_unique<PluginEvent>();
-    event->kind = PluginEvent::AllStarted;
-    post(MessageAllStarted, std::move(event));
+    post(MessageAllStarted, makeEvent(PluginEvent::AllStarted));
 }
 
 } // namespace host
