@@ -784,8 +784,25 @@ TEST(InfoWindow, AboutWindowClosesOnAClick)
     info.model = L"Ky5k";
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     InfoWindow::openAbout(owner, info, noSystemLog());
-    HWND about = FindWindowW(L"QiroInfoWindow", L"Calyra Ky5000");
+    // Looked for among this thread's windows: other test programs share the display.
+    struct Search {
+        HWND owner;
+        HWND found = nullptr;
+    } search{owner};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(parameter);
+            if (GetWindow(window, GW_OWNER) != search.owner) return TRUE;
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    HWND about = search.found;
     ASSERT_NE(about, nullptr);
+    wchar_t title[64] = L"";
+    GetWindowTextW(about, title, 64);
+    EXPECT_STREQ(title, L"Calyra Ky5000");
     SendMessageW(about, WM_LBUTTONDOWN, 0, 0);
     EXPECT_FALSE(IsWindow(about));
     DestroyWindow(owner);
