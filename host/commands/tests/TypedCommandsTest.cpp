@@ -5,38 +5,22 @@
 #include "eventservice/Clock.h"
 #include "eventservice/EventService.h"
 #include "model/ItemImpl.h"
+#include "qiro_test/FakePlugins.h"
 #include "qiro_test/ServingPlugin.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 namespace host::commands {
 namespace {
 
-class RecordingRegistry final : public qiro::Plugins {
-public:
-    std::map<std::wstring, qiro::Plugin*> plugins;
-    std::vector<std::wstring> loaded;
-    std::vector<int> quitCodes;
-
-    qiro::Plugin* getPlugin(const std::wstring& name) override
-    {
-        const auto found = plugins.find(name);
-        return found == plugins.end() ? nullptr : found->second;
-    }
-    std::vector<std::wstring> getPluginNames() override { return {}; }
-    std::wstring getSetting(const std::wstring& key) override { return key == L"MainDirectory" ? L"M:\\Qiro" : L""; }
-    qiro::ProductInfo getProductInfo() override { return {}; }
-    void loadPlugin(const std::wstring& path) override { loaded.push_back(path); }
-    void quit(int exitCode) override { quitCodes.push_back(exitCode); }
-    void findAttributes(qiro::Search*) const override {}
-    void findAttributes(qiro::Search*) override {}
-    void findItems(qiro::Search*) const override {}
-    void findItems(qiro::Search*) override {}
-    qiro::Attribute* getAttribute(const std::string&) override { return nullptr; }
-    const qiro::Attribute* getAttribute(const std::string&) const override { return nullptr; }
-};
+// The registry the commands see: plug-ins by name, the main directory, and what was loaded.
+qiro_test::FakePlugins recordingRegistry()
+{
+    qiro_test::FakePlugins registry;
+    registry.settings[L"MainDirectory"] = L"M:\\Qiro";
+    return registry;
+}
 
 struct EventRecorder final : events::EventSink, events::StringEventSink {
     std::vector<std::wstring> fired;
@@ -104,7 +88,7 @@ protected:
     qiro_test::ServingPlugin<qiro::Item> status_{L"Status", &root_};
     qiro_test::ServingPlugin<qiro::Item> core_plugin_{L"Core", &core_};
     qiro_test::ServingPlugin<events::Events> events_{L"Events", &eventService_};
-    RecordingRegistry registry_;
+    qiro_test::FakePlugins registry_ = recordingRegistry();
     std::wstring releaseFolder_ = L"M:\\Qiro\\bin_release";
     std::set<std::wstring> existing_;
     std::vector<std::wstring> started_, debugLines_, host_;
@@ -197,7 +181,7 @@ TEST_F(Commands, SystemLogAndHibernation)
 
 TEST_F(Commands, MissingServicesItemsAndEventsDoNothing)
 {
-    RecordingRegistry empty;
+    qiro_test::FakePlugins empty = recordingRegistry();
     for (std::size_t row = 0; row < commandWords.size(); ++row)
         if (row < 6 || row > 8) commands_.run(static_cast<Command>(row), &empty); // not the quits
     EXPECT_TRUE(empty.quitCodes.empty());
