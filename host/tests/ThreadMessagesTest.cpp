@@ -89,6 +89,7 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
     for (const bool begunBeforeQuit : {false, true}) {
         SCOPED_TRACE(begunBeforeQuit ? "begun" : "waiting");
         const host::KernelHandle askerReady(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        const host::KernelHandle askerReturned(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         bool ranWhenReturned = false;
         bool quitKept = false;
         std::atomic<bool> ran{false};
@@ -106,6 +107,7 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
                 ran = true;
             });
             ranWhenReturned = ran;
+            SetEvent(askerReturned.get());
             MSG quit;
             quitKept = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && quit.wParam == 5;
         });
@@ -114,7 +116,8 @@ TEST(MainThreadCalls, AskerToldToEndGivesUpOnlyCallsNotYetBegun)
         ASSERT_EQ(request.message, host::MessageMainThreadCall);
         if (!begunBeforeQuit) {
             PostThreadMessageW(askerId, WM_QUIT, 5, 0);
-            Sleep(400); // the asker gives the call up
+            // The asker gives the call up and returns before the main thread gets to it.
+            EXPECT_EQ(WaitForSingleObject(askerReturned.get(), 10000), WAIT_OBJECT_0);
         }
         calls.runRequest(request.wParam);
         asker.join();
