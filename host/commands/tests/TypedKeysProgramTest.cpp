@@ -60,6 +60,16 @@ HWND powerWindowOf(DWORD processId)
     return search.found;
 }
 
+// Waits until the program's main loop runs (at most a minute); false when it ended before.
+bool mainLoopRuns(const host_test::ChildProcess& program)
+{
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        if (powerWindowOf(program.processId()) != nullptr) return true;
+        if (program.ended(100)) return false;
+    }
+    return false;
+}
+
 void typeKey(DWORD threadId, wchar_t key)
 {
     const UINT scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
@@ -72,13 +82,7 @@ TEST(TypedKeys, ShutdownTypedWithNoiseEndsTheProgramWithTwo)
     const std::wstring folder = qiro_test::programDirectory();
     host_test::ChildProcess program(L"\"" + folder + L"\\StartQiro.exe\" /splash", folder);
     ASSERT_TRUE(program.started()) << program.startError();
-
-    bool running = false;
-    for (int attempt = 0; attempt < 600 && !running; ++attempt) {
-        running = powerWindowOf(program.processId()) != nullptr;
-        if (!running && program.ended(100)) break;
-    }
-    EXPECT_TRUE(running) << "the host's main loop did not start";
+    EXPECT_TRUE(mainLoopRuns(program)) << "the host's main loop did not start";
 
     // A leading letter and a digit in between do not keep the word from being recognised.
     for (wchar_t key : std::wstring(L"QSHUT7DOWN")) typeKey(program.mainThreadId(), key);
@@ -109,12 +113,7 @@ TEST(TypedKeys, LoadTestingWithAThrowingPluginEndsWithOneAndAReport)
 
     host_test::ChildProcess program(L"\"" + folder.file(L"StartQiro.exe") + L"\" /splash", folder.path());
     ASSERT_TRUE(program.started()) << program.startError();
-    bool running = false;
-    for (int attempt = 0; attempt < 600 && !running; ++attempt) {
-        running = powerWindowOf(program.processId()) != nullptr;
-        if (!running && program.ended(100)) break;
-    }
-    ASSERT_TRUE(running) << "the host's main loop did not start";
+    ASSERT_TRUE(mainLoopRuns(program)) << "the host's main loop did not start";
 
     // A host that swallowed the failure would go on and take EXITQIRO: exit code 0.
     for (wchar_t key : std::wstring(L"LOADTESTINGEXITQIRO")) typeKey(program.mainThreadId(), key);
