@@ -349,6 +349,10 @@ TEST(Lifecycle, ADisplacedObjectIsStoppedWhenItsStartWasCalled)
          5,
          {"stop Same", "release Same"}},
         {"never started: its dependency is missing", {{L"Same", {L"Missing"}}}, 4, {"release Same"}},
+        // It takes the failed state of the plug-in it extends, started on its behalf; its own
+        // start never ran.
+        {"never started: the plug-in it extends failed", {{L"Same", {}, {L"Zulu"}}, failing(L"Zulu")}, 3,
+         {"release Same"}},
     };
     for (const DisplacedCase& c : cases) {
         FakeInstallation installation;
