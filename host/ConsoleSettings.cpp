@@ -53,8 +53,8 @@ bool storesDspConfig(const std::wstring& model) { return model == L"Ky5k" || mod
 
 std::optional<std::string> dspConfigLine(long selection)
 {
-    if (selection == 0) return std::string("DSPConfig=128ch48kHz\n");
-    if (selection == 1) return std::string("DSPConfig=64ch96kHz\n");
+    if (selection == 0) return std::string("DSPConfig=128ch48kHz\r\n");
+    if (selection == 1) return std::string("DSPConfig=64ch96kHz\r\n");
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ bool storesDspConfig(const std::wstring& model);
 constexpr const wchar_t* defaultDspConfig = L"128ch48kHz";
 
 // The line QiroRW.ini gets for the attribute "DSP Config Selection"; nothing for other values.
+// The file is a Windows text file: the line ends in CR LF.
 std::optional<std::string> dspConfigLine(long selection);
 
 } // namespace host

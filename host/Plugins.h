@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ private:
     std::vector<ModuleHandle> extraModules_;
     // Names whose start is waiting for the plug-ins they extend or depend on (cycle guard).
     std::map<std::wstring, int> prerequisitePhase_;
+    // Objects whose start was called and that were not stopped since: such an object gets its
+    // stop before it is released, whatever its start returned.
+    std::set<const qiro::Plugin*> startCalled_;
     MainThreadRunner* mainThreadRunner_ = nullptr;
 };
 

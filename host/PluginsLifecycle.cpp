@@ -59,6 +59,9 @@ Plugins::Registration Plugins::registerModule(const std::wstring& path, ModuleHa
     registered = PluginEntry{plugin, StateRegistered};
     pluginPaths_[result.name] = path;
     if (displaced != nullptr && displaced != plugin) {
+        // A failed start (3) or a started plug-in whose extension failed (5) has sinks and
+        // services registered: it is stopped before it goes.
+        if (startCalled_.erase(displaced) != 0) callPlugin(environment_, result.name, L"stop", [&] { displaced->stop(); });
         callPlugin(environment_, result.name, L"release", [&] { displaced->release(); });
     }
     result.entry = registered;
@@ -197,6 +200,7 @@ int Plugins::startPlugin(PluginEntry& entry)
         if (PluginsEventSink* sink = sink_.load()) sink->pluginStarting(name);
         environment_.debugOutput(name + L" : starting...\n");
         const unsigned long long begin = environment_.tickCount();
+        startCalled_.insert(plugin);
         const bool started = callPlugin(environment_, name, L"start", [&] { return plugin->start(this); });
         entry.state = started ? StateStarted : StateStartFailed;
         startOrder_.push_back(name);
@@ -262,6 +266,7 @@ void Plugins::stopAllPlugins()
         const auto found = plugins_.find(*name);
         if (found != plugins_.end() && found->second.plugin != nullptr) {
             qiro::Plugin* plugin = found->second.plugin;
+            startCalled_.erase(plugin);
             callPlugin(environment_, *name, L"stop", [&] { plugin->stop(); });
             found->second.plugin = nullptr;
             callPlugin(environment_, *name, L"release", [&] { plugin->release(); });
@@ -270,6 +275,7 @@ void Plugins::stopAllPlugins()
         environment_.dispatchWaitingMessages();
     }
     startOrder_.clear();
+    startCalled_.clear();
     for (auto& [name, entry] : plugins_) {
         if (entry.plugin == nullptr) continue;
         qiro::Plugin* plugin = entry.plugin;
@@ -294,6 +300,7 @@ void Plugins::unloadPlugin(const std::wstring& name)
     if (entry.state == StateStarted && entry.plugin != nullptr) {
         if (PluginsEventSink* sink = sink_.load()) sink->pluginStopping(name);
         qiro::Plugin* plugin = entry.plugin;
+        startCalled_.erase(plugin);
         callPlugin(environment_, name, L"stop", [&] { plugin->stop(); });
         entry.plugin = nullptr;
         entry.state = StateStopped;

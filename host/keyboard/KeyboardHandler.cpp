@@ -5,6 +5,7 @@
 #include "qiro/Plugin.h"
 #include "qiro/PluginLibrary.h"
 
+#include <exception>
 #include <initializer_list>
 #include <vector>
 
@@ -37,14 +38,16 @@ void setVirtualKey(qiro::Attribute* values, std::uintptr_t virtualKey, long valu
     values->setValueAt(static_cast<unsigned>(virtualKey), value);
 }
 
+// Runs one step of the key handling; a failure is named on the debugger output and passed on
+// to the main loop, which reports it and ends the program, as for every call into a plug-in.
 template <class Action>
-void guarded(const wchar_t* what, Action action)
+void reported(const wchar_t* what, Action action)
 {
-    // Called from the main loop: a failure in the model or a sink of another plug-in ends here.
     try {
         action();
     } catch (...) {
         qiro::debugOutput(std::wstring(L"KeyboardHandler: ") + what + L" failed");
+        throw;
     }
 }
 
@@ -86,16 +89,36 @@ void KeyboardHandler::handleKey(qiro::Plugins* registry, unsigned message, std::
 {
     if (message != messageKeyDown && message != messageKeyUp) return;
     trackModifiers(message, virtualKey);
-    guarded(L"a key", [&] {
-        if (qiro::getService<qiro::Item>(registry, L"Status") == nullptr) return;
-        registry_ = registry;
-        const bool down = message == messageKeyDown;
-        if (qiro::Attribute* scanCode = statusAttribute(registry, {"Keyboard", "ExternalKeyboardScanCode"}, "Value")) {
-            scanCode->setValue(std::vector<long>{static_cast<long>(code), down ? 1L : 0L});
+    const bool down = message == messageKeyDown;
+    if (qiro::getService<qiro::Item>(registry, L"Status") == nullptr) {
+        // Nothing is written; a key pressed while "Status" ran is still let go.
+        if (!down) presses_.erase(static_cast<unsigned>(virtualKey));
+        return;
+    }
+    registry_ = registry;
+    // The release step runs whatever failed before it, so no key stays held; the first failure
+    // then goes on.
+    std::exception_ptr failure;
+    try {
+        reported(L"a key", [&] {
+            if (qiro::Attribute* scanCode = statusAttribute(registry, {"Keyboard", "ExternalKeyboardScanCode"}, "Value")) {
+                scanCode->setValue(std::vector<long>{static_cast<long>(code), down ? 1L : 0L});
+            }
+        });
+        if (!down && typedCommand_) {
+            reported(L"a typed command", [&] { typedCommand_(registry, static_cast<unsigned>(virtualKey)); });
         }
-        if (!down && typedCommand_) typedCommand_(registry, static_cast<unsigned>(virtualKey));
-        handleVirtualKey(registry, message, virtualKey);
-    });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A press that failed is not recorded: there is nothing to let go later.
+    if (down && failure) std::rethrow_exception(failure);
+    try {
+        reported(down ? L"a key press" : L"a key release", [&] { handleVirtualKey(registry, message, virtualKey); });
+    } catch (...) {
+        if (!failure) throw;
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void KeyboardHandler::handleVirtualKey(qiro::Plugins* registry, unsigned message, std::uintptr_t virtualKey)
@@ -130,12 +153,12 @@ void KeyboardHandler::repeatKey(std::uintptr_t wParam, std::intptr_t lParam)
     const auto press = presses_.find(static_cast<unsigned>(wParam));
     // Released already, or pressed again since: the message belongs to an earlier press.
     if (press == presses_.end() || static_cast<std::intptr_t>(press->second.serial) != lParam) return;
-    guarded(L"a held key", [&] { setVirtualKey(virtualKeyValues(registry_), wParam, 2); });
+    reported(L"a held key", [&] { setVirtualKey(virtualKeyValues(registry_), wParam, 2); });
 }
 
 void KeyboardHandler::toggleEmulation(qiro::Plugins* registry)
 {
-    guarded(L"toggling the emulation", [&] {
+    reported(L"toggling the emulation", [&] {
         qiro::Attribute* enabled = statusAttribute(registry, {"Gui", "DisplayMode"}, "EmulationEnabled");
         if (enabled == nullptr) return;
         const bool wasOff = enabled->getValueAsLong() == 0;

@@ -7,7 +7,9 @@
 // typed-command detector. Also switches the emulation display on and off.
 //
 // Runs on the main thread only. Model attributes are looked up again at every use, so nothing
-// dangles when "Status" stops.
+// dangles when "Status" stops. Nothing is swallowed: a failure of a model write or of a typed
+// command (a diagnostic plug-in's start) goes on to the main loop, which reports it and ends the
+// program; a release lets its key go even when an earlier step of it failed.
 
 #include "HostServices.h"
 #include "RepeatTimer.h"

@@ -283,7 +283,14 @@ bool HormMgr::unmountVolume(const std::wstring& volume)
     } else {
         // Not started or not finished: the error of that step; finished: MountVol's exit code.
         unmountError_ = run.started && run.finished ? run.exitCode : run.error;
-        platform_.debugOutput(L"HORM: Unmount of volume " + volume + L" failed, Error=" + std::to_wstring(unmountError_));
+        if (run.stopped) {
+            platform_.debugOutput(L"HORM: Unmount of volume " + volume + L" did not end within " +
+                                  std::to_wstring(unmountTimeout) + L" msec and was stopped, Error=" +
+                                  std::to_wstring(unmountError_));
+        } else {
+            platform_.debugOutput(L"HORM: Unmount of volume " + volume + L" failed, Error=" +
+                                  std::to_wstring(unmountError_));
+        }
     }
     platform_.sleep(1000);
     return done;

@@ -13,6 +13,7 @@ struct ProcessRun {
     bool finished = false; // within the time allowed
     unsigned long exitCode = 0;
     unsigned long error = 0; // the last error where starting or waiting failed
+    bool stopped = false;    // ran past its time: terminated, and ended before the run returned
 };
 
 struct SuspendResult {
@@ -42,7 +43,9 @@ public:
     virtual std::wstring systemFolder() = 0;
     virtual bool fileExists(const std::wstring& path) = 0;
     virtual bool deleteFile(const std::wstring& path) = 0;
-    // Starts the program hidden at high priority (application name and command line), waits.
+    // Starts the program hidden at high priority (application name and command line) and waits
+    // for it; one still running after the time-out is terminated and waited for, so nothing it
+    // would still do happens after the return.
     virtual ProcessRun runHidden(const std::wstring& application, const std::wstring& commandLine,
                                  unsigned timeoutMilliseconds) = 0;
 

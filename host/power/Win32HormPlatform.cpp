@@ -88,8 +88,16 @@ ProcessRun Win32HormPlatform::runHidden(const std::wstring& application, const s
     const host::KernelHandle thread(process.hThread);
     const host::KernelHandle owned(process.hProcess);
     const DWORD wait = WaitForSingleObject(owned.get(), timeoutMilliseconds);
+    if (wait == WAIT_TIMEOUT) {
+        run.error = WAIT_TIMEOUT;
+        // A late unmount would take the drive away from under whatever comes next. Termination
+        // is asynchronous: the process has ended only once its handle is signalled.
+        TerminateProcess(owned.get(), WAIT_TIMEOUT);
+        run.stopped = WaitForSingleObject(owned.get(), INFINITE) == WAIT_OBJECT_0;
+        return run;
+    }
     if (wait != WAIT_OBJECT_0) {
-        run.error = wait == WAIT_TIMEOUT ? WAIT_TIMEOUT : GetLastError();
+        run.error = GetLastError();
         return run;
     }
     DWORD exitCode = 0;

@@ -331,6 +331,55 @@ TEST(Lifecycle, LoadPluginOfARunningNameKeepsTheRunningObject)
     EXPECT_EQ(base.references, 1);
 }
 
+struct DisplacedCase {
+    const char* what;
+    std::vector<FakePluginSpec> plugins; // "Same" among them
+    int stateBefore;                     // of "Same" when the other library comes
+    Journal displaced;                   // what the first object of "Same" gets
+};
+
+// A second library whose plug-in has the name of one that is not running: the first object
+// goes. Whose start was called gets its stop first, so no sink or service of it outlives it.
+TEST(Lifecycle, ADisplacedObjectIsStoppedWhenItsStartWasCalled)
+{
+    const DisplacedCase cases[] = {
+        {"start failed", {failing(L"Same")}, 3, {"stop Same", "release Same"}},
+        {"started, its extension failed",
+         {{L"Same"}, {L"Ext", {}, {L"Same"}, {}, false}},
+         5,
+         {"stop Same", "release Same"}},
+        {"never started: its dependency is missing", {{L"Same", {L"Missing"}}}, 4, {"release Same"}},
+        // It takes the failed state of the plug-in it extends, started on its behalf; its own
+        // start never ran.
+        {"never started: the plug-in it extends failed", {{L"Same", {}, {L"Zulu"}}, failing(L"Zulu")}, 3,
+         {"release Same"}},
+    };
+    for (const DisplacedCase& c : cases) {
+        FakeInstallation installation;
+        for (const FakePluginSpec& spec : c.plugins) installation.add(spec);
+        installation.load();
+        installation.plugins->startAllPlugins();
+        ASSERT_EQ(installation.plugins->getPluginState(L"Same"), c.stateBefore) << c.what;
+        installation.loader.add(L"C:\\extra\\Copy.dll", {L"Same"});
+        installation.plugins->setEventSink(nullptr);
+        installation.journal.clear();
+
+        installation.plugins->loadPlugin(L"C:\\extra\\Copy.dll");
+
+        // Both libraries log under the plug-in's name: the first object's calls come before
+        // the new object is started.
+        Journal expected = c.displaced;
+        expected.push_back("start Same");
+        EXPECT_EQ(installation.journal, expected) << c.what;
+        EXPECT_EQ(installation.plugins->getPluginState(L"Same"), 2) << c.what;
+
+        // At the end only the new object is stopped, once.
+        installation.journal.clear();
+        installation.plugins->stopAllPlugins();
+        EXPECT_EQ(installation.linesStartingWith("stop Same"), std::vector<std::string>{"stop Same"}) << c.what;
+    }
+}
+
 TEST(Lifecycle, ModuleWithoutObjectIsSkipped)
 {
     FakeInstallation installation;

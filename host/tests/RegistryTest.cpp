@@ -86,8 +86,8 @@ TEST_P(QuitTable, SavesDspConfigOnItsModelsThenPostsQuit)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuitTable,
-    testing::Values(QuitCase{"Ky5kSelection0", L"Ky5k", true, 0, "DSPConfig=128ch48kHz\n"},
-                    QuitCase{"Ky7kSelection1", L"Ky7k", true, 1, "DSPConfig=64ch96kHz\n"},
+    testing::Values(QuitCase{"Ky5kSelection0", L"Ky5k", true, 0, "DSPConfig=128ch48kHz\r\n"},
+                    QuitCase{"Ky7kSelection1", L"Ky7k", true, 1, "DSPConfig=64ch96kHz\r\n"},
                     QuitCase{"Ky6Untouched", L"Ky6", true, 1, "DSPConfig=old\n"},
                     QuitCase{"StatusAbsentKeepsFile", L"Ky5k", false, 1, "DSPConfig=old\n"},
                     QuitCase{"UnknownSelectionKeepsFile", L"Ky5k", true, 7, "DSPConfig=old\n"}),

@@ -95,8 +95,8 @@ TEST(DataDirectory, DecidedByModeSystemAndModel)
 
 TEST(DspConfigLine, OnlyForKnownSelections)
 {
-    EXPECT_EQ(host::dspConfigLine(0), std::optional<std::string>("DSPConfig=128ch48kHz\n"));
-    EXPECT_EQ(host::dspConfigLine(1), std::optional<std::string>("DSPConfig=64ch96kHz\n"));
+    EXPECT_EQ(host::dspConfigLine(0), std::optional<std::string>("DSPConfig=128ch48kHz\r\n"));
+    EXPECT_EQ(host::dspConfigLine(1), std::optional<std::string>("DSPConfig=64ch96kHz\r\n"));
     EXPECT_EQ(host::dspConfigLine(2), std::nullopt);
     EXPECT_EQ(host::dspConfigLine(-1), std::nullopt);
 }
@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{L"C:\\qiro\\Qiro.ini", "DSPConfig=64ch96kHz\n"}, {L"c:\\Qiro.ini", "ProductName=Ky4\n"}}, L"", 0,
                  false, L"Ky6", L"D:\\", L"64ch96kHz"},
         InitCase{"Ky5kWithoutRwFileDefaults", {}, L"Ky5k", 0, false, L"Ky5k", L"D:\\", L"128ch48kHz"},
-        InitCase{"Ky5kReadsRwFile", {{L"D:\\QiroRW.ini", "DSPConfig=64ch96kHz\n"}}, L"Ky5k", 0, false, L"Ky5k",
+        // As the host writes it.
+        InitCase{"Ky5kReadsRwFile", {{L"D:\\QiroRW.ini", "DSPConfig=64ch96kHz\r\n"}}, L"Ky5k", 0, false, L"Ky5k",
                  L"D:\\", L"64ch96kHz"},
         InitCase{"Ky6IgnoresRwFile", {{L"D:\\QiroRW.ini", "DSPConfig=64ch96kHz\n"}}, L"Ky6", 0, false, L"Ky6", L"D:\\",
                  L""},

@@ -1,6 +1,8 @@
 // Stand-in of the system's volume mount-point tool for tests and the demo: appends its
 // arguments as one line to "MountVol.log" beside itself and ends with the exit code given by
-// the environment variable QIRO_MOUNTVOL_EXIT_CODE (0 when unset).
+// the environment variable QIRO_MOUNTVOL_EXIT_CODE (0 when unset). QIRO_MOUNTVOL_DELAY_MS makes
+// it take that many milliseconds before it does its work, as a slow unmount would: a run
+// stopped before then leaves no line.
 
 #include <windows.h>
 
@@ -22,6 +24,14 @@ std::wstring argumentsOf(const wchar_t* commandLine)
     return at;
 }
 
+// The number in that environment variable; 0 when unset.
+unsigned long numberFromEnvironment(const wchar_t* name)
+{
+    wchar_t value[16] = {};
+    if (GetEnvironmentVariableW(name, value, 16) == 0) return 0;
+    return std::wcstoul(value, nullptr, 10);
+}
+
 std::wstring logPath()
 {
     wchar_t path[MAX_PATH] = {};
@@ -34,6 +44,7 @@ std::wstring logPath()
 
 int wmain()
 {
+    Sleep(numberFromEnvironment(L"QIRO_MOUNTVOL_DELAY_MS"));
     const std::wstring line = argumentsOf(GetCommandLineW()) + L"\r\n";
     const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
@@ -45,7 +56,5 @@ int wmain()
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         CloseHandle(file);
     }
-    wchar_t code[16] = {};
-    if (GetEnvironmentVariableW(L"QIRO_MOUNTVOL_EXIT_CODE", code, 16) == 0) return 0;
-    return static_cast<int>(std::wcstoul(code, nullptr, 10));
+    return static_cast<int>(numberFromEnvironment(L"QIRO_MOUNTVOL_EXIT_CODE"));
 }

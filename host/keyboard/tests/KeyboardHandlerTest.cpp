@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include <windows.h>
 
 namespace {
@@ -94,7 +97,24 @@ protected:
     status::StatusPlugin status_;
     FakeTimers timers_;
     std::vector<unsigned> typed_;
-    host::KeyboardHandler handler_{timers_, [this](qiro::Plugins*, unsigned key) { typed_.push_back(key); }};
+    bool typedCommandThrows_ = false;
+    host::KeyboardHandler handler_{timers_, [this](qiro::Plugins*, unsigned key) {
+                                       typed_.push_back(key);
+                                       if (typedCommandThrows_) throw std::runtime_error("a diagnostic plug-in's start");
+                                   }};
+};
+
+// A sink of another plug-in on a model attribute that fails on every change.
+class ThrowingSink final : public qiro::AttributeEventSink {
+public:
+    explicit ThrowingSink(qiro::Attribute* attribute) : attribute_(attribute) { attribute_->addEventSink(this); }
+    ~ThrowingSink() { attribute_->removeEventSink(this); }
+    ThrowingSink(const ThrowingSink&) = delete;
+    ThrowingSink& operator=(const ThrowingSink&) = delete;
+    void attributeChanged(qiro::Attribute*, qiro::Attribute*) override { throw std::runtime_error("a sink failed"); }
+
+private:
+    qiro::Attribute* attribute_;
 };
 
 TEST_F(KeyboardHandler, ShortPressWritesOneThenZero)
@@ -213,6 +233,49 @@ TEST_F(KeyboardHandler, WithoutStatusNothingHappens)
     EXPECT_TRUE(typed_.empty());
     EXPECT_EQ(scanCode()->getValueAsLongVector(), (std::vector<long>{0, 0}));
     EXPECT_EQ(attribute("Gui", "DisplayMode", "EmulationEnabled")->getValueAsLong(), 0);
+}
+
+// A failure on a release goes on to the main loop (which reports it and ends the program), and
+// the release still lets the key go: its timer is cancelled and its value written.
+TEST_F(KeyboardHandler, AFailingReleasePassesItsFailureOnAndStillLetsTheKeyGo)
+{
+    struct Case {
+        const char* what;
+        bool typedCommandThrows;
+        bool scanCodeSinkThrows;
+    };
+    const Case cases[] = {{"typed command", true, false}, {"scan-code write", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        down(keyA, codeA);
+        fire(timers_.started.back()); // held: the release writes -1
+        typedCommandThrows_ = c.typedCommandThrows;
+        std::optional<ThrowingSink> failing;
+        if (c.scanCodeSinkThrows) failing.emplace(scanCode());
+        EXPECT_THROW(up(keyA, codeA), std::runtime_error);
+        failing.reset();
+        typedCommandThrows_ = false;
+        EXPECT_FALSE(handler_.isPressed(keyA));
+        EXPECT_EQ(timers_.alive, 0);
+        EXPECT_EQ(virtualKey(keyA), -1);
+    }
+}
+
+TEST_F(KeyboardHandler, AFailingPressPassesItsFailureOnAndHoldsNothing)
+{
+    {
+        ThrowingSink failing(scanCode());
+        EXPECT_THROW(down(keyA, codeA), std::runtime_error);
+    }
+    EXPECT_FALSE(handler_.isPressed(keyA));
+    EXPECT_EQ(timers_.alive, 0);
+    EXPECT_EQ(virtualKey(keyA), 0);
+}
+
+TEST_F(KeyboardHandler, AFailingEmulationSwitchPassesItsFailureOn)
+{
+    ThrowingSink failing(attribute("Gui", "DisplayMode", "EmulationEnabled"));
+    EXPECT_THROW(handler_.toggleEmulation(&registry_), std::runtime_error);
 }
 
 TEST_F(KeyboardHandler, ToggleEmulationShowsTheCursorOnlyWhenSwitchingOn)

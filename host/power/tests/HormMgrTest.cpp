@@ -370,6 +370,16 @@ TEST_F(Fixture, UnmountFailureReportsMountVolsExitCode)
     EXPECT_TRUE(debugged(L"HORM: Start to hibernate failed, could not unmount data drive, Error=7"));
 }
 
+TEST_F(Fixture, AnUnmountPastItsTimeSaysItWasStopped)
+{
+    platform_.runs[L"D:"] = ProcessRun{true, false, 0, 258, true};
+    manager_.attach();
+    prepareBoth();
+    manager_.startHibernate();
+    EXPECT_TRUE(debugged(L"HORM: Unmount of volume D: did not end within 10000 msec and was stopped, Error=258"));
+    EXPECT_TRUE(debugged(L"HORM: Start to hibernate failed, could not unmount data drive, Error=258"));
+}
+
 TEST_F(Fixture, TheResumeEventResumesThePlugInsAndDeletesTheMarker)
 {
     manager_.attach();

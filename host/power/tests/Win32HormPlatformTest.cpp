@@ -20,10 +20,16 @@ std::string readFile(const std::wstring& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-class ExitCodeVariable {
+// One of the stand-in's environment variables, set for the programs this test starts.
+class StandInVariable {
 public:
-    explicit ExitCodeVariable(const wchar_t* value) { SetEnvironmentVariableW(L"QIRO_MOUNTVOL_EXIT_CODE", value); }
-    ~ExitCodeVariable() { SetEnvironmentVariableW(L"QIRO_MOUNTVOL_EXIT_CODE", nullptr); }
+    StandInVariable(const wchar_t* name, const wchar_t* value) : name_(name) { SetEnvironmentVariableW(name, value); }
+    ~StandInVariable() { SetEnvironmentVariableW(name_, nullptr); }
+    StandInVariable(const StandInVariable&) = delete;
+    StandInVariable& operator=(const StandInVariable&) = delete;
+
+private:
+    const wchar_t* name_;
 };
 
 TEST(Win32HormPlatform, RunsMountVolByItsPathAndReportsItsExitCode)
@@ -37,13 +43,32 @@ TEST(Win32HormPlatform, RunsMountVolByItsPathAndReportsItsExitCode)
         unsigned long expected;
     } cases[] = {{nullptr, 0}, {L"3", 3}};
     for (const auto& c : cases) {
-        const ExitCodeVariable variable(c.code);
+        const StandInVariable variable(L"QIRO_MOUNTVOL_EXIT_CODE", c.code);
         const ProcessRun run = platform.runHidden(program, L"\"" + program + L"\" D: /P", 10000);
         EXPECT_TRUE(run.started);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, c.expected);
     }
     EXPECT_EQ(readFile(folder.file(L"MountVol.log")), "D: /P\r\nD: /P\r\n");
+}
+
+// The stand-in does its work (its log line) only after the delay: a run that comes back while
+// it could still do it would let a late unmount take the drive away afterwards.
+TEST(Win32HormPlatform, AProgramPastItsTimeIsStoppedBeforeTheRunReturns)
+{
+    qiro_test::TemporaryDirectory folder;
+    const std::wstring program = folder.file(L"MountVol.exe");
+    ASSERT_TRUE(CopyFileW((qiro_test::programDirectory() + L"\\MountVol.exe").c_str(), program.c_str(), FALSE));
+    const StandInVariable delay(L"QIRO_MOUNTVOL_DELAY_MS", L"2000");
+    Win32HormPlatform platform;
+    const ProcessRun run = platform.runHidden(program, L"\"" + program + L"\" D: /P", 200);
+    EXPECT_TRUE(run.started);
+    EXPECT_FALSE(run.finished);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.error, static_cast<unsigned long>(WAIT_TIMEOUT));
+    // Past the stand-in's delay: a program still running would have written its line by now.
+    Sleep(3000);
+    EXPECT_EQ(readFile(folder.file(L"MountVol.log")), "");
 }
 
 TEST(Win32HormPlatform, AMissingProgramIsNotStartedAndKeepsItsError)

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -39,24 +43,117 @@ TEST(KeyMessage, PressesAndReleasesBecomeKeyMessagesWithTheScanCode)
     }
 }
 
-TEST(KeyboardHookLibrary, InstallsAndUninstallsForAThread)
-{
-    const HMODULE module = LoadLibraryW((qiro_test::programDirectory() + L"\\QiroHooks.dll").c_str());
-    ASSERT_NE(module, nullptr) << "LoadLibrary error " << GetLastError();
-    using Install = BOOL (*)(DWORD);
-    using Uninstall = void (*)();
-    const auto install = reinterpret_cast<Install>(GetProcAddress(module, "InstallKeyboardHook"));
-    const auto uninstall = reinterpret_cast<Uninstall>(GetProcAddress(module, "UninstallKeyboardHook"));
-    ASSERT_NE(install, nullptr);
-    ASSERT_NE(uninstall, nullptr);
+// The library's exports as the host calls them.
+class HooksLibrary {
+public:
+    HooksLibrary() : module_(LoadLibraryW((qiro_test::programDirectory() + L"\\QiroHooks.dll").c_str()))
+    {
+        if (module_ == nullptr) return;
+        install = reinterpret_cast<BOOL (*)(DWORD)>(GetProcAddress(module_, "InstallKeyboardHook"));
+        uninstall = reinterpret_cast<void (*)()>(GetProcAddress(module_, "UninstallKeyboardHook"));
+    }
+    ~HooksLibrary()
+    {
+        if (module_ != nullptr) FreeLibrary(module_);
+    }
+    HooksLibrary(const HooksLibrary&) = delete;
+    HooksLibrary& operator=(const HooksLibrary&) = delete;
+    bool loaded() const { return module_ != nullptr && install != nullptr && uninstall != nullptr; }
 
-    EXPECT_TRUE(install(GetCurrentThreadId()));
-    EXPECT_TRUE(install(GetCurrentThreadId())); // again: replaces the hook
-    uninstall();
-    uninstall(); // nothing left to remove
-    EXPECT_TRUE(install(GetCurrentThreadId()));
-    // Unloading with the hook still installed removes it.
-    EXPECT_TRUE(FreeLibrary(module));
+    BOOL (*install)(DWORD) = nullptr;
+    void (*uninstall)() = nullptr;
+
+private:
+    HMODULE module_;
+};
+
+// The ids of this process's threads.
+std::set<DWORD> threadsOfThisProcess()
+{
+    std::set<DWORD> ids;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ids.insert(entry.th32ThreadID);
+    }
+    CloseHandle(snapshot);
+    return ids;
+}
+
+std::set<DWORD> newThreads(const std::set<DWORD>& before)
+{
+    std::set<DWORD> added;
+    for (DWORD id : threadsOfThisProcess())
+        if (before.count(id) == 0) added.insert(id);
+    return added;
+}
+
+// The hook has a thread of its own from the install until the uninstall, which ends it.
+TEST(KeyboardHookLibrary, InstallStartsTheHookThreadAndUninstallEndsIt)
+{
+    HooksLibrary library;
+    ASSERT_TRUE(library.loaded()) << "LoadLibrary error " << GetLastError();
+    const std::set<DWORD> before = threadsOfThisProcess();
+
+    EXPECT_TRUE(library.install(GetCurrentThreadId()));
+    const std::set<DWORD> first = newThreads(before);
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.count(GetCurrentThreadId()), 0u);
+
+    EXPECT_TRUE(library.install(GetCurrentThreadId())); // again: a new thread replaces the first
+    const std::set<DWORD> second = newThreads(before);
+    EXPECT_EQ(second.size(), 1u);
+
+    library.uninstall();
+    EXPECT_TRUE(newThreads(before).empty());
+    library.uninstall(); // nothing left to remove
+    EXPECT_TRUE(library.install(GetCurrentThreadId()));
+    library.uninstall();
+    EXPECT_TRUE(newThreads(before).empty());
+}
+
+// A key injected while the target thread only waits (neither pumps nor answers any call, as
+// the host's main thread during a long plug-in start) is posted to it all the same: the hook
+// answers on its own thread. On the target thread the hook would wait for it.
+TEST(KeyboardHookLibrary, PostsKeysWhileTheTargetThreadOnlyWaits)
+{
+    HooksLibrary library;
+    ASSERT_TRUE(library.loaded()) << "LoadLibrary error " << GetLastError();
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // this thread gets its queue
+    ASSERT_TRUE(library.install(GetCurrentThreadId()));
+
+    // F24: a key no window of a parallel test reacts to.
+    const HANDLE injector = CreateThread(
+        nullptr, 0,
+        [](void*) -> DWORD {
+            INPUT keys[2] = {};
+            for (INPUT& key : keys) {
+                key.type = INPUT_KEYBOARD;
+                key.ki.wVk = VK_F24;
+            }
+            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            return SendInput(2, keys, sizeof(INPUT));
+        },
+        nullptr, 0, nullptr);
+    ASSERT_NE(injector, nullptr);
+    const bool injected = WaitForSingleObject(injector, 10000) == WAIT_OBJECT_0;
+    // Whether posted messages wait, asked without taking any message or answering any call.
+    const bool posted = (HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) != 0;
+
+    std::vector<UINT> keyMessages;
+    while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (message.hwnd == nullptr && message.wParam == VK_F24) keyMessages.push_back(message.message);
+    }
+    library.uninstall();
+    WaitForSingleObject(injector, 10000);
+    CloseHandle(injector);
+
+    EXPECT_TRUE(injected) << "the injecting thread did not finish";
+    EXPECT_TRUE(posted) << "nothing was posted while the target thread waited";
+    EXPECT_EQ(keyMessages, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
 }
 
 } // namespace
