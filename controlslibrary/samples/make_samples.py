@@ -156,6 +156,9 @@ SINGLE_COLOURS = {
     "Red": (220, 30, 30), "Meter": (60, 200, 60), "Meter Peak": (230, 60, 40), "Lock": (230, 200, 60),
     # EQ curve
     "Border Active": (255, 190, 0), "Hi Low Cut": (230, 140, 20), "Grey 90": (55, 55, 55), "Grey 85": (140, 140, 140),
+    # meter bridges
+    "Grey 70": (70, 70, 70), "Meter Selection": (60, 90, 150), "Meter Segment Colour Green": (40, 200, 60),
+    "Meter Segment Colour Yellow": (240, 210, 30),
     # status and show screens
     "Green": (40, 190, 70), "Yellow": (235, 210, 40),
     "Emulation Fader Window Background Even": (48, 52, 60), "Emulation Fader Window Background Odd": (38, 41, 48),
@@ -252,7 +255,10 @@ def demo_set():
              font("System Tavlo Status Text", "Liberation Sans", -12, 1),
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
-             font("Emulation Label", "Liberation Sans", -9)]
+             font("Emulation Label", "Liberation Sans", -9),
+             font("8MeterControlLabel", "Liberation Sans", -11, 1), font("8MeterControlZero", "Liberation Sans", -9),
+             font("8MeterControlOVL", "Liberation Sans", -8, 1), font("2x8MeterControlLabel", "Liberation Sans", -11, 1),
+             font("2x8MeterControlBusses", "Liberation Sans", -8)]
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
