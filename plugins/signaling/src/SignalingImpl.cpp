@@ -76,6 +76,8 @@ bool SignalingImpl::init(qiro::Plugins* registry)
     gpio::GPIO* gpioService = qiro::getService<gpio::GPIO>(registry, L"GPIO");
     if (gpioService == nullptr) return false;
     gpio_ = gpioService;
+    // Every port present at start is bound first; each list then publishes once.
+    const PublishingHold hold{gpisLocal_.get(), gpisStagebox_.get(), gposLocal_.get(), gposStagebox_.get()};
     gpio_->getVirtuals()->addEventSink(static_cast<qiro::DynamicCollectionEventSink<gpio::GPIOVirtual>*>(this));
     gpio_->getCards()->addEventSink(static_cast<qiro::DynamicCollectionEventSink<gpio::GPIOCard>*>(this));
 
@@ -114,6 +116,8 @@ void SignalingImpl::bindPorts(qiro::Item& owner, const std::string& location, bo
 {
     qiro::ItemCollection* ports = owner.getItems();
     if (ports == nullptr) return;
+    // A card's ports are published together once they are all bound or removed.
+    const PublishingHold hold{list(true, location), list(false, location)};
     for (unsigned i = 0; i < ports->getItemCount(); ++i) {
         qiro::Item* port = ports->getItem(i);
         if (port == nullptr) continue;
