@@ -6,7 +6,9 @@
 #include "XmlFileListing.h"
 
 #include "messagelog/MessageLog.h"
+#include "qiro/FileRejection.h"
 #include "qiro/PluginLibrary.h"
+#include "qiro/Text.h"
 #include "xml/Xml.h"
 
 namespace tables {
@@ -16,22 +18,66 @@ namespace {
 constexpr long errorLevel = 16;
 const wchar_t* const messageSource = L"Tables";
 
+// Runs `read`; a failure leaves naming the file and the element that `place` gives (called only
+// then; empty for the file as a whole).
+template <class Read, class Place>
+void readNamingPlace(const std::wstring& path, Read read, Place place)
+{
+    try {
+        read();
+    } catch (const TableFileException& failure) {
+        // Its message names the table already.
+        throw TableFileExceptionImpl(failure.getMessage() + qiro::placeSuffix(failure.getMessage(), path, L""));
+    } catch (...) {
+        qiro::rethrowNamingPlace(path, place());
+    }
+}
+
+// "table 'Gain'", or "Table element 3" while the name is not known.
+std::wstring elementPlace(const wchar_t* kind, const wchar_t* element, const std::string& name, unsigned index)
+{
+    if (!name.empty()) return std::wstring(kind) + L" '" + qiro::widen(name) + L"'";
+    return std::wstring(element) + L" element " + std::to_wstring(index + 1);
+}
+
+void loadElements(xml::Node& root, const std::wstring& path, TablesImpl& tables)
+{
+    const auto valueTables = root.getNodes("Table");
+    for (unsigned i = 0, count = valueTables->getCount(); i < count; ++i) {
+        std::string name;
+        readNamingPlace(
+            path,
+            [&] {
+                const auto element = valueTables->getNode(i);
+                name = tableName(*element);
+                tables.add(readTable(*element, name));
+            },
+            [&] { return elementPlace(L"table", L"Table", name, i); });
+    }
+    const auto stringTables = root.getNodes("StringTable");
+    for (unsigned i = 0, count = stringTables->getCount(); i < count; ++i) {
+        std::string name;
+        readNamingPlace(
+            path,
+            [&] {
+                const auto element = stringTables->getNode(i);
+                name = tableName(*element);
+                tables.add(readStringTable(*element, name));
+            },
+            [&] { return elementPlace(L"string table", L"StringTable", name, i); });
+    }
+}
+
 void loadFile(xml::Xml& xmlService, const std::wstring& path, TablesImpl& tables)
 {
-    const auto document = xmlService.createDocument();
-    document->load(path);
-    const auto root = document->getRootNode(L"Tables");
-
-    const auto valueTables = root->getNodes("Table");
-    for (unsigned i = 0, count = valueTables->getCount(); i < count; ++i) {
-        const auto element = valueTables->getNode(i);
-        tables.add(readTable(*element, tableName(*element)));
-    }
-    const auto stringTables = root->getNodes("StringTable");
-    for (unsigned i = 0, count = stringTables->getCount(); i < count; ++i) {
-        const auto element = stringTables->getNode(i);
-        tables.add(readStringTable(*element, tableName(*element)));
-    }
+    readNamingPlace(
+        path,
+        [&] {
+            const auto document = xmlService.createDocument();
+            document->load(path);
+            loadElements(*document->getRootNode(L"Tables"), path, tables);
+        },
+        [] { return std::wstring(); });
 }
 
 } // namespace
