@@ -11,6 +11,8 @@
 #include "qiro/Text.h"
 #include "xml/Xml.h"
 
+#include <memory>
+
 namespace tables {
 
 namespace {
@@ -40,9 +42,21 @@ std::wstring elementPlace(const wchar_t* kind, const wchar_t* element, const std
     return std::wstring(element) + L" element " + std::to_wstring(index + 1);
 }
 
-void loadElements(xml::Node& root, const std::wstring& path, TablesImpl& tables)
+void loadFile(xml::Xml& xmlService, const std::wstring& path, TablesImpl& tables)
 {
-    const auto valueTables = root.getNodes("Table");
+    const auto document = xmlService.createDocument();
+    std::unique_ptr<xml::NodeList> valueTables;
+    std::unique_ptr<xml::NodeList> stringTables;
+    readNamingPlace(
+        path,
+        [&] {
+            document->load(path);
+            const auto root = document->getRootNode(L"Tables");
+            valueTables = root->getNodes("Table");
+            stringTables = root->getNodes("StringTable");
+        },
+        [] { return std::wstring(); });
+
     for (unsigned i = 0, count = valueTables->getCount(); i < count; ++i) {
         std::string name;
         readNamingPlace(
@@ -54,7 +68,6 @@ void loadElements(xml::Node& root, const std::wstring& path, TablesImpl& tables)
             },
             [&] { return elementPlace(L"table", L"Table", name, i); });
     }
-    const auto stringTables = root.getNodes("StringTable");
     for (unsigned i = 0, count = stringTables->getCount(); i < count; ++i) {
         std::string name;
         readNamingPlace(
@@ -66,18 +79,6 @@ void loadElements(xml::Node& root, const std::wstring& path, TablesImpl& tables)
             },
             [&] { return elementPlace(L"string table", L"StringTable", name, i); });
     }
-}
-
-void loadFile(xml::Xml& xmlService, const std::wstring& path, TablesImpl& tables)
-{
-    readNamingPlace(
-        path,
-        [&] {
-            const auto document = xmlService.createDocument();
-            document->load(path);
-            loadElements(*document->getRootNode(L"Tables"), path, tables);
-        },
-        [] { return std::wstring(); });
 }
 
 } // namespace
