@@ -225,8 +225,16 @@ TEST_F(SignalingPlugin, StopLeavesNoSinkAfterASuccessfulStart)
 TEST_F(SignalingPlugin, StopLeavesNoSinkAfterAFailedStart)
 {
     gpio_.addCard("Local GPIO:LOC:1", {{"GPI 1", true}});
-    world_.installation.write(L"system\\gpio\\GPIOVirtuals.xml", "<Virtuals><Virtual><Kind>x</Kind></Virtual></Virtuals>");
-    EXPECT_THROW(signaling_.init(&world_.registry), qiro::Exception);
+    world_.installation.write(L"system\\gpio\\GPIOVirtuals.xml",
+                              "<Virtuals><Virtual><Type>Virtual</Type></Virtual><Virtual><Kind>x</Kind></Virtual></Virtuals>");
+    try {
+        signaling_.init(&world_.registry);
+        ADD_FAILURE() << "no exception";
+    } catch (const qiro::NotFoundException& e) {
+        // The rejection names the file and the element.
+        EXPECT_EQ(e.getMessage(), L"XML element \"Type\" not found in element \"Virtual\" (Virtual element 2 in \"" +
+                                      signaling::virtualsFilePath(world_.installation.path()) + L"\")");
+    }
     signaling_.shutdown();
     EXPECT_EQ(sinksAnywhere(), 0u);
 
