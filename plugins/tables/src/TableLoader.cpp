@@ -42,6 +42,23 @@ std::wstring elementPlace(const wchar_t* kind, const wchar_t* element, const std
     return std::wstring(element) + L" element " + std::to_wstring(index + 1);
 }
 
+// Reads each element with `read`, handing it the element's name.
+template <class Read>
+void loadEach(xml::NodeList& elements, const std::wstring& path, const wchar_t* kind, const wchar_t* elementName, Read read)
+{
+    for (unsigned i = 0, count = elements.getCount(); i < count; ++i) {
+        std::string name;
+        readNamingPlace(
+            path,
+            [&] {
+                const auto element = elements.getNode(i);
+                name = tableName(*element);
+                read(*element, name);
+            },
+            [&] { return elementPlace(kind, elementName, name, i); });
+    }
+}
+
 void loadFile(xml::Xml& xmlService, const std::wstring& path, TablesImpl& tables)
 {
     const auto document = xmlService.createDocument();
@@ -57,28 +74,10 @@ void loadFile(xml::Xml& xmlService, const std::wstring& path, TablesImpl& tables
         },
         [] { return std::wstring(); });
 
-    for (unsigned i = 0, count = valueTables->getCount(); i < count; ++i) {
-        std::string name;
-        readNamingPlace(
-            path,
-            [&] {
-                const auto element = valueTables->getNode(i);
-                name = tableName(*element);
-                tables.add(readTable(*element, name));
-            },
-            [&] { return elementPlace(L"table", L"Table", name, i); });
-    }
-    for (unsigned i = 0, count = stringTables->getCount(); i < count; ++i) {
-        std::string name;
-        readNamingPlace(
-            path,
-            [&] {
-                const auto element = stringTables->getNode(i);
-                name = tableName(*element);
-                tables.add(readStringTable(*element, name));
-            },
-            [&] { return elementPlace(L"string table", L"StringTable", name, i); });
-    }
+    loadEach(*valueTables, path, L"table", L"Table",
+             [&](xml::Node& element, const std::string& name) { tables.add(readTable(element, name)); });
+    loadEach(*stringTables, path, L"string table", L"StringTable",
+             [&](xml::Node& element, const std::string& name) { tables.add(readStringTable(element, name)); });
 }
 
 } // namespace
