@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <objidl.h>
@@ -47,20 +49,39 @@ struct LoadedStrip {
 
 int StrideOf(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
+// A file that is not there is named as such; every other failure is the decoder's.
+bool FileMissing(const std::wstring& path)
+{
+    std::error_code error;
+    return !std::filesystem::exists(std::filesystem::path(path), error) && !error;
+}
+
 // Loads the file into a top-down DIB section: 32 bits with straight alpha for images with 32
 // bits or alpha (opaque where the file has no alpha), 24 bits otherwise. GDI+'s own HBITMAP
 // conversion is not used: it premultiplies under some platforms.
-LoadedStrip LoadStrip(const std::wstring& path)
+LoadedStrip LoadStrip(const std::wstring& path, const Report& report)
 {
     LoadedStrip strip;
+    if (FileMissing(path)) {
+        report(path + L": no such file");
+        return strip;
+    }
     GdiPlusBitmap source(path);
-    if (source.get() == nullptr) return strip;
+    if (source.get() == nullptr) {
+        report(path + L": cannot be read as a picture");
+        return strip;
+    }
     UINT width = 0, height = 0;
     Gdiplus::PixelFormat format = 0;
     if (gp::GdipGetImageWidth(source.get(), &width) != Gdiplus::Ok ||
         gp::GdipGetImageHeight(source.get(), &height) != Gdiplus::Ok ||
-        gp::GdipGetImagePixelFormat(source.get(), &format) != Gdiplus::Ok || width == 0 || height == 0 ||
-        width > 32767 || height > 32767) {
+        gp::GdipGetImagePixelFormat(source.get(), &format) != Gdiplus::Ok) {
+        report(path + L": its size cannot be read");
+        return strip;
+    }
+    if (width == 0 || height == 0 || width > 32767 || height > 32767) {
+        report(path + L": refused: " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+               L" pixels is beyond what a strip may have");
         return strip;
     }
     const bool wide = Gdiplus::IsAlphaPixelFormat(format) || Gdiplus::GetPixelFormatSize(format) == 32;
@@ -77,7 +98,11 @@ LoadedStrip LoadStrip(const std::wstring& path)
     info.bmiHeader.biBitCount = static_cast<WORD>(strip.bitsPerPixel);
     info.bmiHeader.biCompression = BI_RGB;
     strip.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &strip.bits, nullptr, 0));
-    if (!strip.bitmap || strip.bits == nullptr) return LoadedStrip{};
+    if (!strip.bitmap || strip.bits == nullptr) {
+        report(path + L": no bitmap of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+               L" pixels could be made");
+        return LoadedStrip{};
+    }
 
     Gdiplus::BitmapData data{};
     data.Width = width;
@@ -88,6 +113,7 @@ LoadedStrip LoadStrip(const std::wstring& path)
     const Gdiplus::GpRect area(0, 0, strip.width, strip.height);
     if (gp::GdipBitmapLockBits(source.get(), &area, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
                                data.PixelFormat, &data) != Gdiplus::Ok) {
+        report(path + L": its pixels cannot be read");
         return LoadedStrip{};
     }
     gp::GdipBitmapUnlockBits(source.get(), &data);
@@ -146,12 +172,15 @@ GdiPlusSession::~GdiPlusSession()
 }
 
 ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int givenHeight, int count, bool transparent,
-                             bool invert)
+                             bool invert, const Report& report)
 {
-    LoadedStrip strip = LoadStrip(path);
+    LoadedStrip strip = LoadStrip(path, report);
     if (!strip.bitmap) return;
     const auto size = ImageSizeOf(givenWidth, givenHeight, count, strip.width, strip.height);
-    if (!size) return;
+    if (!size) {
+        report(path + L": no image size: ImageCount is " + std::to_wstring(count) + L" and no size is given");
+        return;
+    }
     width = imageWidth = size->width;
     height = imageHeight = size->height;
     if (IsPngPath(path)) {
@@ -170,7 +199,11 @@ ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int given
         mask = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     bitmap = std::move(strip.bitmap);
-    if (list.get() == nullptr) return;
+    if (list.get() == nullptr) {
+        report(path + L": no image list of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+               L" images could be made");
+        return;
+    }
     if (transparent) {
         ImageList_AddMasked(list.get(), bitmap.get(), mask);
     } else {

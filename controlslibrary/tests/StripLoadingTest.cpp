@@ -1,0 +1,80 @@
+// Strips that cannot be read: each is named in the report, and a list without images draws
+// nothing.
+
+#include "ResourceSet.h"
+#include "controlslibrary/ControlsLibrary.h"
+#include "qiro_testkit/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace controlslibrary {
+namespace {
+
+using controlslibrary_test::PngFile;
+using controlslibrary_test::ResourceSet;
+using qiro_testkit::Canvas;
+
+// The colour of frame i of a test strip (opaque, different for every frame up to 520).
+std::uint32_t FrameColour(int index)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>((index * 37 % 256) << 16 | (index / 7 % 256) << 8 | index % 251);
+}
+
+std::string FramesPng(int frameWidth, int frameHeight, int count)
+{
+    const int width = frameWidth * count;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * frameHeight);
+    for (size_t at = 0; at < pixels.size(); ++at) pixels[at] = FrameColour(static_cast<int>(at % width) / frameWidth);
+    return PngFile(pixels, width, frameHeight);
+}
+
+// A library that keeps its report lines.
+struct ReportingLibrary {
+    std::vector<std::wstring> lines;
+    ControlsLibrary library{[this](const std::wstring& line) { lines.push_back(line); }};
+};
+
+void ExpectDrawsNothing(qiro::ImageList& list)
+{
+    EXPECT_EQ(list.GetImageWidth(), 0);
+    EXPECT_EQ(list.GetImageHeight(), 0);
+    EXPECT_FALSE(list.Is32Bit());
+    Canvas canvas(20, 20, RGB(9, 9, 9));
+    list.DrawImage(canvas.dc(), 0, POINT{0, 0}, 0);
+    list.DrawImageAlpha(canvas.dc(), 0, POINT{0, 0});
+    EXPECT_EQ(canvas.count(RGB(9, 9, 9)), 400);
+}
+
+TEST(BrokenStrips, EachIsReportedByItsFileAndDrawsNothing)
+{
+    const std::string cutPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26);
+    const struct {
+        std::string bitmap;
+        std::optional<std::string> content; // none: no such file
+        int count;
+        const wchar_t* why;
+    } cases[] = {
+        {"garbage.png", "this is not a picture\n", 1, L"cannot be read as a picture"},
+        {"cut.png", cutPng, 1, L"cannot be read as a picture"},
+        {"missing.png", std::nullopt, 1, L"no such file"},
+        {"frames.png", FramesPng(4, 4, 2), 0, L"no image size: ImageCount is 0 and no size is given"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bitmap);
+        const std::wstring file(c.bitmap.begin(), c.bitmap.end());
+        ResourceSet set;
+        if (c.content) set.write(file, *c.content);
+        set.writeImageList("Broken", c.bitmap, c.count);
+        ReportingLibrary loaded;
+        ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+        EXPECT_EQ(loaded.lines, std::vector<std::wstring>{set.file(file) + L": " + c.why});
+        qiro::ImageList* list = loaded.library.GetImageList(L"Broken");
+        ASSERT_NE(list, nullptr);
+        ExpectDrawsNothing(*list);
+    }
+}
+
+} // namespace
+} // namespace controlslibrary
