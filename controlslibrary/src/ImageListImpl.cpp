@@ -79,9 +79,8 @@ LoadedStrip LoadStrip(const std::wstring& path, const Report& report)
         report(path + L": its size cannot be read");
         return strip;
     }
-    if (width == 0 || height == 0 || width > 32767 || height > 32767) {
-        report(path + L": refused: " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
-               L" pixels is beyond what a strip may have");
+    if (width == 0 || height == 0) {
+        report(path + L": refused: it has " + std::to_wstring(width) + L" x " + std::to_wstring(height) + L" pixels");
         return strip;
     }
     const bool wide = Gdiplus::IsAlphaPixelFormat(format) || Gdiplus::GetPixelFormatSize(format) == 32;
@@ -208,6 +207,14 @@ ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int given
         ImageList_AddMasked(list.get(), bitmap.get(), mask);
     } else {
         ImageList_Add(list.get(), bitmap.get(), nullptr);
+    }
+    // A platform whose image lists cannot take the whole strip keeps what it took; the alpha
+    // draw of a 32-bit strip reads the kept bitmap and still reaches every image.
+    const int inStrip = width > 0 ? strip.width / width : 0;
+    const int held = ImageList_GetImageCount(list.get());
+    if (held < inStrip) {
+        report(path + L": the image list holds " + std::to_wstring(held) + L" of the strip's " +
+               std::to_wstring(inStrip) + L" images");
     }
 }
 

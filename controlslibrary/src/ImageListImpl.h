@@ -40,8 +40,8 @@ private:
 
 class ImageListImpl : public qiro::ImageList {
 public:
-    // Needs GDI+ started (GdiPlusSession) while it runs. Why the file gave no images goes to
-    // report.
+    // Needs GDI+ started (GdiPlusSession) while it runs. Why the file gave no images, or fewer
+    // than the strip holds, goes to report.
     ImageListImpl(const std::wstring& path, int width, int height, int count, bool transparent, bool invert,
                   const Report& report);
     // A list without images (a file that could not be named or read).

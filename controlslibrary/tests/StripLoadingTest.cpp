@@ -1,5 +1,5 @@
-// Strips that cannot be read: each is named in the report, and a list without images draws
-// nothing.
+// Strips of every size the platform takes, and strips that cannot be read: each of those is
+// named in the report, and a list without images draws nothing.
 
 #include "ResourceSet.h"
 #include "controlslibrary/ControlsLibrary.h"
@@ -22,6 +22,8 @@ std::uint32_t FrameColour(int index)
     return 0xFF000000u | static_cast<std::uint32_t>((index * 37 % 256) << 16 | (index / 7 % 256) << 8 | index % 251);
 }
 
+COLORREF AsColorRef(std::uint32_t pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
+
 std::string FramesPng(int frameWidth, int frameHeight, int count)
 {
     const int width = frameWidth * count;
@@ -35,6 +37,51 @@ struct ReportingLibrary {
     std::vector<std::wstring> lines;
     ControlsLibrary library{[this](const std::wstring& line) { lines.push_back(line); }};
 };
+
+TEST(LargeStrips, FiveHundredTwentyFramesOf64PixelsDrawTheirLastFrame)
+{
+    ResourceSet set;
+    set.write(L"gain.png", FramesPng(64, 64, 520)); // 33280 px wide
+    set.writeImageList("Gain", "gain.png", 520);
+    ReportingLibrary loaded;
+    ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+    EXPECT_EQ(loaded.lines, std::vector<std::wstring>{});
+    qiro::ImageList* list = loaded.library.GetImageList(L"Gain");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetImageWidth(), 64);
+    EXPECT_EQ(list->GetImageHeight(), 64);
+    const COLORREF last = AsColorRef(FrameColour(519));
+    Canvas plain(80, 80, RGB(1, 2, 3)), alpha(80, 80, RGB(1, 2, 3));
+    list->DrawImage(plain.dc(), 519, POINT{8, 8}, 0);
+    list->DrawImageAlpha(alpha.dc(), 519, POINT{8, 8});
+    for (const Canvas* canvas : {&plain, &alpha}) {
+        EXPECT_EQ(canvas->count(last), 64 * 64);
+        EXPECT_EQ(canvas->count(last, RECT{8, 8, 72, 72}), 64 * 64);
+    }
+}
+
+TEST(LargeStrips, AStripTallerThan32767PixelsDrawsItsLowestRows)
+{
+    const int width = 16, height = 40000;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xFF204060u);
+    std::fill(pixels.end() - width * 10, pixels.end(), 0xFFC08000u); // the lowest ten rows
+    ResourceSet set;
+    set.write(L"tall.png", PngFile(pixels, width, height));
+    set.writeImageList("Tall", "tall.png", 1);
+    ReportingLibrary loaded;
+    ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+    EXPECT_EQ(loaded.lines, std::vector<std::wstring>{});
+    qiro::ImageList* list = loaded.library.GetImageList(L"Tall");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetImageHeight(), height);
+    Canvas plain(16, 20, RGB(1, 2, 3)), alpha(16, 20, RGB(1, 2, 3));
+    list->DrawImage(plain.dc(), 0, POINT{0, 20 - height}, 0);
+    list->DrawImageAlpha(alpha.dc(), 0, POINT{0, 20 - height});
+    for (const Canvas* canvas : {&plain, &alpha}) {
+        EXPECT_EQ(canvas->count(RGB(0x20, 0x40, 0x60), RECT{0, 0, 16, 10}), 160);
+        EXPECT_EQ(canvas->count(RGB(0xC0, 0x80, 0x00), RECT{0, 10, 16, 20}), 160);
+    }
+}
 
 void ExpectDrawsNothing(qiro::ImageList& list)
 {
