@@ -1,11 +1,13 @@
 #include "ImageListImpl.h"
 
 #include "controlslibrary/ResourceValues.h"
+#include "controlslibrary/StripHeader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <vector>
@@ -49,21 +51,35 @@ struct LoadedStrip {
 
 int StrideOf(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
-// A file that is not there is named as such; every other failure is the decoder's.
-bool FileMissing(const std::wstring& path)
+// Why the file is not decoded: it does not exist, or the size its first bytes claim is refused.
+// Nothing when it may be decoded, also when its format is not one whose header is read here (the
+// decoded size is checked then).
+std::optional<std::wstring> RefusalBeforeDecoding(const std::wstring& path)
 {
     std::error_code error;
-    return !std::filesystem::exists(std::filesystem::path(path), error) && !error;
+    const std::filesystem::path file(path);
+    if (!std::filesystem::exists(file, error) && !error) return L"no such file";
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt; // the decoder says why it cannot read it
+    std::vector<std::uint8_t> head(static_cast<size_t>(std::min<std::uintmax_t>(fileSize, StripHeaderBytes)));
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+    const auto header = ReadStripHeader(head);
+    if (!header) return std::nullopt;
+    const auto refusal = StripRefusal(*header, fileSize);
+    if (!refusal) return std::nullopt;
+    return L"refused before decoding: " + *refusal;
 }
 
 // Loads the file into a top-down DIB section: 32 bits with straight alpha for images with 32
 // bits or alpha (opaque where the file has no alpha), 24 bits otherwise. GDI+'s own HBITMAP
-// conversion is not used: it premultiplies under some platforms.
+// conversion is not used: it premultiplies under some platforms. A file whose header claims too
+// many pixels is refused before it is decoded.
 LoadedStrip LoadStrip(const std::wstring& path, const Report& report)
 {
     LoadedStrip strip;
-    if (FileMissing(path)) {
-        report(path + L": no such file");
+    if (const auto refusal = RefusalBeforeDecoding(path)) {
+        report(path + L": " + *refusal);
         return strip;
     }
     GdiPlusBitmap source(path);
@@ -79,8 +95,8 @@ LoadedStrip LoadStrip(const std::wstring& path, const Report& report)
         report(path + L": its size cannot be read");
         return strip;
     }
-    if (width == 0 || height == 0) {
-        report(path + L": refused: it has " + std::to_wstring(width) + L" x " + std::to_wstring(height) + L" pixels");
+    if (const auto refusal = StripRefusal(StripHeader{width, height, 0}, 0)) {
+        report(path + L": refused: " + *refusal);
         return strip;
     }
     const bool wide = Gdiplus::IsAlphaPixelFormat(format) || Gdiplus::GetPixelFormatSize(format) == 32;

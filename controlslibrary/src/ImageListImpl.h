@@ -1,8 +1,9 @@
 #pragma once
 
 // One named strip of equally sized images, cut from a bitmap file loaded through GDI+ into a
-// DIB section of our own. A file that cannot be read gives a list that draws nothing; each such
-// file is reported by name.
+// DIB section of our own. A file that cannot be read, or whose header claims more pixels than a
+// strip may have or than the file can hold, gives a list that draws nothing; each such file is
+// reported by name.
 
 #include "controlslibrary/Report.h"
 #include "qiro/Gdi.h"

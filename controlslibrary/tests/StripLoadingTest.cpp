@@ -1,5 +1,5 @@
-// Strips of every size the platform takes, and strips that cannot be read: each of those is
-// named in the report, and a list without images draws nothing.
+// Strips of every size a strip may have, and files that are refused or cannot be read: each
+// refusal names its file, and a list without images draws nothing.
 
 #include "ResourceSet.h"
 #include "controlslibrary/ControlsLibrary.h"
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <psapi.h>
 
 namespace controlslibrary {
 namespace {
@@ -83,6 +85,34 @@ TEST(LargeStrips, AStripTallerThan32767PixelsDrawsItsLowestRows)
     }
 }
 
+// A 354-byte BMP whose header claims width x height pixels of 24 bits.
+std::string LyingBitmap(std::uint32_t width, std::uint32_t height)
+{
+    std::string bytes = "BM";
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    put(354, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 24);
+    bytes.resize(354, '\x7F');
+    return bytes;
+}
+
+std::size_t PeakWorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
+}
+
 void ExpectDrawsNothing(qiro::ImageList& list)
 {
     EXPECT_EQ(list.GetImageWidth(), 0);
@@ -92,6 +122,33 @@ void ExpectDrawsNothing(qiro::ImageList& list)
     list.DrawImage(canvas.dc(), 0, POINT{0, 0}, 0);
     list.DrawImageAlpha(canvas.dc(), 0, POINT{0, 0});
     EXPECT_EQ(canvas.count(RGB(9, 9, 9)), 400);
+}
+
+TEST(LyingStrips, ATinyBitmapClaimingHugeSizesIsRefusedBeforeDecoding)
+{
+    const struct {
+        std::uint32_t width, height;
+        const wchar_t* refusal;
+    } cases[] = {
+        {30000, 30000, L"its header claims 30000 x 30000 pixels, more than the 16777216 a strip may have"},
+        {2000, 2000, L"its header claims 2000 x 2000 pixels, more than its 354 bytes can hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ResourceSet set;
+        set.write(L"liar.bmp", LyingBitmap(c.width, c.height));
+        set.writeImageList("Liar", "liar.bmp", 1);
+        ReportingLibrary loaded;
+        const std::size_t peakBefore = PeakWorkingSet();
+        ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+        // Decoding 30000 x 30000 took 2.7 GB before it failed.
+        EXPECT_LT(PeakWorkingSet() - peakBefore, std::size_t{256} << 20);
+        EXPECT_EQ(loaded.lines,
+                  std::vector<std::wstring>{set.file(L"liar.bmp") + L": refused before decoding: " + c.refusal});
+        qiro::ImageList* list = loaded.library.GetImageList(L"Liar");
+        ASSERT_NE(list, nullptr);
+        ExpectDrawsNothing(*list);
+    }
 }
 
 TEST(BrokenStrips, EachIsReportedByItsFileAndDrawsNothing)
