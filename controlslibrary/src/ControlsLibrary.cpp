@@ -31,11 +31,12 @@ std::vector<msxml::Element> Entries(const msxml::Element& root, const std::wstri
     return result;
 }
 
-// The first child of that name that takes part for the product.
+// The first child of that name that takes part for the product, without the white space an
+// indented file puts around it.
 std::optional<std::wstring> ChildText(const msxml::Element& entry, const std::wstring& name, const std::wstring& product)
 {
     for (const auto& child : entry.children(name)) {
-        if (ProductMatches(child.attribute(L"ProductName"), product)) return child.text();
+        if (ProductMatches(child.attribute(L"ProductName"), product)) return TrimWhiteSpace(child.text());
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 
 // The resource library: colours, fonts and image lists read from Palette.xml, Fonts.xml and
 // ImageListLibrary.xml of one directory, each entry limited to products by ProductName, served
-// by name. The DLL's exports answer from one global object of this class; the render tool makes
+// by name. Names and values are read without the white space around them, so indented files
+// match. The DLL's exports answer from one global object of this class; the render tool makes
 // its own.
 
 #include "controlslibrary/Report.h"
