@@ -65,6 +65,18 @@ TEST(MessageLog, CreatesTheLogfilesFolder)
     EXPECT_EQ(lineEnds(fileText(folder.file(L"Logfiles\\Qiro.log"))), (std::vector<std::string>{"[1] S: T\r"}));
 }
 
+TEST(MessageLog, TextOutsideLatin1ReachesTheFileAsUtf8)
+{
+    qiro_test::TemporaryDirectory folder;
+    qiro_test::FakePlugins registry;
+    registry.settings[L"DataDirectory"] = folder.path();
+    messagelogservice::MessageLogPlugin plugin;
+    ASSERT_TRUE(plugin.start(&registry));
+    plugin.getService()->log(2, L"Horm", L"\u20AC 5, ASCII as it is");
+    EXPECT_EQ(lineEnds(fileText(folder.file(L"Logfiles\\Qiro.log"))),
+              (std::vector<std::string>{"[2] Horm: \xE2\x82\xAC 5, ASCII as it is\r"}));
+}
+
 TEST(MessageLog, KeepsEntriesWhenNoFileCanBeWritten)
 {
     qiro_test::TemporaryDirectory folder;

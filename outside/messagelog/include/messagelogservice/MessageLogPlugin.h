@@ -1,8 +1,8 @@
 #pragma once
 
 // The "MessageLog" stand-in: every entry is appended to "Logfiles\Qiro.log" in the data
-// directory (setting "DataDirectory") and kept in memory for tests. Usable in-process; the
-// plug-in QiroMessageLog.dll serves the same class.
+// directory (setting "DataDirectory"), as UTF-8, and kept in memory for tests. Usable
+// in-process; the plug-in QiroMessageLog.dll serves the same class.
 
 #include "messagelog/MessageLog.h"
 #include "qiro/PluginLibrary.h"
