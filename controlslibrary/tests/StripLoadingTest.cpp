@@ -34,21 +34,29 @@ std::string FramesPng(int frameWidth, int frameHeight, int count)
     return PngFile(pixels, width, frameHeight);
 }
 
-// A library that keeps its report lines.
-struct ReportingLibrary {
+// A library loaded from a set whose one list, "Strip", is cut from the bitmap file (written
+// with `bytes` unless there are none); it keeps what the library reported.
+struct OneStripSet {
+    OneStripSet(const std::string& bitmap, const std::optional<std::string>& bytes, int count)
+    {
+        if (bytes) set.write(std::wstring(bitmap.begin(), bitmap.end()), *bytes);
+        set.writeImageList("Strip", bitmap, count);
+        created = library.Create(set.path(), L"Ky6");
+    }
+    qiro::ImageList* list() { return library.GetImageList(L"Strip"); }
+
+    ResourceSet set;
     std::vector<std::wstring> lines;
     ControlsLibrary library{[this](const std::wstring& line) { lines.push_back(line); }};
+    bool created = false;
 };
 
 TEST(LargeStrips, FiveHundredTwentyFramesOf64PixelsDrawTheirLastFrame)
 {
-    ResourceSet set;
-    set.write(L"gain.png", FramesPng(64, 64, 520)); // 33280 px wide
-    set.writeImageList("Gain", "gain.png", 520);
-    ReportingLibrary loaded;
-    ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+    OneStripSet loaded("gain.png", FramesPng(64, 64, 520), 520); // 33280 px wide
+    ASSERT_TRUE(loaded.created);
     EXPECT_EQ(loaded.lines, std::vector<std::wstring>{});
-    qiro::ImageList* list = loaded.library.GetImageList(L"Gain");
+    qiro::ImageList* list = loaded.list();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetImageWidth(), 64);
     EXPECT_EQ(list->GetImageHeight(), 64);
@@ -67,13 +75,10 @@ TEST(LargeStrips, AStripTallerThan32767PixelsDrawsItsLowestRows)
     const int width = 16, height = 40000;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height, 0xFF204060u);
     std::fill(pixels.end() - width * 10, pixels.end(), 0xFFC08000u); // the lowest ten rows
-    ResourceSet set;
-    set.write(L"tall.png", PngFile(pixels, width, height));
-    set.writeImageList("Tall", "tall.png", 1);
-    ReportingLibrary loaded;
-    ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+    OneStripSet loaded("tall.png", PngFile(pixels, width, height), 1);
+    ASSERT_TRUE(loaded.created);
     EXPECT_EQ(loaded.lines, std::vector<std::wstring>{});
-    qiro::ImageList* list = loaded.library.GetImageList(L"Tall");
+    qiro::ImageList* list = loaded.list();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetImageHeight(), height);
     Canvas plain(16, 20, RGB(1, 2, 3)), alpha(16, 20, RGB(1, 2, 3));
@@ -135,17 +140,14 @@ TEST(LyingStrips, ATinyBitmapClaimingHugeSizesIsRefusedBeforeDecoding)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        ResourceSet set;
-        set.write(L"liar.bmp", LyingBitmap(c.width, c.height));
-        set.writeImageList("Liar", "liar.bmp", 1);
-        ReportingLibrary loaded;
         const std::size_t peakBefore = PeakWorkingSet();
-        ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
+        OneStripSet loaded("liar.bmp", LyingBitmap(c.width, c.height), 1);
         // Decoding 30000 x 30000 took 2.7 GB before it failed.
         EXPECT_LT(PeakWorkingSet() - peakBefore, std::size_t{256} << 20);
+        ASSERT_TRUE(loaded.created);
         EXPECT_EQ(loaded.lines,
-                  std::vector<std::wstring>{set.file(L"liar.bmp") + L": refused before decoding: " + c.refusal});
-        qiro::ImageList* list = loaded.library.GetImageList(L"Liar");
+                  std::vector<std::wstring>{loaded.set.file(L"liar.bmp") + L": refused before decoding: " + c.refusal});
+        qiro::ImageList* list = loaded.list();
         ASSERT_NE(list, nullptr);
         ExpectDrawsNothing(*list);
     }
@@ -167,14 +169,11 @@ TEST(BrokenStrips, EachIsReportedByItsFileAndDrawsNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bitmap);
-        const std::wstring file(c.bitmap.begin(), c.bitmap.end());
-        ResourceSet set;
-        if (c.content) set.write(file, *c.content);
-        set.writeImageList("Broken", c.bitmap, c.count);
-        ReportingLibrary loaded;
-        ASSERT_TRUE(loaded.library.Create(set.path(), L"Ky6"));
-        EXPECT_EQ(loaded.lines, std::vector<std::wstring>{set.file(file) + L": " + c.why});
-        qiro::ImageList* list = loaded.library.GetImageList(L"Broken");
+        OneStripSet loaded(c.bitmap, c.content, c.count);
+        ASSERT_TRUE(loaded.created);
+        EXPECT_EQ(loaded.lines,
+                  std::vector<std::wstring>{loaded.set.file(std::wstring(c.bitmap.begin(), c.bitmap.end())) + L": " + c.why});
+        qiro::ImageList* list = loaded.list();
         ASSERT_NE(list, nullptr);
         ExpectDrawsNothing(*list);
     }
