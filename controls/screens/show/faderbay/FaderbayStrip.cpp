@@ -1,6 +1,6 @@
 #include "FaderbayStrip.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 
 namespace qiro::faderbay {
 
@@ -60,7 +60,7 @@ int SoloSelImage(bool odd, int first, int second)
     return (odd ? 3 : 0) + (first == 1 ? 1 : (second == 1 ? 2 : 0));
 }
 
-std::wstring LcdText(const std::wstring& text) { return qiro::screens::FirstChars(text, 6); }
+std::wstring LcdText(const std::wstring& text) { return qiro::drawing::FirstChars(text, 6); }
 
 const wchar_t* MuteVcaLedName(int a, int b)
 {

@@ -5,7 +5,6 @@
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/screens/CategoryTabs.h"
-#include "qiro/screens/ListRead.h"
 #include "qiro/screens/ScreenText.h"
 
 using namespace qiro::screens;

@@ -1,11 +1,14 @@
 #include "TavloStatusScreen.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 #include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 
 namespace qiro::screens {
+
+using qiro::drawing::ItemOrDefault;
+using qiro::drawing::LastChars;
 
 namespace {
 
