@@ -1,5 +1,6 @@
 #include "FaderbayStrip.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
 
 namespace qiro::faderbay {
@@ -38,7 +39,8 @@ bool SetFaderbayParameter(FaderbayParameters& p, std::int16_t id, const qiro::Va
 int FaderKnobTop(int position)
 {
     const int clamped = ClampFaderPosition(position);
-    return 460 - static_cast<int>(193 * clamped / 519.0) - 28;
+    // The knob travels 193 px over the positions, the product truncated toward zero.
+    return 460 - qiro::drawing::ClampToInt(193 * clamped / 519.0, 0, 193, 0) - 28;
 }
 
 Rgb StripeColour(int bits)
