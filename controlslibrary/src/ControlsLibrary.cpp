@@ -14,32 +14,29 @@ namespace controlslibrary {
 
 namespace {
 
-void DebugLine(const std::wstring& text) { OutputDebugStringW((L"QiroControlsLibrary: " + text + L"\n").c_str()); }
-
 // An entry that lacks a required child: loading stops at it.
 struct MissingChild {
     std::wstring name;
 };
 
-// The elements of a two-step path ("Colours/Colour") that take part for the product: the root
-// must be the container and match, then every matching entry in document order.
-std::vector<msxml::Element> Entries(const msxml::Document& document, const std::wstring& container,
-                                    const std::wstring& entry, const std::wstring& product)
+// The entries below the container (the root) that take part for the product: none when the
+// container itself does not, else every matching entry in document order.
+std::vector<msxml::Element> Entries(const msxml::Element& root, const std::wstring& entry, const std::wstring& product)
 {
     std::vector<msxml::Element> result;
-    const msxml::Element root = document.root();
-    if (!root || root.name() != container || !ProductMatches(root.attribute(L"ProductName"), product)) return result;
+    if (!ProductMatches(root.attribute(L"ProductName"), product)) return result;
     for (auto& element : root.children(entry)) {
         if (ProductMatches(element.attribute(L"ProductName"), product)) result.push_back(std::move(element));
     }
     return result;
 }
 
-// The first child of that name that takes part for the product.
+// The first child of that name that takes part for the product, without the white space an
+// indented file puts around it.
 std::optional<std::wstring> ChildText(const msxml::Element& entry, const std::wstring& name, const std::wstring& product)
 {
     for (const auto& child : entry.children(name)) {
-        if (ProductMatches(child.attribute(L"ProductName"), product)) return child.text();
+        if (ProductMatches(child.attribute(L"ProductName"), product)) return TrimWhiteSpace(child.text());
     }
     return std::nullopt;
 }
@@ -62,28 +59,34 @@ int OptionalInteger(const msxml::Element& entry, const std::wstring& name, const
     return text ? ParseResourceInteger(*text) : 0;
 }
 
+} // namespace
+
 // Loads one file and hands each entry to addEntry; false when the file cannot be read or an
-// entry lacks a required child (entries before it stay).
+// entry lacks a required child (entries before it stay). A root that is not the container
+// holds no entries: the file loads empty, and is reported.
 template <class AddEntry>
-bool LoadFile(const std::wstring& path, const std::wstring& container, const std::wstring& entryName,
-              const std::wstring& product, AddEntry addEntry)
+bool ControlsLibrary::LoadFile(const std::wstring& path, const std::wstring& container, const std::wstring& entryName,
+                               AddEntry addEntry)
 {
     try {
         msxml::Document document;
         document.load(path);
-        for (const auto& entry : Entries(document, container, entryName, product)) addEntry(entry);
+        const msxml::Element root = document.root();
+        if (root.name() != container) {
+            report(path + L": the root element is <" + root.name() + L">, not <" + container + L">; no entries read");
+            return true;
+        }
+        for (const auto& entry : Entries(root, entryName, productName)) addEntry(entry);
         return true;
     } catch (const MissingChild& missing) {
-        DebugLine(L"an entry of " + path + L" has no " + missing.name + L"; loading stops there");
+        report(path + L": an entry has no " + missing.name + L"; loading stops there");
     } catch (const msxml::Error& error) {
-        DebugLine(error.message());
+        report(error.message());
     } catch (...) {
-        DebugLine(L"reading " + path + L" failed");
+        report(path + L": reading failed");
     }
     return false;
 }
-
-} // namespace
 
 std::optional<std::wstring> JoinPath(const std::wstring& directory, const std::wstring& file)
 {
@@ -94,7 +97,8 @@ std::optional<std::wstring> JoinPath(const std::wstring& directory, const std::w
     return std::wstring(buffer);
 }
 
-ControlsLibrary::ControlsLibrary() = default;
+ControlsLibrary::ControlsLibrary() : report(ReportToDebugger) {}
+ControlsLibrary::ControlsLibrary(Report reportTo) : report(std::move(reportTo)) {}
 ControlsLibrary::~ControlsLibrary() = default;
 
 bool ControlsLibrary::Create(const std::wstring& directoryGiven, const std::wstring& product)
@@ -103,7 +107,7 @@ bool ControlsLibrary::Create(const std::wstring& directoryGiven, const std::wstr
         productName = product;
         const auto imageListPath = JoinPath(directoryGiven, L"ImageListLibrary.xml");
         if (!imageListPath) {
-            DebugLine(L"the directory is too long for a path: " + directoryGiven);
+            report(L"the directory is too long for a path: " + directoryGiven);
             return false;
         }
         // The directory as the path append normalised it: bitmaps are found there.
@@ -116,7 +120,7 @@ bool ControlsLibrary::Create(const std::wstring& directoryGiven, const std::wstr
         const auto fontsPath = JoinPath(directoryGiven, L"Fonts.xml");
         return fontsPath && LoadFonts(*fontsPath);
     } catch (...) {
-        DebugLine(L"loading the resources failed");
+        report(L"loading the resources from " + directoryGiven + L" failed");
         return false;
     }
 }
@@ -124,8 +128,8 @@ bool ControlsLibrary::Create(const std::wstring& directoryGiven, const std::wstr
 bool ControlsLibrary::LoadImageLists(const std::wstring& path)
 {
     const GdiPlusSession gdiPlus;
-    if (!gdiPlus) DebugLine(L"GDI+ could not be started; image lists stay empty");
-    return LoadFile(path, L"ImageLists", L"ImageList", productName, [&](const msxml::Element& entry) {
+    if (!gdiPlus) report(L"GDI+ could not be started; the image lists of " + path + L" stay empty");
+    return LoadFile(path, L"ImageLists", L"ImageList", [&](const msxml::Element& entry) {
         std::wstring name = RequiredText(entry, L"Name", productName);
         const std::wstring bitmapName = RequiredText(entry, L"Bitmap", productName);
         const int width = OptionalInteger(entry, L"ImageWidth", productName);
@@ -137,9 +141,9 @@ bool ControlsLibrary::LoadImageLists(const std::wstring& path)
         const auto bitmapPath = JoinPath(directory, bitmapName);
         std::unique_ptr<ImageListImpl> list;
         if (bitmapPath && gdiPlus) {
-            list = std::make_unique<ImageListImpl>(*bitmapPath, width, height, count, transparent, invert);
+            list = std::make_unique<ImageListImpl>(*bitmapPath, width, height, count, transparent, invert, report);
         } else {
-            if (!bitmapPath) DebugLine(L"the bitmap path of " + name + L" is too long");
+            if (!bitmapPath) report(L"the path of bitmap " + bitmapName + L" of list " + name + L" is too long");
             list = std::make_unique<ImageListImpl>();
         }
         imageLists.emplace(std::move(name), std::move(list));
@@ -148,7 +152,7 @@ bool ControlsLibrary::LoadImageLists(const std::wstring& path)
 
 bool ControlsLibrary::LoadPalette(const std::wstring& path)
 {
-    return LoadFile(path, L"Colours", L"Colour", productName, [&](const msxml::Element& entry) {
+    return LoadFile(path, L"Colours", L"Colour", [&](const msxml::Element& entry) {
         std::wstring name = RequiredText(entry, L"Name", productName);
         const int red = RequiredInteger(entry, L"Red", productName);
         const int green = RequiredInteger(entry, L"Green", productName);
@@ -159,7 +163,7 @@ bool ControlsLibrary::LoadPalette(const std::wstring& path)
 
 bool ControlsLibrary::LoadFonts(const std::wstring& path)
 {
-    return LoadFile(path, L"Fonts", L"Font", productName, [&](const msxml::Element& entry) {
+    return LoadFile(path, L"Fonts", L"Font", [&](const msxml::Element& entry) {
         std::wstring name = RequiredText(entry, L"Name", productName);
         const std::wstring face = RequiredText(entry, L"FontName", productName);
         const int size = RequiredInteger(entry, L"Size", productName);
@@ -176,7 +180,7 @@ bool ControlsLibrary::LoadFonts(const std::wstring& path)
 void ControlsLibrary::ReportUnknown(const wchar_t* kind, const std::wstring& name)
 {
     try {
-        if (reported.insert(std::wstring(kind) + L":" + name).second) DebugLine(std::wstring(L"unknown ") + kind + L" \"" + name + L"\"");
+        if (reported.insert(std::wstring(kind) + L":" + name).second) report(std::wstring(L"unknown ") + kind + L" \"" + name + L"\"");
     } catch (...) {
     }
 }

@@ -1,11 +1,15 @@
 #include "ImageListImpl.h"
 
 #include "controlslibrary/ResourceValues.h"
+#include "controlslibrary/StripHeader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <objidl.h>
@@ -47,20 +51,52 @@ struct LoadedStrip {
 
 int StrideOf(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
+// Why the file is not decoded: it does not exist, or the size its first bytes claim is refused.
+// Nothing when it may be decoded, also when its format is not one whose header is read here (the
+// decoded size is checked then).
+std::optional<std::wstring> RefusalBeforeDecoding(const std::wstring& path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (!std::filesystem::exists(file, error) && !error) return L"no such file";
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt; // the decoder says why it cannot read it
+    std::vector<std::uint8_t> head(static_cast<size_t>(std::min<std::uintmax_t>(fileSize, StripHeaderBytes)));
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+    const auto header = ReadStripHeader(head);
+    if (!header) return std::nullopt;
+    const auto refusal = StripRefusal(*header, fileSize);
+    if (!refusal) return std::nullopt;
+    return L"refused before decoding: " + *refusal;
+}
+
 // Loads the file into a top-down DIB section: 32 bits with straight alpha for images with 32
 // bits or alpha (opaque where the file has no alpha), 24 bits otherwise. GDI+'s own HBITMAP
-// conversion is not used: it premultiplies under some platforms.
-LoadedStrip LoadStrip(const std::wstring& path)
+// conversion is not used: it premultiplies under some platforms. A file whose header claims too
+// many pixels is refused before it is decoded.
+LoadedStrip LoadStrip(const std::wstring& path, const Report& report)
 {
     LoadedStrip strip;
+    if (const auto refusal = RefusalBeforeDecoding(path)) {
+        report(path + L": " + *refusal);
+        return strip;
+    }
     GdiPlusBitmap source(path);
-    if (source.get() == nullptr) return strip;
+    if (source.get() == nullptr) {
+        report(path + L": cannot be read as a picture");
+        return strip;
+    }
     UINT width = 0, height = 0;
     Gdiplus::PixelFormat format = 0;
     if (gp::GdipGetImageWidth(source.get(), &width) != Gdiplus::Ok ||
         gp::GdipGetImageHeight(source.get(), &height) != Gdiplus::Ok ||
-        gp::GdipGetImagePixelFormat(source.get(), &format) != Gdiplus::Ok || width == 0 || height == 0 ||
-        width > 32767 || height > 32767) {
+        gp::GdipGetImagePixelFormat(source.get(), &format) != Gdiplus::Ok) {
+        report(path + L": its size cannot be read");
+        return strip;
+    }
+    if (const auto refusal = StripRefusal(StripHeader{width, height, 0}, 0)) {
+        report(path + L": refused: " + *refusal);
         return strip;
     }
     const bool wide = Gdiplus::IsAlphaPixelFormat(format) || Gdiplus::GetPixelFormatSize(format) == 32;
@@ -77,7 +113,11 @@ LoadedStrip LoadStrip(const std::wstring& path)
     info.bmiHeader.biBitCount = static_cast<WORD>(strip.bitsPerPixel);
     info.bmiHeader.biCompression = BI_RGB;
     strip.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &strip.bits, nullptr, 0));
-    if (!strip.bitmap || strip.bits == nullptr) return LoadedStrip{};
+    if (!strip.bitmap || strip.bits == nullptr) {
+        report(path + L": no bitmap of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+               L" pixels could be made");
+        return LoadedStrip{};
+    }
 
     Gdiplus::BitmapData data{};
     data.Width = width;
@@ -88,6 +128,7 @@ LoadedStrip LoadStrip(const std::wstring& path)
     const Gdiplus::GpRect area(0, 0, strip.width, strip.height);
     if (gp::GdipBitmapLockBits(source.get(), &area, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
                                data.PixelFormat, &data) != Gdiplus::Ok) {
+        report(path + L": its pixels cannot be read");
         return LoadedStrip{};
     }
     gp::GdipBitmapUnlockBits(source.get(), &data);
@@ -146,12 +187,15 @@ GdiPlusSession::~GdiPlusSession()
 }
 
 ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int givenHeight, int count, bool transparent,
-                             bool invert)
+                             bool invert, const Report& report)
 {
-    LoadedStrip strip = LoadStrip(path);
+    LoadedStrip strip = LoadStrip(path, report);
     if (!strip.bitmap) return;
     const auto size = ImageSizeOf(givenWidth, givenHeight, count, strip.width, strip.height);
-    if (!size) return;
+    if (!size) {
+        report(path + L": no image size: ImageCount is " + std::to_wstring(count) + L" and no size is given");
+        return;
+    }
     width = imageWidth = size->width;
     height = imageHeight = size->height;
     if (IsPngPath(path)) {
@@ -170,11 +214,23 @@ ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int given
         mask = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     bitmap = std::move(strip.bitmap);
-    if (list.get() == nullptr) return;
+    if (list.get() == nullptr) {
+        report(path + L": no image list of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+               L" images could be made");
+        return;
+    }
     if (transparent) {
         ImageList_AddMasked(list.get(), bitmap.get(), mask);
     } else {
         ImageList_Add(list.get(), bitmap.get(), nullptr);
+    }
+    // A platform whose image lists cannot take the whole strip keeps what it took; the alpha
+    // draw of a 32-bit strip reads the kept bitmap and still reaches every image.
+    const int inStrip = width > 0 ? strip.width / width : 0;
+    const int held = ImageList_GetImageCount(list.get());
+    if (held < inStrip) {
+        report(path + L": the image list holds " + std::to_wstring(held) + L" of the strip's " +
+               std::to_wstring(inStrip) + L" images");
     }
 }
 

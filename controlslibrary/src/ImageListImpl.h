@@ -1,8 +1,11 @@
 #pragma once
 
 // One named strip of equally sized images, cut from a bitmap file loaded through GDI+ into a
-// DIB section of our own. A file that cannot be read gives a list that draws nothing.
+// DIB section of our own. A file that cannot be read, or whose header claims more pixels than a
+// strip may have or than the file can hold, gives a list that draws nothing; each such file is
+// reported by name.
 
+#include "controlslibrary/Report.h"
 #include "qiro/Gdi.h"
 #include "qiro/ImageList.h"
 
@@ -38,8 +41,10 @@ private:
 
 class ImageListImpl : public qiro::ImageList {
 public:
-    // Needs GDI+ started (GdiPlusSession) while it runs.
-    ImageListImpl(const std::wstring& path, int width, int height, int count, bool transparent, bool invert);
+    // Needs GDI+ started (GdiPlusSession) while it runs. Why the file gave no images, or fewer
+    // than the strip holds, goes to report.
+    ImageListImpl(const std::wstring& path, int width, int height, int count, bool transparent, bool invert,
+                  const Report& report);
     // A list without images (a file that could not be named or read).
     ImageListImpl() = default;
     virtual ~ImageListImpl() = default;

@@ -22,6 +22,14 @@ int ParseResourceInteger(std::wstring_view text)
     return static_cast<int>(value);
 }
 
+std::wstring TrimWhiteSpace(std::wstring_view text)
+{
+    constexpr std::wstring_view whiteSpace = L" \t\r\n";
+    const size_t first = text.find_first_not_of(whiteSpace);
+    if (first == std::wstring_view::npos) return std::wstring();
+    return std::wstring(text.substr(first, text.find_last_not_of(whiteSpace) - first + 1));
+}
+
 bool ProductMatches(const std::optional<std::wstring>& productNameAttribute, const std::wstring& productName)
 {
     if (!productNameAttribute) return true;

@@ -23,6 +23,26 @@ TEST(ResourceValues, IntegersFollowTheRuntimeRule)
     }
 }
 
+TEST(ResourceValues, WhiteSpaceAroundTextIsTrimmedInsideKept)
+{
+    const struct {
+        const wchar_t* text;
+        const wchar_t* trimmed;
+    } cases[] = {
+        {L"White", L"White"},
+        {L"\n      White\n    ", L"White"},
+        {L"\r\n\t Field  Bright \t\r\n", L"Field  Bright"},
+        {L"  255", L"255"},
+        {L"", L""},
+        {L" \t\r\n ", L""},
+        {L"a", L"a"},
+        {L"\u00A0No-break\u00A0", L"\u00A0No-break\u00A0"}, // not XML white space
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimWhiteSpace(c.text), c.trimmed) << testing::PrintToString(std::wstring(c.text));
+    }
+}
+
 TEST(ResourceValues, ProductFilter)
 {
     const struct {

@@ -2,9 +2,11 @@
 
 // The resource library: colours, fonts and image lists read from Palette.xml, Fonts.xml and
 // ImageListLibrary.xml of one directory, each entry limited to products by ProductName, served
-// by name. The DLL's exports answer from one global object of this class; the render tool makes
+// by name. Names and values are read without the white space around them, so indented files
+// match. The DLL's exports answer from one global object of this class; the render tool makes
 // its own.
 
+#include "controlslibrary/Report.h"
 #include "qiro/Gdi.h"
 #include "qiro/ResourceLibrary.h"
 
@@ -20,7 +22,9 @@ class ImageListImpl;
 
 class ControlsLibrary : public qiro::ResourceLibrary {
 public:
+    // Files refused or read in part are reported to the debugger output, or to `report`.
     ControlsLibrary();
+    explicit ControlsLibrary(Report report);
     virtual ~ControlsLibrary();
     ControlsLibrary(const ControlsLibrary&) = delete;
     ControlsLibrary& operator=(const ControlsLibrary&) = delete;
@@ -45,6 +49,9 @@ private:
     bool LoadPalette(const std::wstring& path);
     bool LoadFonts(const std::wstring& path);
     void ReportUnknown(const wchar_t* kind, const std::wstring& name);
+    template <class AddEntry>
+    bool LoadFile(const std::wstring& path, const std::wstring& container, const std::wstring& entryName,
+                  AddEntry addEntry);
 
     std::map<std::wstring, std::unique_ptr<ImageListImpl>> imageLists;
     std::wstring directory;
@@ -52,6 +59,7 @@ private:
     std::map<std::wstring, qiro::Font> fonts;
     std::wstring productName;
     std::set<std::wstring> reported;
+    Report report;
 };
 
 // The directory joined with a file name by the shell's path append in a 260-character buffer;

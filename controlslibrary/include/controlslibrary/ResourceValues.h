@@ -13,6 +13,10 @@ namespace controlslibrary {
 // anything else ends the number, no digits give 0. Beyond the int range it saturates.
 int ParseResourceInteger(std::wstring_view text);
 
+// The text without the XML white space (blank, tab, carriage return, line feed) before and
+// after it; white space inside stays.
+std::wstring TrimWhiteSpace(std::wstring_view text);
+
 // Whether an element takes part for the product: no ProductName attribute, or one that holds
 // the product name as a substring. A present but empty attribute excludes the element.
 bool ProductMatches(const std::optional<std::wstring>& productNameAttribute, const std::wstring& productName);

@@ -55,4 +55,20 @@ TEST(RecordingImageList, DrawsNumberedFramesAndRecordsCalls)
     EXPECT_NE(list.FrameColour(3), list.FrameColour(4));
 }
 
+TEST(RecordingImageList, AStripWiderThan32767PixelsDrawsItsLastFrame)
+{
+    FakeResourceLibrary library;
+    auto& list = library.addImageList(L"Gain", 64, 64, 520); // 33280 px wide
+    Canvas canvas(80, 80, RGB(1, 1, 1));
+    list.DrawImage(canvas.dc(), 519, POINT{8, 8}, 0);
+    // The frame's colour, less the black number "519" at its bottom right.
+    EXPECT_EQ(canvas.count(list.FrameColour(519), RECT{8, 8, 72, 72}), 64 * 64 - canvas.count(RGB(0, 0, 0)));
+    EXPECT_GT(canvas.count(RGB(0, 0, 0)), 0);
+    EXPECT_EQ(canvas.count(RGB(1, 1, 1)), 80 * 80 - 64 * 64);
+    const auto digits = canvas.boundingBox(RGB(0, 0, 0));
+    ASSERT_TRUE(digits.has_value());
+    EXPECT_EQ(digits->right, 8 + 64 - 3);
+    EXPECT_EQ(digits->right - digits->left, 11); // three digits
+}
+
 } // namespace

@@ -65,6 +65,49 @@ TEST(MessageLog, CreatesTheLogfilesFolder)
     EXPECT_EQ(lineEnds(fileText(folder.file(L"Logfiles\\Qiro.log"))), (std::vector<std::string>{"[1] S: T\r"}));
 }
 
+TEST(MessageLog, CreatesTheWholeFolderChainOfADataDirectoryWhoseParentsDoNotExist)
+{
+    qiro_test::TemporaryDirectory folder;
+    qiro_test::FakePlugins registry;
+    registry.settings[L"DataDirectory"] = folder.file(L"Users\\Console\\Application Data\\Qiro");
+    std::vector<std::wstring> reports;
+    messagelogservice::MessageLogPlugin plugin([&reports](const std::wstring& line) { reports.push_back(line); });
+    ASSERT_TRUE(plugin.start(&registry));
+    plugin.getService()->log(16, L"Tables", L"first");
+    plugin.getService()->log(16, L"Tables", L"second");
+    EXPECT_EQ(lineEnds(fileText(folder.file(L"Users\\Console\\Application Data\\Qiro\\Logfiles\\Qiro.log"))),
+              (std::vector<std::string>{"[16] Tables: first\r", "[16] Tables: second\r"}));
+    EXPECT_EQ(reports, std::vector<std::wstring>{});
+}
+
+TEST(MessageLog, AFolderThatCannotBeMadeIsReportedOnceNotPerEntry)
+{
+    qiro_test::TemporaryDirectory folder;
+    folder.write(L"data", "a file where the data directory should be");
+    qiro_test::FakePlugins registry;
+    registry.settings[L"DataDirectory"] = folder.file(L"data");
+    std::vector<std::wstring> reports;
+    messagelogservice::MessageLogPlugin plugin([&reports](const std::wstring& line) { reports.push_back(line); });
+    ASSERT_TRUE(plugin.start(&registry));
+    for (int i = 0; i < 3; ++i) plugin.getService()->log(16, L"Tables", L"kept in memory");
+    EXPECT_EQ(plugin.service().entries().size(), 3u);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind(L"MessageLog: cannot create " + folder.file(L"data\\Logfiles") + L", error ", 0), 0u)
+        << testing::PrintToString(reports[0]);
+}
+
+TEST(MessageLog, TextOutsideLatin1ReachesTheFileAsUtf8)
+{
+    qiro_test::TemporaryDirectory folder;
+    qiro_test::FakePlugins registry;
+    registry.settings[L"DataDirectory"] = folder.path();
+    messagelogservice::MessageLogPlugin plugin;
+    ASSERT_TRUE(plugin.start(&registry));
+    plugin.getService()->log(2, L"Horm", L"\u20AC 5, ASCII as it is");
+    EXPECT_EQ(lineEnds(fileText(folder.file(L"Logfiles\\Qiro.log"))),
+              (std::vector<std::string>{"[2] Horm: \xE2\x82\xAC 5, ASCII as it is\r"}));
+}
+
 TEST(MessageLog, KeepsEntriesWhenNoFileCanBeWritten)
 {
     qiro_test::TemporaryDirectory folder;

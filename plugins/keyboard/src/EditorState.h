@@ -85,11 +85,14 @@ struct ModifierState {
 
     void releaseCaps() { capsHeld = false; }
 
-    // After a character was typed: a latched shift falls back.
-    void characterTyped()
+    // After a character was typed: a latched shift falls back. True when it did, the only
+    // case in which typing changes the level shown.
+    bool characterTyped()
     {
         shiftUsed = true;
-        if (level == LevelShift && !shiftHeld) level = restingLevel();
+        if (level != LevelShift || shiftHeld) return false;
+        level = restingLevel();
+        return true;
     }
 };
 

@@ -139,8 +139,7 @@ void Keyboard::typeCharacter(wchar_t character)
     text.insert(static_cast<std::size_t>(position), 1, character);
     write(currentTarget(), text, 1);
     moveRight(1);
-    modifiers_.characterTyped();
-    publishLevel();
+    if (modifiers_.characterTyped()) publishLevel();
 }
 
 void Keyboard::handleFunction(const std::wstring& word, long state)

@@ -182,21 +182,32 @@ TEST_F(Editor, ShiftAndCapsChooseTheLevel)
         std::vector<std::pair<TestKey, long>> strokes; // key and state
         std::wstring typed;
         int level;
+        // Every level written to KeyboardCurrentModifier: by shift and caps lock, and by a
+        // typed character only when it ends a latched shift.
+        std::vector<long> published;
     };
     const auto down = [](TestKey key) { return std::pair<TestKey, long>{key, 1}; };
     const auto up = [](TestKey key) { return std::pair<TestKey, long>{key, 0}; };
     const Case cases[] = {
-        {"latched for one character", {down(KeyShift), up(KeyShift), down(KeyA), up(KeyA), down(KeyA)}, L"Sa", 0},
-        {"held for two", {down(KeyShift), down(KeyA), down(KeyA), up(KeyShift), down(KeyA)}, L"SSa", 0},
-        {"pressed twice unlatches", {down(KeyShift), up(KeyShift), down(KeyShift), up(KeyShift), down(KeyA)}, L"a", 0},
-        {"caps", {down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2},
-        {"latched over caps", {down(KeyCaps), down(KeyShift), up(KeyShift), down(KeyA), down(KeyA)}, L"SC", 2},
-        {"caps twice", {down(KeyCaps), up(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"a", 0},
+        {"latched for one character", {down(KeyShift), up(KeyShift), down(KeyA), up(KeyA), down(KeyA)}, L"Sa", 0, {1, 1, 0}},
+        {"held for two", {down(KeyShift), down(KeyA), down(KeyA), up(KeyShift), down(KeyA)}, L"SSa", 0, {1, 0}},
+        {"pressed twice unlatches",
+         {down(KeyShift), up(KeyShift), down(KeyShift), up(KeyShift), down(KeyA)},
+         L"a",
+         0,
+         {1, 1, 0, 0}},
+        {"caps", {down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2, {2}},
+        {"latched over caps", {down(KeyCaps), down(KeyShift), up(KeyShift), down(KeyA), down(KeyA)}, L"SC", 2, {2, 1, 1, 2}},
+        {"caps twice", {down(KeyCaps), up(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"a", 0, {2, 0}},
         // The keyboard's auto-repeat of a held modifier changes nothing.
-        {"shift repeating while held", {down(KeyShift), down(KeyShift), down(KeyShift), down(KeyA), up(KeyShift), down(KeyA)},
-         L"Sa", 0},
-        {"caps repeating while held", {down(KeyCaps), down(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2},
-        {"latched, not yet used", {down(KeyShift), up(KeyShift)}, L"", 1},
+        {"shift repeating while held",
+         {down(KeyShift), down(KeyShift), down(KeyShift), down(KeyA), up(KeyShift), down(KeyA)},
+         L"Sa",
+         0,
+         {1, 1, 1, 0}},
+        {"caps repeating while held", {down(KeyCaps), down(KeyCaps), down(KeyCaps), up(KeyCaps), down(KeyA)}, L"C", 2, {2, 2, 2}},
+        {"latched, not yet used", {down(KeyShift), up(KeyShift)}, L"", 1, {1, 1}},
+        {"characters at level 0", {down(KeyA), up(KeyA), down(KeyB), down(KeyA)}, L"aba", 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,10 +216,11 @@ TEST_F(Editor, ShiftAndCapsChooseTheLevel)
         bind();
         desk("KeyboardLeftStringSelected").setValue(1L); // typing replaces the label
         label(channel1_, "Long Label").setValue(std::wstring());
+        keyboard_test::LongRecorder published(desk("KeyboardCurrentModifier"));
         for (const auto& [key, state] : c.strokes) press(key, state);
         EXPECT_EQ(label(channel1_, "Long Label").getValueAsString(), c.typed);
         EXPECT_EQ(editor_->level(), c.level);
-        EXPECT_EQ(desk("KeyboardCurrentModifier").getValueAsLong(), c.level);
+        EXPECT_EQ(published.values, c.published);
         EXPECT_EQ(desk("KeyboardCapsActive").getValueAsLong(), c.level == 2 ? 1 : 0);
         const auto& pressed = desk("KeyboardCurrentlyPressedButtons").getValueAsLongVector();
         EXPECT_EQ(pressed.at(41), c.level == 1 ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "SignalingFunction.h"
 
 #include "qiro/Exception.h"
+#include "qiro/FileRejection.h"
 #include "qiro/Plugin.h"
 #include "qiro/PluginLibrary.h"
 #include "qiro/Text.h"
@@ -17,26 +18,49 @@ std::wstring signalingFilePath(const std::wstring& mainDirectory)
     return mainDirectory + L"\\system\\signaling\\Signaling.xml";
 }
 
+namespace {
+
+// "GPI function 'Talkback'", or "GPI Function element 3" while the name is not known.
+std::wstring functionPlace(const std::string& kind, const std::string& name, unsigned index)
+{
+    if (!name.empty()) return qiro::widen(kind) + L" function '" + qiro::widen(name) + L"'";
+    return qiro::widen(kind) + L" Function element " + std::to_wstring(index + 1);
+}
+
+} // namespace
+
 SignalingDefinition::SignalingDefinition(qiro::Plugins& registry, xml::Xml& xmlService, tables::Tables& tablesService,
                                          const std::string& kind)
 {
+    // What the file lacks leaves the constructor naming the file and the function being read.
+    const std::wstring path = signalingFilePath(registry.getSetting(L"MainDirectory"));
     std::unique_ptr<xml::Document> document = xmlService.createDocument();
-    document->load(signalingFilePath(registry.getSetting(L"MainDirectory")));
-    std::unique_ptr<xml::Node> root = document->getRootNode(L"Signaling");
-    std::unique_ptr<xml::NodeList> list = root->getNode(kind)->getNode("Functions")->getNodes("Function");
+    std::unique_ptr<xml::NodeList> list;
+    try {
+        document->load(path);
+        std::unique_ptr<xml::Node> root = document->getRootNode(L"Signaling");
+        list = root->getNode(kind)->getNode("Functions")->getNodes("Function");
+    } catch (...) {
+        qiro::rethrowNamingPlace(path);
+    }
     for (unsigned i = 0; i < list->getCount(); ++i) {
-        std::unique_ptr<xml::Node> node = list->getNode(i);
-        const std::string type = node->getNode("Type")->getValueAsString();
-        const std::string name = node->getNode("Name")->getValueAsString();
-        std::unique_ptr<SignalingFunction> function;
-        if (type == "Long") {
-            function = std::make_unique<SignalingFunctionLong>(registry, *node, tablesService);
-        } else if (type == "Double") {
-            function = std::make_unique<SignalingFunctionDouble>(registry, *node, tablesService);
-        } else {
-            continue;
+        std::string name;
+        try {
+            std::unique_ptr<xml::Node> node = list->getNode(i);
+            const std::string type = node->getNode("Type")->getValueAsString();
+            name = node->getNode("Name")->getValueAsString();
+            std::unique_ptr<SignalingFunction> function;
+            if (type == "Long") {
+                function = std::make_unique<SignalingFunctionLong>(registry, *node, tablesService);
+            } else if (type == "Double") {
+                function = std::make_unique<SignalingFunctionDouble>(registry, *node, tablesService);
+            } else {
+                continue;
+            }
+            functions_[name] = std::move(function);
+        } catch (...) {
+            qiro::rethrowNamingPlace(path, functionPlace(kind, name, i));
         }
-        functions_[name] = std::move(function);
     }
     functionsTable_ = tablesService.getTable(kind + "Functions");
     polarityTable_ = tablesService.getTable("GPIOPolarity");

@@ -31,7 +31,8 @@ std::wstring signalingFilePath(const std::wstring& mainDirectory);
 class SignalingDefinition {
 public:
     // Reads the kind's functions and fetches its tables. Exceptions of the XML and tables
-    // services (a missing file, element or table) pass on.
+    // services (a missing file, element or table) pass on; those met while reading the file
+    // name it and the function being read.
     SignalingDefinition(qiro::Plugins& registry, xml::Xml& xmlService, tables::Tables& tablesService, const std::string& kind);
     virtual ~SignalingDefinition();
     SignalingDefinition(const SignalingDefinition&) = delete;

@@ -5,6 +5,7 @@
 #include "SignalingPorts.h"
 
 #include "events/Events.h"
+#include "qiro/FileRejection.h"
 #include "qiro/Plugin.h"
 #include "qiro/Text.h"
 #include "tables/Tables.h"
@@ -76,14 +77,29 @@ bool SignalingImpl::init(qiro::Plugins* registry)
     gpio::GPIO* gpioService = qiro::getService<gpio::GPIO>(registry, L"GPIO");
     if (gpioService == nullptr) return false;
     gpio_ = gpioService;
+    // Every port present at start is bound first; each list then publishes once.
+    const PublishingHold hold{gpisLocal_.get(), gpisStagebox_.get(), gposLocal_.get(), gposStagebox_.get()};
     gpio_->getVirtuals()->addEventSink(static_cast<qiro::DynamicCollectionEventSink<gpio::GPIOVirtual>*>(this));
     gpio_->getCards()->addEventSink(static_cast<qiro::DynamicCollectionEventSink<gpio::GPIOCard>*>(this));
 
+    // What the file lacks leaves the start naming the file and the virtual GPIO being read.
+    const std::wstring path = virtualsFilePath(registry->getSetting(L"MainDirectory"));
     std::unique_ptr<xml::Document> document = xmlService->createDocument();
-    document->load(virtualsFilePath(registry->getSetting(L"MainDirectory")));
-    std::unique_ptr<xml::NodeList> virtuals = document->getRootNode(L"Virtuals")->getNodes("Virtual");
+    std::unique_ptr<xml::NodeList> virtuals;
+    try {
+        document->load(path);
+        virtuals = document->getRootNode(L"Virtuals")->getNodes("Virtual");
+    } catch (...) {
+        qiro::rethrowNamingPlace(path);
+    }
     for (unsigned i = 0; i < virtuals->getCount(); ++i) {
-        gpio_->createVirtual(virtuals->getNode(i)->getNode("Type")->getValueAsString());
+        std::string type;
+        try {
+            type = virtuals->getNode(i)->getNode("Type")->getValueAsString();
+        } catch (...) {
+            qiro::rethrowNamingPlace(path, L"Virtual element " + std::to_wstring(i + 1));
+        }
+        gpio_->createVirtual(type);
     }
     return true;
 }
@@ -114,6 +130,8 @@ void SignalingImpl::bindPorts(qiro::Item& owner, const std::string& location, bo
 {
     qiro::ItemCollection* ports = owner.getItems();
     if (ports == nullptr) return;
+    // A card's ports are published together once they are all bound or removed.
+    const PublishingHold hold{list(true, location), list(false, location)};
     for (unsigned i = 0; i < ports->getItemCount(); ++i) {
         qiro::Item* port = ports->getItem(i);
         if (port == nullptr) continue;

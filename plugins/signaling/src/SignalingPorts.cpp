@@ -153,6 +153,22 @@ void SignalingPorts::showSelectedText(PortText text, ShowText show)
     if (SignalingPort* selected = portAt(row)) (controlLogic_.get()->*show)((selected->*text)());
 }
 
+void SignalingPorts::holdPublishing() { ++publishingHolds_; }
+
+void SignalingPorts::releasePublishing()
+{
+    if (publishingHolds_ == 0 || --publishingHolds_ > 0 || !rebuildOwed_) return;
+    rebuildOwed_ = false;
+    rebuild();
+}
+
+bool SignalingPorts::publishing()
+{
+    if (publishingHolds_ == 0) return true;
+    rebuildOwed_ = true;
+    return false;
+}
+
 void SignalingPorts::publishPins()
 {
     std::vector<std::wstring> names;
@@ -161,57 +177,97 @@ void SignalingPorts::publishPins()
     pinColumn_.setValue(names);
 }
 
+void SignalingPorts::publishOnOffs() { publishNumbers(onOffColumn_, &SignalingPort::onOff); }
+void SignalingPorts::publishFunctions() { publishTexts(functionColumn_, &SignalingPort::getFunctionText); }
+void SignalingPorts::publishParameters() { publishTexts(parameterColumn_, &SignalingPort::getParameterText); }
+void SignalingPorts::publishPolarities() { publishTexts(polarityColumn_, &SignalingPort::getPolarityText); }
+void SignalingPorts::publishTimes() { publishNumbers(timeColumn_, &SignalingPort::time); }
+void SignalingPorts::publishEdges() { publishTexts(edgeColumn_, &SignalingPort::getEdgeText); }
 void SignalingPorts::publishContacts() { publishNumbers(statusColumn_, &SignalingPort::contact); }
 
 void SignalingPorts::rebuild()
 {
+    if (!publishing()) return;
+    // Pin and Status, then the columns of the single refreshes below in their order (the edge
+    // refresh shows the polarity again, the contact refresh ends it).
     publishPins();
     publishContacts();
-    publishNumbers(onOffColumn_, &SignalingPort::onOff);
-    publishTexts(functionColumn_, &SignalingPort::getFunctionText);
-    publishTexts(parameterColumn_, &SignalingPort::getParameterText);
-    publishTexts(polarityColumn_, &SignalingPort::getPolarityText);
-    publishNumbers(timeColumn_, &SignalingPort::time);
-    publishTexts(edgeColumn_, &SignalingPort::getEdgeText);
+    publishOnOffs();
+    publishFunctions();
+    publishParameters();
+    publishPolarities();
+    publishTimes();
+    publishEdges();
+    publishPolarities();
+    publishContacts();
     // Only now, with every column published, may the selection be clamped (which copies the
-    // selected row into the edit area).
+    // selected row into the edit area); the texts follow in the same order.
     showSelectedText(&SignalingPort::getFunctionText, &SignalingControlLogic::setFunctionString);
     showSelectedText(&SignalingPort::getParameterText, &SignalingControlLogic::setParameterString);
+    showSelectedText(&SignalingPort::getPolarityText, &SignalingControlLogic::setPolarityString);
     showSelectedText(&SignalingPort::getEdgeText, &SignalingControlLogic::setEdgeString);
     showSelectedText(&SignalingPort::getPolarityText, &SignalingControlLogic::setPolarityString);
 }
 
-void SignalingPorts::onOffChanged() { publishNumbers(onOffColumn_, &SignalingPort::onOff); }
+void SignalingPorts::onOffChanged()
+{
+    if (publishing()) publishOnOffs();
+}
 
 void SignalingPorts::functionChanged()
 {
-    publishTexts(functionColumn_, &SignalingPort::getFunctionText);
+    if (!publishing()) return;
+    publishFunctions();
     showSelectedText(&SignalingPort::getFunctionText, &SignalingControlLogic::setFunctionString);
 }
 
 void SignalingPorts::parameterChanged()
 {
-    publishTexts(parameterColumn_, &SignalingPort::getParameterText);
+    if (!publishing()) return;
+    publishParameters();
     showSelectedText(&SignalingPort::getParameterText, &SignalingControlLogic::setParameterString);
 }
 
 void SignalingPorts::polarityChanged()
 {
-    publishTexts(polarityColumn_, &SignalingPort::getPolarityText);
+    if (!publishing()) return;
+    publishPolarities();
     showSelectedText(&SignalingPort::getPolarityText, &SignalingControlLogic::setPolarityString);
 }
 
-void SignalingPorts::timeChanged() { publishNumbers(timeColumn_, &SignalingPort::time); }
+void SignalingPorts::timeChanged()
+{
+    if (publishing()) publishTimes();
+}
 
 void SignalingPorts::edgeChanged()
 {
-    publishTexts(edgeColumn_, &SignalingPort::getEdgeText);
+    if (!publishing()) return;
+    publishEdges();
     showSelectedText(&SignalingPort::getEdgeText, &SignalingControlLogic::setEdgeString);
     // The polarity is shown only for a port that follows the level.
     polarityChanged();
 }
 
-void SignalingPorts::contactChanged() { publishContacts(); }
+void SignalingPorts::contactChanged()
+{
+    if (publishing()) publishContacts();
+}
+
+PublishingHold::PublishingHold(std::initializer_list<SignalingPorts*> lists)
+{
+    lists_.reserve(lists.size());
+    for (SignalingPorts* list : lists) {
+        if (list == nullptr) continue;
+        list->holdPublishing();
+        lists_.push_back(list);
+    }
+}
+
+PublishingHold::~PublishingHold()
+{
+    for (SignalingPorts* list : lists_) guarded(L"publishing", [list] { list->releasePublishing(); });
+}
 
 // Selection ---------------------------------------------------------------------------------
 

@@ -15,9 +15,11 @@
 #include "events/Events.h"
 #include "qiro/Model.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace virtualdesk {
 class VirtualDesk;
@@ -54,6 +56,12 @@ public:
     virtual void addPort(const std::string& name, qiro::Item* portItem) = 0;
     void removePort(const std::string& name);
 
+    // While held, nothing is published: ports added or removed meanwhile, and any column
+    // refresh, are published by one rebuild when the last hold ends. Binding thousands of ports
+    // one rebuild each would republish every column per port.
+    void holdPublishing();
+    void releasePublishing();
+
     // Never throws.
     void attributeChanged(qiro::Attribute* attribute, qiro::Attribute* context) override;
 
@@ -82,9 +90,18 @@ protected:
     SignalingDefinition& definition_;
 
 private:
-    // All columns, then the selection clamped and the selected row's texts shown.
+    // Every column in the order of the single refreshes, then the selection clamped and the
+    // selected row's texts shown.
     void rebuild();
+    // False (and a rebuild owed) while publishing is held.
+    bool publishing();
     void publishPins();
+    void publishOnOffs();
+    void publishFunctions();
+    void publishParameters();
+    void publishPolarities();
+    void publishTimes();
+    void publishEdges();
     void publishContacts();
     using PortNumber = long (SignalingPort::*)() const;
     using PortText = std::string (SignalingPort::*)();
@@ -116,6 +133,20 @@ private:
     qiro::Attribute& downButton_;
     std::string location_;
     std::unique_ptr<SignalingControlLogic> controlLogic_;
+    int publishingHolds_ = 0;
+    bool rebuildOwed_ = false;
+};
+
+// Holds the publishing of several lists for one scope; each list then publishes once.
+class PublishingHold {
+public:
+    explicit PublishingHold(std::initializer_list<SignalingPorts*> lists);
+    ~PublishingHold();
+    PublishingHold(const PublishingHold&) = delete;
+    PublishingHold& operator=(const PublishingHold&) = delete;
+
+private:
+    std::vector<SignalingPorts*> lists_;
 };
 
 class GPIs final : public SignalingPorts {

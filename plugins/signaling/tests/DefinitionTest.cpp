@@ -5,6 +5,7 @@
 #include "SignalingDefinition.h"
 #include "SignalingWorld.h"
 
+#include "qiro/Exception.h"
 #include "xml/Xml.h"
 
 #include <gtest/gtest.h>
@@ -127,16 +128,48 @@ TEST(DefinitionLoading, FailuresOfFilesAndTablesLeaveTheConstructor)
         EXPECT_THROW(signaling::GPIDefinition(world.registry, world.xml, world.tables), xml::OpenFailedException);
     }
     {
-        SignalingWorld world(
-            "<Signaling><GPI><Functions><Function><Type>Long</Type><Name>X</Name><Path>Status\\Talkback\\Active</Path>"
-            "<ParameterTable>NoSuchTable</ParameterTable><OnValue>1</OnValue><OffValue>0</OffValue></Function>"
-            "</Functions></GPI></Signaling>");
-        EXPECT_THROW(signaling::GPIDefinition(world.registry, world.xml, world.tables), qiro::NotFoundException);
-    }
-    {
         SignalingWorld world("<Signaling><GPI><Functions/></GPI></Signaling>");
         EXPECT_NO_THROW(signaling::GPIDefinition(world.registry, world.xml, world.tables));
         EXPECT_THROW(signaling::GPODefinition(world.registry, world.xml, world.tables), qiro::Exception);
+    }
+}
+
+TEST(DefinitionLoading, RejectionsNameTheFileAndTheFunction)
+{
+    const auto function = [](const std::string& name, const std::string& table, const std::string& onValue) {
+        return "<Function><Type>Long</Type>" + name + "<Path>Status\\Talkback\\Active</Path><ParameterTable>" + table +
+               "</ParameterTable>" + onValue + "<OffValue>0</OffValue></Function>";
+    };
+    const auto gpiFile = [](const std::string& functions) {
+        return "<Signaling><GPI><Functions>" + functions + "</Functions></GPI></Signaling>";
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::wstring message; // the service's own message, before the place
+        std::wstring place;
+    };
+    const Case cases[] = {
+        {"unknown parameter table", gpiFile(function("<Name>X</Name>", "NoSuchTable", "<OnValue>1</OnValue>")),
+         L"Table 'NoSuchTable' not found", L"GPI function 'X' in "},
+        {"function without an on value", gpiFile(function("<Name>X</Name>", "GPIONone", "")),
+         L"XML element \"OnValue\" not found in element \"Function\"", L"GPI function 'X' in "},
+        {"second function without a name",
+         gpiFile(function("<Name>X</Name>", "GPIONone", "<OnValue>1</OnValue>") + function("", "GPIONone", "<OnValue>1</OnValue>")),
+         L"XML element \"Name\" not found in element \"Function\"", L"GPI Function element 2 in "},
+        {"no functions of the kind", "<Signaling><GPI/></Signaling>",
+         L"XML element \"Functions\" not found in element \"GPI\"", L"in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignalingWorld world(c.file);
+        const std::wstring path = signaling::signalingFilePath(world.installation.path());
+        try {
+            signaling::GPIDefinition definition(world.registry, world.xml, world.tables);
+            ADD_FAILURE() << "no exception";
+        } catch (const qiro::NotFoundException& e) {
+            EXPECT_EQ(e.getMessage(), c.message + L" (" + c.place + L"\"" + path + L"\")");
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 // The signalling plug-in over the demo installation: QiroSignaling.dll as the host loads it, and
 // the plug-in's work started in-process on the real stand-ins with the installation's Model.xml,
 // tables, Signaling.xml and GPIOVirtuals.xml, so that a contact on a stand-in GPI writes its
-// function's target and the target drives a GPO's contact.
+// function's target and the target drives a GPO's contact; and the pulses' serials counting on
+// across a reload of the library.
 
 #include "SignalingImpl.h"
 #include "SignalingWorld.h"
 #include "TableLoader.h"
 #include "TablesImpl.h"
+#include "TimeoutSerial.h"
 
 #include "gpio_standin/GPIOPlugin.h"
 #include "messagelog/MessageLog.h"
@@ -18,6 +20,10 @@
 #include "xmlservice/XmlPlugin.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -62,7 +68,8 @@ public:
     std::vector<std::wstring> lines;
 };
 
-class DemoInstallation : public testing::Test {
+// The stand-ins over the demo installation, ready for the plug-in's work to start.
+class DemoServices : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -78,12 +85,10 @@ protected:
         ASSERT_TRUE(gpio_.start(&registry_));
         ASSERT_TRUE(tables::loadTableFiles(*xml_.getService(), log_,
                                            tables::tablesFolder(qiro_test::programDirectory()), tables_));
-        ASSERT_TRUE(signaling_.init(&registry_));
     }
 
     void TearDown() override
     {
-        signaling_.shutdown();
         gpio_.stop();
         desk_.stop();
         status_.stop();
@@ -119,8 +124,80 @@ protected:
     eventservice::ManualClock clock_;
     eventservice::EventService events_{clock_};
     qiro_test::ServingPlugin<events::Events> eventsPlugin_{L"Events", &events_};
+};
+
+class DemoInstallation : public DemoServices {
+protected:
+    void SetUp() override
+    {
+        DemoServices::SetUp();
+        ASSERT_TRUE(signaling_.init(&registry_));
+    }
+
+    void TearDown() override
+    {
+        signaling_.shutdown();
+        DemoServices::TearDown();
+    }
+
     signaling::SignalingImpl signaling_;
 };
+
+// The parameters the timeout event is fired with.
+class TimeoutRecorder final : public events::EventSink {
+public:
+    explicit TimeoutRecorder(events::Event& event) : event_(event) { event_.addEventSink(this); }
+    virtual ~TimeoutRecorder() { event_.removeEventSink(this); }
+    TimeoutRecorder(const TimeoutRecorder&) = delete;
+    TimeoutRecorder& operator=(const TimeoutRecorder&) = delete;
+    void eventFired(void* parameter) override
+    {
+        serials.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(parameter)));
+    }
+    std::vector<std::uint64_t> serials;
+
+private:
+    events::Event& event_;
+};
+
+TEST_F(DemoServices, TimeoutSerialsContinueAcrossAReloadWithoutTheEnvironment)
+{
+    const wchar_t* const formerVariable = L"QiroSignalingTimeoutSerial";
+    SetEnvironmentVariableW(formerVariable, nullptr);
+    TimeoutRecorder recorder(*events_.getEvents()->createEvent("SignalingTimeoutEvent"));
+    const std::string card = "Local GPIO:LOC:1";
+    qiro::Attribute* mute = nullptr;
+    eventservice::Milliseconds now = 0;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        model_test::LoadedPlugin library(L"QiroSignaling.dll");
+        ASSERT_NE(library.get(), nullptr);
+        ASSERT_TRUE(library.get()->start(&registry_));
+        if (load == 0) {
+            portSetting(card, "GPO 1", "Function").setValue(1L); // Channel Mute
+            portSetting(card, "GPO 1", "Parameter").setValue(2L); // channel 3
+            portSetting(card, "GPO 1", "Edge").setValue(0L);
+            portSetting(card, "GPO 1", "Time").setValue(100L);
+            mute = attribute("Status\\Mixer\\Channel 3\\Mute");
+            ASSERT_NE(mute, nullptr);
+        }
+        // The mute switched on starts a pulse; its end is delivered with the pulse's serial.
+        mute->setValue(1L);
+        EXPECT_EQ(contact(card, "GPO 1").getValueAsLong(), 1);
+        now += 100;
+        eventservice::runUntil(events_, clock_, now);
+        EXPECT_EQ(contact(card, "GPO 1").getValueAsLong(), 0);
+        mute->setValue(0L);
+        library.get()->stop();
+    }
+    ASSERT_EQ(recorder.serials.size(), 2u);
+    EXPECT_GT(recorder.serials[0], 0u);
+    EXPECT_GT(recorder.serials[1], recorder.serials[0]);
+    // This program's own copy of the code counts on from the same process-wide value.
+    EXPECT_GT(signaling::nextTimeoutSerial(), recorder.serials[1]);
+    // Programs the host starts inherit its environment: the counter is not kept there.
+    EXPECT_EQ(GetEnvironmentVariableW(formerVariable, nullptr, 0), 0u);
+}
 
 TEST_F(DemoInstallation, PublishesTheDemoCardsAndTheVirtualGpio)
 {

@@ -72,6 +72,27 @@ TEST_F(PortLists, ColumnsListThePortsInNameOrder)
     EXPECT_EQ(column(at, "Polarity").getValueAsStringVector(), (std::vector<std::wstring>{L"Normal", L"Normal", L"Inverted"}));
 }
 
+TEST_F(PortLists, RebuildPublishesEveryColumnThenShowsTheSelectedRow)
+{
+    addPort(local_, "A", {.function = GpiChannelMute, .parameter = 2});
+    std::vector<model::AttributeImpl*> watched;
+    for (const char* name : {"Pin", "Status", "On/Off", "Function", "Parameter", "Polarity", "Time", "Edge"}) {
+        watched.push_back(&column("Local I/O", name));
+    }
+    for (const char* name : {"FunctionString", "ParameterString", "PolarityString", "EdgeString"}) {
+        watched.push_back(&field(name));
+    }
+    WriteRecorder recorder(watched);
+    addPort(local_, "B", PortSettings());
+    // The columns in the order of the single refreshes (the edge refresh shows the polarity
+    // again), then the texts of the selected row in the same order.
+    EXPECT_EQ(recorder.writes, (std::vector<std::string>{"Pin", "Status", "On/Off", "Function", "Parameter", "Polarity",
+                                                          "Time", "Edge", "Polarity", "Status", "FunctionString",
+                                                          "ParameterString", "PolarityString", "EdgeString",
+                                                          "PolarityString"}));
+    EXPECT_EQ(field("ParameterString").getValueAsString(), L"3");
+}
+
 TEST_F(PortLists, SelectionStaysInRange)
 {
     for (const char* name : {"P1", "P2", "P3"}) addPort(local_, name, PortSettings());

@@ -222,10 +222,15 @@ TEST(TimeoutSerials, RiseAndLiveInTheProcessNotTheLibrary)
     const std::uint64_t second = signaling::nextTimeoutSerial();
     EXPECT_GT(first, 0u);
     EXPECT_GT(second, first);
-    // A library loaded again continues from the process's counter.
-    wchar_t stored[32] = {};
-    ASSERT_GT(GetEnvironmentVariableW(L"QiroSignalingTimeoutSerial", stored, 32), 0u);
-    EXPECT_EQ(std::wstring(stored), std::to_wstring(second));
+    // A library loaded again continues from the process's shared value.
+    const std::wstring name = signaling::timeoutSerialCounterName(GetCurrentProcessId());
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str());
+    ASSERT_NE(mapping, nullptr);
+    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(std::uint64_t));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(*static_cast<const std::uint64_t*>(view), second);
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
 }
 
 TEST_F(Ports, PulseEndLeavesOtherContactsAndDisabledPorts)

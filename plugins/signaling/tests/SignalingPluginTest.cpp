@@ -121,6 +121,33 @@ TEST_F(SignalingPlugin, BindsEveryPortAndFollowsTheCards)
     EXPECT_EQ(pins("GPI Stagebox"), (std::vector<std::wstring>{L"SB GPI"}));
 }
 
+TEST_F(SignalingPlugin, EachListPublishesOnceWhenItsPortsAreBound)
+{
+    gpio_.addCard("Local GPIO:LOC:1", {{"GPI 1", true}, {"GPI 2", true}, {"GPI 3", true}});
+    world_.installation.write(L"system\\gpio\\GPIOVirtuals.xml",
+                              "<Virtuals><Virtual><Type>Virtual</Type></Virtual><Virtual><Type>Virtual</Type></Virtual>"
+                              "<Virtual><Type>Virtual</Type></Virtual></Virtuals>");
+    WriteRecorder localInputs({&world_.statusAttribute("GPIO\\GPI Local I/O", "Pin")});
+    WriteRecorder stageboxInputs({&world_.statusAttribute("GPIO\\GPI Stagebox", "Pin"),
+                                  &world_.statusAttribute("GPIO\\GPI Stagebox", "Function")});
+    ASSERT_TRUE(signaling_.init(&world_.registry));
+    // The empty columns of the new list, then once with all six ports.
+    EXPECT_EQ(localInputs.writes.size(), 2u);
+    EXPECT_EQ(pins("GPI Local I/O").size(), 6u);
+
+    // A card arriving later: its ports are published together.
+    stageboxInputs.writes.clear();
+    gpio_.addCard("Stagebox 1:SB:1", {{"SB GPI 1", true}, {"SB GPI 2", true}, {"SB GPO 1", false}});
+    EXPECT_EQ(stageboxInputs.count("Pin"), 1u);
+    EXPECT_EQ(pins("GPI Stagebox"), (std::vector<std::wstring>{L"SB GPI 1", L"SB GPI 2"}));
+    // A single change of a port still republishes its column at once.
+    stageboxInputs.writes.clear();
+    auto& card = dynamic_cast<model::ItemContent&>(*gpio_.getCards()->get("Stagebox 1:SB:1"));
+    SignalingWorld::setting(*card.child("SB GPI 2"), "Function").setValue(static_cast<long>(GpiTalkback));
+    EXPECT_EQ(stageboxInputs.writes, (std::vector<std::string>{"Function"}));
+    EXPECT_EQ(world_.statusAttribute("GPIO\\GPI Stagebox", "Function").getValueAsStringVector().at(1), L"Talkback");
+}
+
 TEST_F(SignalingPlugin, OnlyAnExactInputDirectionMakesAGpi)
 {
     ASSERT_TRUE(signaling_.init(&world_.registry));
@@ -198,8 +225,16 @@ TEST_F(SignalingPlugin, StopLeavesNoSinkAfterASuccessfulStart)
 TEST_F(SignalingPlugin, StopLeavesNoSinkAfterAFailedStart)
 {
     gpio_.addCard("Local GPIO:LOC:1", {{"GPI 1", true}});
-    world_.installation.write(L"system\\gpio\\GPIOVirtuals.xml", "<Virtuals><Virtual><Kind>x</Kind></Virtual></Virtuals>");
-    EXPECT_THROW(signaling_.init(&world_.registry), qiro::Exception);
+    world_.installation.write(L"system\\gpio\\GPIOVirtuals.xml",
+                              "<Virtuals><Virtual><Type>Virtual</Type></Virtual><Virtual><Kind>x</Kind></Virtual></Virtuals>");
+    try {
+        signaling_.init(&world_.registry);
+        ADD_FAILURE() << "no exception";
+    } catch (const qiro::NotFoundException& e) {
+        // The rejection names the file and the element.
+        EXPECT_EQ(e.getMessage(), L"XML element \"Type\" not found in element \"Virtual\" (Virtual element 2 in \"" +
+                                      signaling::virtualsFilePath(world_.installation.path()) + L"\")");
+    }
     signaling_.shutdown();
     EXPECT_EQ(sinksAnywhere(), 0u);
 

@@ -67,6 +67,21 @@ void SearchingRegistry::findAttributes(qiro::Search* search)
     plugin->findAttributes(search);
 }
 
+WriteRecorder::WriteRecorder(std::vector<model::AttributeImpl*> watched) : watched_(std::move(watched))
+{
+    for (model::AttributeImpl* attribute : watched_) attribute->addEventSink(this);
+}
+
+WriteRecorder::~WriteRecorder()
+{
+    for (model::AttributeImpl* attribute : watched_) attribute->removeEventSink(this);
+}
+
+std::size_t WriteRecorder::count(const std::string& name) const
+{
+    return static_cast<std::size_t>(std::count(writes.begin(), writes.end(), name));
+}
+
 DeskService::DeskService()
 {
     model::ItemImpl& desk = desks_.addItem("Controlbay 1");

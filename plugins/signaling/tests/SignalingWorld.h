@@ -113,6 +113,22 @@ private:
     model::ItemCollectionImpl desks_{"Items"};
 };
 
+// Records the names of the watched attributes in the order they are written.
+class WriteRecorder final : public qiro::AttributeEventSink {
+public:
+    explicit WriteRecorder(std::vector<model::AttributeImpl*> watched);
+    virtual ~WriteRecorder();
+    WriteRecorder(const WriteRecorder&) = delete;
+    WriteRecorder& operator=(const WriteRecorder&) = delete;
+    void attributeChanged(qiro::Attribute* attribute, qiro::Attribute*) override { writes.push_back(attribute->getName()); }
+    std::size_t count(const std::string& name) const;
+
+    std::vector<std::string> writes;
+
+private:
+    std::vector<model::AttributeImpl*> watched_;
+};
+
 struct PortSettings {
     long onOff = 1;
     long function = 0;

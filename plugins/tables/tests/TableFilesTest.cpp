@@ -8,6 +8,7 @@
 #include "XmlFileListing.h"
 
 #include "qiro/Exception.h"
+#include "qiro/Text.h"
 #include "qiro_test/FakePlugins.h"
 #include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
@@ -230,17 +231,20 @@ TEST_F(TableFiles, AFileThatCannotBeReadIsLoggedOnceAndEndsTheLoading)
     struct Case {
         const char* what;
         std::string broken;
+        bool namesTable;
     };
     const Case cases[] = {
-        {"malformed", "<Tables><Table Name=\"X\"></Tables>"},
-        {"another root element", "<?xml version=\"1.0\"?><Tabels/>"},
-        {"empty file", ""},
+        {"malformed", "<Tables><Table Name=\"X\"></Tables>", false},
+        {"another root element", "<?xml version=\"1.0\"?><Tabels/>", false},
+        {"empty file", "", false},
         {"range with step 0",
          tablesFile(R"(<Table Name="X"><From><Value>0</Value><ImageIndex>0</ImageIndex></From>
-            <To><Value>5</Value><ImageIndex>5</ImageIndex></To><Step>0</Step><ValueType>Long</ValueType></Table>)")},
+            <To><Value>5</Value><ImageIndex>5</ImageIndex></To><Step>0</Step><ValueType>Long</ValueType></Table>)"),
+         true},
         {"range with too many rows",
          tablesFile(R"(<Table Name="X"><From><Value>0</Value><ImageIndex>0</ImageIndex></From>
-            <To><Value>1</Value><ImageIndex>5</ImageIndex></To><Step>0.000001</Step><ValueType>Double</ValueType></Table>)")},
+            <To><Value>1</Value><ImageIndex>5</ImageIndex></To><Step>0.000001</Step><ValueType>Double</ValueType></Table>)"),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,29 +260,59 @@ TEST_F(TableFiles, AFileThatCannotBeReadIsLoggedOnceAndEndsTheLoading)
         ASSERT_EQ(log_.entries.size(), 1u);
         EXPECT_EQ(log_.entries[0].level, 16);
         EXPECT_EQ(log_.entries[0].source, L"Tables");
-        EXPECT_FALSE(log_.entries[0].text.empty());
+        // The entry names the rejected file (and the table, where there is one).
+        const std::wstring& text = log_.entries[0].text;
+        EXPECT_NE(text.find(L"\"" + main.file(L"system\\tables\\b.xml") + L"\""), std::wstring::npos) << qiro::narrow(text);
+        EXPECT_EQ(text.find(L"Table 'X'") != std::wstring::npos, c.namesTable) << qiro::narrow(text);
         // Tables read before the broken file stay; later files are not read.
         EXPECT_NO_THROW(tables_.getTable("A"));
         EXPECT_THROW(tables_.getTable("C"), qiro::NotFoundException);
     }
 }
 
-TEST_F(TableFiles, OtherErrorsInAFileLeaveTheLoading)
+TEST_F(TableFiles, OtherErrorsInAFileLeaveTheLoadingNamingFileAndTable)
 {
-    writeFile(L"a.xml", R"(<Table Name="T"><Operation>RT60</Operation></Table>)");
-    try {
-        load();
-        ADD_FAILURE() << "no exception";
-    } catch (const qiro::NotFoundException& e) {
-        EXPECT_EQ(e.getMessage(), L"Unknown operation in tables");
+    enum class Kind { NotFound, InvalidArgument };
+    struct Case {
+        const char* what;
+        std::string body;
+        Kind kind;
+        std::wstring message; // the failure's own message, before the place
+        std::wstring place;
+    };
+    const Case cases[] = {
+        {"unknown operation", R"(<Table Name="T"><Operation>RT60</Operation></Table>)", Kind::NotFound,
+         L"Unknown operation in tables", L"table 'T'"},
+        {"bitmap of another character",
+         R"(<Table Name="T"><Entry><ValueLong>0</ValueLong><LedRingBitmap>100000000000000000002</LedRingBitmap></Entry></Table>)",
+         Kind::InvalidArgument, L"", L"table 'T'"},
+        // Every entry must carry a value of the table's kind.
+        {"entry without a value of the table's kind",
+         R"(<Table Name="T"><Entry><ValueLong>0</ValueLong></Entry><Entry><ValueDouble>1</ValueDouble></Entry></Table>)",
+         Kind::NotFound, L"XML element \"ValueLong\" not found in element \"Entry\"", L"table 'T'"},
+        {"table without a name", R"(<Table Name="A"/><Table/>)", Kind::NotFound,
+         L"XML attribute \"Name\" not found on element \"Table\"", L"Table element 2"},
+        {"string table entry without a key", R"(<StringTable Name="S"><Entry><Value>v</Value></Entry></StringTable>)",
+         Kind::NotFound, L"XML element \"Key\" not found in element \"Entry\"", L"string table 'S'"},
+    };
+    const std::wstring path = main_.file(L"system\\tables\\a.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(L"a.xml", c.body);
+        const std::wstring place = L" (" + c.place + L" in \"" + path + L"\")";
+        try {
+            load();
+            ADD_FAILURE() << "no exception";
+        } catch (const qiro::NotFoundException& e) {
+            EXPECT_EQ(c.kind, Kind::NotFound);
+            EXPECT_EQ(e.getMessage(), c.message + place);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(c.kind, Kind::InvalidArgument);
+            const std::string what = e.what();
+            ASSERT_GE(what.size(), place.size());
+            EXPECT_EQ(what.substr(what.size() - place.size()), qiro::narrow(place));
+        }
     }
-
-    writeFile(L"a.xml", R"(<Table Name="T"><Entry><ValueLong>0</ValueLong><LedRingBitmap>100000000000000000002</LedRingBitmap></Entry></Table>)");
-    EXPECT_THROW(load(), std::invalid_argument);
-
-    // Every entry must carry a value of the table's kind.
-    writeFile(L"a.xml", R"(<Table Name="T"><Entry><ValueLong>0</ValueLong></Entry><Entry><ValueDouble>1</ValueDouble></Entry></Table>)");
-    EXPECT_THROW(load(), qiro::Exception);
     EXPECT_TRUE(log_.entries.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "qiro_testkit/RecordingImageList.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,8 @@ void PutNumber(std::uint32_t* bits, int stripWidth, int right, int bottom, int n
 RecordingImageList::RecordingImageList(int width, int height, int count, bool is32Bit, COLORREF baseColour)
     : width_(width), height_(height), count_(count), is32Bit_(is32Bit), baseColour_(baseColour)
 {
-    if (width <= 0 || height <= 0 || count <= 0 || static_cast<long long>(width) * count > 32767) return;
+    // Any strip whose pixels an int indexes, wider than 32767 pixels too.
+    if (width <= 0 || height <= 0 || count <= 0 || static_cast<long long>(width) * count > INT_MAX / 4 / height) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width * count;

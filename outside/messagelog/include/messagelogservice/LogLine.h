@@ -16,8 +16,9 @@ struct LogTime {
     int millisecond = 0;
 };
 
-// "2026-03-09 07:05:03.042 [16] Tables: text\r\n", narrowed character by character. Line breaks
-// inside the source or text become blanks, so every entry stays one line of the file.
+// "2026-03-09 07:05:03.042 [16] Tables: text\r\n" in UTF-8 (ASCII text stays byte for byte as
+// it is). Line breaks inside the source or text become blanks, so every entry stays one line of
+// the file.
 std::string formatLogLine(const LogTime& time, long level, const std::wstring& source, const std::wstring& text);
 
 } // namespace messagelogservice
