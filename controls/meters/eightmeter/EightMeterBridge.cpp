@@ -1,6 +1,7 @@
 #include "EightMeterBridge.h"
 
 #include "qiro/MemoryDC.h"
+#include "qiro/meters/FieldSize.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 
@@ -61,6 +62,7 @@ void EightMeterBridge::Paint(HDC target, const SIZE& size)
 {
     const int w = size.cx;
     const int h = size.cy;
+    if (!PaintableSize(w, h)) return;
     MemoryDC dc(target, RECT{0, 0, w, h});
     const BridgeLayout& layout = LayoutOf(variant, layoutIndex);
     PaintFrame(dc, w, h);

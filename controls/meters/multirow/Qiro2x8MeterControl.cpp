@@ -1,6 +1,7 @@
 #include "Qiro2x8MeterControl.h"
 
 #include "qiro/MemoryDC.h"
+#include "qiro/meters/FieldSize.h"
 #include "qiro/drawing/GdiText.h"
 
 using namespace qiro::meters;
@@ -43,6 +44,7 @@ void Qiro2x8MeterControl::Paint(HDC target, const SIZE& size)
 {
     const int w = size.cx;
     const int h = size.cy;
+    if (!PaintableSize(w, h)) return;
     MemoryDC dc(target, RECT{0, 0, w, h});
     const RowsLayout& layout = LayoutFor(parameters.layout);
     PaintField(dc, w, h);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -284,6 +285,17 @@ TEST_P(BridgeTest, SelectionBackgroundAndBlackTexts)
     EXPECT_GT(selected->count(kBlack, RECT{12, 130, 130, 144}), 0);
     Set(1, 2);
     EXPECT_EQ(Draw()->pixel(5, 5), kBlack) << "selected is value == 1";
+}
+
+TEST_P(BridgeTest, SizesBeyondAnyScreenDrawNothing)
+{
+    InitialiseFull();
+    Set(10, 19);
+    Canvas canvas(20, 20, RGB(255, 0, 255));
+    for (const SIZE size : {SIZE{0, 150}, SIZE{-5, -5}, SIZE{INT_MIN, INT_MIN}, SIZE{INT_MAX, 150}}) {
+        control->Draw(canvas.dc(), size.cx, size.cy, false);
+        EXPECT_EQ(canvas.count(RGB(255, 0, 255)), 400) << size.cx << " x " << size.cy;
+    }
 }
 
 TEST_P(BridgeTest, TheSixOfTheScale)

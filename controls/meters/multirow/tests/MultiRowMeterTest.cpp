@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,16 @@ TEST_F(MultiRowMeterTest, SelectionsFieldFlagAndTitles)
     EXPECT_EQ(canvas->pixel(27, 99), kSelection);
     EXPECT_EQ(canvas->pixel(27, 60), kSelection) << "row 2 (5, 51)-(225, 99)";
     EXPECT_EQ(canvas->pixel(27, 30), kBlack);
+}
+
+TEST_F(MultiRowMeterTest, SizesBeyondAnyScreenDrawNothing)
+{
+    Set(10, 19);
+    Canvas canvas(20, 20, RGB(255, 0, 255));
+    for (const SIZE size : {SIZE{0, 152}, SIZE{-5, -5}, SIZE{INT_MIN, INT_MIN}, SIZE{230, INT_MAX}}) {
+        control->Draw(canvas.dc(), size.cx, size.cy, false);
+        EXPECT_EQ(canvas.count(RGB(255, 0, 255)), 400) << size.cx << " x " << size.cy;
+    }
 }
 
 TEST(MultiRowMeterLibrary, CreateControlMakesTheMeter)
