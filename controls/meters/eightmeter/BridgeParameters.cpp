@@ -1,5 +1,7 @@
 #include "BridgeParameters.h"
 
+#include "qiro/meters/FlagCell.h"
+
 namespace qiro::meters::bridge {
 
 bool SetBridgeParameter(BridgeParameters& p, const BridgeVariant& variant, std::int16_t id,
@@ -9,12 +11,7 @@ bool SetBridgeParameter(BridgeParameters& p, const BridgeVariant& variant, std::
         return cell.read(p.groups[static_cast<size_t>(id / 10)][static_cast<size_t>(id % 10)]);
     }
     switch (id) {
-    case 1: {
-        int value = 0;
-        if (!cell.read(value)) return false;
-        p.selected = value == 1;
-        return true;
-    }
+    case 1: return qiro::meters::ReadFlag(cell, p.selected);
     case 2: return cell.read(p.label);
     case 3: return cell.read(p.option3);
     case 4: return variant.stereoId == 4 && cell.read(p.option4);

@@ -1,18 +1,10 @@
 #include "GraphicEqParameters.h"
 
+#include "qiro/meters/FlagCell.h"
+
 namespace qiro::meters::geq {
 
-namespace {
-
-bool ReadFlag(const qiro::ValueCell& cell, bool& out)
-{
-    int value = 0;
-    if (!cell.read(value)) return false;
-    out = value == 1;
-    return true;
-}
-
-} // namespace
+using qiro::meters::ReadFlag;
 
 bool SetGraphicEqParameter(GraphicEqParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {

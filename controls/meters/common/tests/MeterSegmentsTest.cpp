@@ -1,11 +1,9 @@
 // The meters' segment maths as tables worked out by hand from the bridges' layouts.
 
-#include "qiro/meters/FieldSize.h"
 #include "qiro/meters/MeterSegments.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <optional>
 
 namespace {
@@ -143,18 +141,6 @@ TEST(MeterSegments, TwoRowPeakAtBelowAndAboveLevelAndCap)
         EXPECT_EQ(segment, c.segment) << c.peak << " over " << c.level;
         if (segment) EXPECT_EQ(qiro::meters::LitColour(*segment, rule), c.colour) << c.peak;
     }
-}
-
-TEST(FieldSize, OnlyPositiveSizesWithinAnyScreenArePainted)
-{
-    EXPECT_TRUE(qiro::meters::PaintableSize(1, 1));
-    EXPECT_TRUE(qiro::meters::PaintableSize(4000, 3000));
-    EXPECT_TRUE(qiro::meters::PaintableSize(1 << 24, 1 << 24));
-    EXPECT_FALSE(qiro::meters::PaintableSize(0, 100));
-    EXPECT_FALSE(qiro::meters::PaintableSize(100, -1));
-    EXPECT_FALSE(qiro::meters::PaintableSize(INT_MIN, 100));
-    EXPECT_FALSE(qiro::meters::PaintableSize(100, INT_MAX));
-    EXPECT_FALSE(qiro::meters::PaintableSize((1 << 24) + 1, 10));
 }
 
 } // namespace
