@@ -85,11 +85,11 @@ bool QiroThumbnailControl::PaintCapture(HDC dc, const SIZE& size)
     // An index outside the list reads handle 0, which is no window (GetWindowDC would give the
     // whole screen for it).
     const HWND window = ToWindow(qiro::drawing::ItemOrDefault(windowHandles, windowIndex));
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
     if (!region || !IsWindow(window)) return false;
     // A region wholly left of or above the window's picture leaves no bitmap to print into.
     if (region->right <= 0 || region->bottom <= 0) return false;
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
 
     const WindowDC windowDC(window);
     if (windowDC.get() == nullptr) return false;
