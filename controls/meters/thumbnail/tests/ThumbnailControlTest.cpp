@@ -155,16 +155,21 @@ TEST_F(ThumbnailControlTest, SecondPageOfTwoPerRow)
     EXPECT_EQ(BlockCentre(*canvas, 4, 2, 0.5, 100), BlockColour(4, 2));
 }
 
-TEST_F(ThumbnailControlTest, TallRegionIsClippedToTheField)
+TEST_F(ThumbnailControlTest, HalvesAreClippedToTheField)
 {
-    // H = 200 / (400 / 600) = 300 rows, in a field of 200.
-    Show(0, 0, 400, 600);
-    const auto canvas = Draw(200, 200, 120);
-    canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-tall-region"));
-    for (int by = 0; by < 4; ++by) {
-        for (int bx = 0; bx < 4; ++bx) EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.5), BlockColour(bx, by)) << bx << "," << by;
+    // Each half of the window, 400 x 600: H = 200 / (400 / 600) = 300 rows, in a field of 200.
+    for (const int left : {0, 400}) {
+        SCOPED_TRACE(left == 0 ? "left half" : "right half");
+        Show(left, 0, left + 400, 600);
+        const auto canvas = Draw(200, 200, 120);
+        if (left == 0) canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-left-half"));
+        for (int by = 0; by < 4; ++by) {
+            for (int bx = left / kBlock; bx < left / kBlock + 4; ++bx) {
+                EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.5, left), BlockColour(bx, by)) << bx << "," << by;
+            }
+        }
+        EXPECT_EQ(canvas->count(kPaper, RECT{0, 200, 200, 320}), 200 * 120) << "nothing painted below the field";
     }
-    EXPECT_EQ(canvas->count(kPaper, RECT{0, 200, 200, 320}), 200 * 120) << "nothing painted below the field";
 }
 
 TEST_F(ThumbnailControlTest, EachFailureGivesTheGreyField)
