@@ -117,7 +117,7 @@ int runSplash(UiThreadContext& context)
     InfoWindow window(nullptr, kind, info, std::move(text), *context.systemLog);
     if (window.handle() == nullptr) return 0;
     window.setTotal(static_cast<int>(registry.moduleTable().size()));
-    context.events.setWindow(window.handle());
+    window.receiveEvents(context.events);
 
     registry.setEventSink(&context.events);
     signalStartPlugins();

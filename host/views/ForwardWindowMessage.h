@@ -1,10 +1,9 @@
 #pragma once
 
 // The body of the window procedures of the windows that receive plug-in events: the object
-// behind the window handles each message; an event that arrives while no object is attached
-// is freed; an exception stops here and goes to the object's failure handler.
+// behind the window handles each message; an exception stops here and goes to the object's
+// failure handler.
 
-#include "PluginEventPoster.h"
 #include "WindowObject.h"
 
 #include <windows.h>
@@ -16,10 +15,7 @@ LRESULT forwardWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
                              LRESULT (Owner::*handle)(HWND, UINT, WPARAM, LPARAM), void (Owner::*failed)()) noexcept
 {
     Owner* self = windowObject<Owner>(window, message, lParam);
-    if (self == nullptr) {
-        if (isPluginEventMessage(message)) takePluginEvent(message, wParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     try {
         return (self->*handle)(window, message, wParam, lParam);
     } catch (...) {

@@ -88,19 +88,26 @@ void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo, Sy
     about->deletesItself_ = true;
 }
 
-void InfoWindow::applyEvent(UINT message, WPARAM wParam)
+void InfoWindow::receiveEvents(PluginEventPoster& events)
 {
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message, wParam);
-    if (!event) return;
-    switch (event->kind) {
-    case PluginEvent::Starting: progress_.starting(event->name); break;
-    case PluginEvent::Stopping: progress_.stopping(event->name); break;
-    case PluginEvent::StartFinished:
-        if (progress_.finished()) ShowWindow(window_.get(), SW_HIDE);
-        break;
-    default: return;
+    events_ = &events;
+    events.setWindow(window_.get());
+}
+
+void InfoWindow::applyEvents()
+{
+    if (events_ == nullptr) return;
+    for (const PluginEvent& event : events_->takeEvents(window_.get())) {
+        switch (event.kind) {
+        case PluginEvent::Starting: progress_.starting(event.name); break;
+        case PluginEvent::Stopping: progress_.stopping(event.name); break;
+        case PluginEvent::StartFinished:
+            if (progress_.finished()) ShowWindow(window_.get(), SW_HIDE);
+            break;
+        default: continue;
+        }
+        InvalidateRect(window_.get(), nullptr, TRUE);
     }
-    InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 void InfoWindow::paintWordMark(HDC dc)
@@ -200,7 +207,7 @@ void InfoWindow::failed() { reportCurrentException(systemLog_); }
 LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (isPluginEventMessage(message)) {
-        applyEvent(message, wParam);
+        applyEvents();
         return 0;
     }
     switch (message) {
@@ -216,7 +223,7 @@ LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (kind_ == InfoAbout) DestroyWindow(window);
         return 0;
     case WM_NCDESTROY: {
-        discardPluginEvents(window);
+        if (events_ != nullptr) events_->setWindow(nullptr); // what is still queued goes with it
         window_.release(); // the window is gone already
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         if (deletesItself_) delete this;

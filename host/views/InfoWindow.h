@@ -29,6 +29,8 @@ public:
     static void openAbout(HWND parent, const qiro::ProductInfo& productInfo, SystemLogService& systemLog);
 
     void setTotal(int total) { progress_.setTotal(total); }
+    // The start window follows the plug-in manager's notifications queued there.
+    void receiveEvents(PluginEventPoster& events);
     HWND handle() const { return window_.get(); }
     const SplashProgress& progress() const { return progress_; }
     InfoKind kind() const { return kind_; }
@@ -41,7 +43,7 @@ private:
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // An exception from handle: reported to the system log.
     void failed();
-    void applyEvent(UINT message, WPARAM wParam);
+    void applyEvents();
     void paint(HDC dc);
     void paintWordMark(HDC dc);
 
@@ -59,6 +61,7 @@ private:
     ImageList logo_;
     bool logoLoaded_ = false;
     bool deletesItself_ = false;
+    PluginEventPoster* events_ = nullptr;
     Window window_;
 };
 

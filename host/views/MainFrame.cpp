@@ -74,7 +74,7 @@ void MainFrame::destroy()
     HWND window = frame_.get();
     if (window == nullptr) return;
     events_.setWindow(nullptr);
-    frame_.reset(); // WM_DESTROY frees what is still queued
+    frame_.reset();
 }
 
 void MainFrame::createChildren(HWND window)
@@ -260,12 +260,14 @@ void MainFrame::failed()
 LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (isPluginEventMessage(message)) {
-        const bool allStarted = message == MessageAllStarted;
-        view_.applyEvent(message, wParam);
-        // The picture is taken from the screen, and drawing reaches the display only once the
-        // thread goes idle: let it settle, draw everything afresh, go idle again, then take it.
-        if (allStarted && !options_.snapshotPath.empty())
-            SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
+        for (const PluginEvent& event : events_.takeEvents(window)) {
+            view_.applyEvent(event);
+            // The picture is taken from the screen, and drawing reaches the display only once
+            // the thread goes idle: let it settle, draw everything afresh, go idle again, then
+            // take it.
+            if (event.kind == PluginEvent::AllStarted && !options_.snapshotPath.empty())
+                SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
+        }
         return 0;
     }
     switch (message) {
@@ -311,8 +313,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         break;
     case notifyIconMessage: notifyIcon(lParam); return 0;
     case WM_DESTROY: {
-        events_.setWindow(nullptr);
-        discardPluginEvents(window);
+        events_.setWindow(nullptr); // what is still queued goes with it
         if (notifyIconAdded_) {
             notificationArea().removeIcon(window, notifyIconId);
             notifyIconAdded_ = false;

@@ -44,14 +44,11 @@ void PluginsView::showRow(const PluginListModel::Row& row)
         fitListColumn(list_, column);
 }
 
-bool PluginsView::applyEvent(UINT message, WPARAM wParam)
+void PluginsView::applyEvent(const PluginEvent& event)
 {
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message, wParam);
-    if (!event) return false;
-    if (const PluginListModel::Row* row = model_.apply(*event)) {
+    if (const PluginListModel::Row* row = model_.apply(event)) {
         if (list_ != nullptr) showRow(*row);
     }
-    return true;
 }
 
 std::wstring PluginsView::selectedName() const

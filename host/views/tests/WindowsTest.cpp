@@ -1,6 +1,7 @@
 // The windows with their real controls on the test's own thread, driven by messages. Menus
 // and dialogs that would wait for the user go through a recording stand-in.
 
+#include "ChildProcess.h"
 #include "DependenciesDialog.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
@@ -10,6 +11,7 @@
 #include "SelfTestRuns.h"
 #include "SelfTestView.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/paths.h"
 #include "ViewResources.h"
 
 #include <commctrl.h>
@@ -153,6 +155,17 @@ MSG threadMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0, P
     return built;
 }
 
+// Another program posts every plug-in event number with made-up parameters (pointers among
+// them) to the window, as any program of the same logon session can; they wait in this
+// thread's queue when it has ended.
+void postForgedEventMessages(HWND window)
+{
+    host_test::ChildProcess sender(L"\"" + qiro_test::testDirectory() + L"\\forge_event_messages.exe\" " +
+                                   std::to_wstring(reinterpret_cast<std::uintptr_t>(window)));
+    ASSERT_TRUE(sender.started()) << sender.startError();
+    ASSERT_EQ(sender.exitCode(20000), 0);
+}
+
 qiro::PluginVersion version(std::uint32_t major)
 {
     const std::uint32_t file[4] = {major, 0, 0, 1};
@@ -280,6 +293,17 @@ TEST_F(MaintenanceWindow, ListsThePluginsWithTheirStates)
     wchar_t folder[128] = L"";
     GetWindowTextW(frame_->folderField(), folder, 128);
     EXPECT_STREQ(folder, L"C:\\Qiro");
+}
+
+TEST_F(MaintenanceWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
+{
+    postForgedEventMessages(frame_->handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(frame_->handle()));
+    EXPECT_EQ(listItemCount(list()), 0);
+    // The real notifications still arrive afterwards.
+    startDemo();
+    EXPECT_EQ(listItemCount(list()), 3);
 }
 
 TEST_F(MaintenanceWindow, ContextMenuOffersWhatFitsTheState)
@@ -675,24 +699,37 @@ TEST(MessageLoop, HooksSeeEveryMessageFirstAndAreCalledWhenTheQueueIsEmpty)
     DestroyWindow(window);
 }
 
-TEST(PluginEventPoster, EventsWithoutWindowAreFreedAndLateEventsDropped)
+TEST(PluginEventPoster, QueuesTheEventsAndPostsOnlyANotice)
 {
     PluginEventPoster events;
-    events.pluginStarting(L"Nobody listens"); // no window: nothing posted, nothing leaks
+    events.pluginStarting(L"Nobody listens"); // no window: dropped
     HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     events.setWindow(window);
     events.pluginStopping(L"Queued");
+    const int loaded = 2;
+    events.pluginStartFinished(L"Second", loaded);
     MSG message;
     ASSERT_TRUE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message.message, message.wParam);
-    ASSERT_TRUE(event);
-    EXPECT_EQ(event->name, L"Queued");
-    EXPECT_EQ(event->kind, PluginEvent::Stopping);
+    EXPECT_EQ(message.message, static_cast<UINT>(MessagePluginStopping));
+    EXPECT_EQ(message.wParam, 0u); // no pointer leaves the process's own memory
+    EXPECT_EQ(message.lParam, 0);
+    EXPECT_TRUE(events.takeEvents(other).empty()); // only the window set takes them
+
+    const std::vector<PluginEvent> taken = events.takeEvents(window);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].name, L"Queued");
+    EXPECT_EQ(taken[0].kind, PluginEvent::Stopping);
+    EXPECT_EQ(taken[1].name, L"Second");
+    EXPECT_EQ(taken[1].loadOrder, 1);
+    EXPECT_TRUE(events.takeEvents(window).empty()); // the second notice finds nothing
+
     events.pluginStopping(L"Left over");
-    events.setWindow(nullptr);
-    discardPluginEvents(window);
-    EXPECT_FALSE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+    events.setWindow(nullptr); // the window goes: what is queued goes with it
+    events.setWindow(window);
+    EXPECT_TRUE(events.takeEvents(window).empty());
+    DestroyWindow(other);
     DestroyWindow(window);
 }
 
@@ -749,6 +786,7 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
 {
     qiro::ProductInfo info;
     info.model = L"Ky5k";
+    PluginEventPoster events; // outlives the window, as the program's does
     InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", noSystemLog());
     ASSERT_NE(splash.handle(), nullptr);
     EXPECT_FALSE(splash.hasLogo()); // no logo file in the test's folder: dark band, texts still drawn
@@ -757,8 +795,7 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
     EXPECT_STREQ(title, L"Calyra Ky5000");
     EXPECT_TRUE(GetWindowLongW(splash.handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     splash.setTotal(2);
-    PluginEventPoster events;
-    events.setWindow(splash.handle());
+    splash.receiveEvents(events);
     events.pluginStarting(L"Tables");
     pumpUntilQuit();
     EXPECT_EQ(splash.progress().text(), L"Loading Tables");
@@ -775,7 +812,25 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
     events.pluginStartFinished(L"Late", loaded);
     pumpUntilQuit();
     EXPECT_FALSE(IsWindowVisible(splash.handle()));
-    events.setWindow(nullptr);
+}
+
+TEST(InfoWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
+{
+    qiro::ProductInfo info;
+    info.model = L"Ky6";
+    PluginEventPoster events;
+    InfoWindow splash(nullptr, InfoSplash, info, L"", noSystemLog());
+    ASSERT_NE(splash.handle(), nullptr);
+    splash.setTotal(1);
+    splash.receiveEvents(events);
+    postForgedEventMessages(splash.handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(splash.handle()));
+    EXPECT_EQ(splash.progress().percent(), -1);
+    EXPECT_TRUE(IsWindowVisible(splash.handle()));
+    events.pluginStarting(L"Tables");
+    pumpUntilQuit();
+    EXPECT_EQ(splash.progress().text(), L"Loading Tables");
 }
 
 TEST(InfoWindow, AboutWindowClosesOnAClick)
