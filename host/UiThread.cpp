@@ -97,7 +97,7 @@ int runPluginsWindow(UiThreadContext& context)
     options.hostVersion = qiro::ModuleVersion(nullptr);
     options.mainThreadId = context.mainThreadId;
     options.snapshotPath = context.snapshotPath;
-    MainFrame frame(std::move(options), commands, systemPrompts(), context.events, *context.systemLog);
+    MainFrame frame(std::move(options), commands, systemPrompts(), context.events);
     if (!frame.create(SW_SHOWDEFAULT)) return 0;
 
     registry.setEventSink(&context.events);
@@ -114,7 +114,7 @@ int runSplash(UiThreadContext& context)
     const qiro::ProductInfo info = registry.getProductInfo();
     const InfoKind kind = context.hostMode == ModeNormal ? InfoStartWindow : InfoSplash;
     std::wstring text = context.hostMode == ModeHibernate ? L"Installing ..." : info.privateBuild;
-    InfoWindow window(nullptr, kind, info, std::move(text), *context.systemLog);
+    InfoWindow window(nullptr, kind, info, std::move(text));
     if (window.handle() == nullptr) return 0;
     window.setTotal(static_cast<int>(registry.moduleTable().size()));
     window.receiveEvents(context.events);

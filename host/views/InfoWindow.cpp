@@ -1,7 +1,6 @@
 #include "InfoWindow.h"
 
 #include "ForwardWindowMessage.h"
-#include "ProgramEntry.h"
 
 #include <commctrl.h>
 
@@ -27,10 +26,9 @@ void drawCentred(HDC dc, const std::wstring& text, RECT box, UINT extra = 0)
 
 } // namespace
 
-InfoWindow::InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text,
-                       SystemLogService& systemLog)
+InfoWindow::InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text)
     : kind_(kind), geometry_(infoGeometry(kind)), text_(std::move(text)), model_(productInfo.model),
-      hostVersion_(nullptr), systemLog_(systemLog)
+      hostVersion_(nullptr)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     // Made once: the window repaints at every start while plug-ins start.
@@ -78,9 +76,9 @@ void InfoWindow::destroy()
     window_.reset();
 }
 
-void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo, SystemLogService& systemLog)
+void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo)
 {
-    auto* about = new InfoWindow(parent, InfoAbout, productInfo, productInfo.privateBuild, systemLog);
+    auto* about = new InfoWindow(parent, InfoAbout, productInfo, productInfo.privateBuild);
     if (about->handle() == nullptr) {
         delete about;
         return;
@@ -199,10 +197,8 @@ void InfoWindow::paint(HDC dc)
 
 LRESULT CALLBACK InfoWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    return forwardWindowMessage(window, message, wParam, lParam, &InfoWindow::handle, &InfoWindow::failed);
+    return forwardWindowMessage(window, message, wParam, lParam, &InfoWindow::handle);
 }
-
-void InfoWindow::failed() { reportCurrentException(systemLog_); }
 
 LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -212,10 +208,8 @@ LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     switch (message) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        paint(dc);
-        EndPaint(window, &ps);
+        PaintScope painting(window);
+        paint(painting.dc());
         return 0;
     }
     case WM_ERASEBKGND: return 1;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The dialog procedure shared by the modal list dialogs: WM_INITDIALOG fills the list, WM_SIZE
-// keeps the list's right and bottom margins, IDCANCEL ends the dialog. Dialog provides
+// keeps the list's right and bottom margins, IDCANCEL ends the dialog; an exception is
+// reported and ends the program (the callback boundary). Dialog provides
 // initialise(HWND), listId and margins().
 
+#include "CallbackBoundary.h"
 #include "ListControls.h"
 
 #include <windows.h>
@@ -13,7 +15,7 @@ namespace host {
 template <class Dialog>
 INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    try {
+    return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
         if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
         if (self == nullptr) return FALSE;
@@ -26,10 +28,7 @@ INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, L
             return TRUE;
         default: return FALSE;
         }
-    } catch (...) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
+    });
 }
 
 } // namespace host

@@ -3,7 +3,6 @@
 #include "ForwardWindowMessage.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
-#include "ProgramEntry.h"
 #include "ViewResources.h"
 #include "WindowSnapshot.h"
 #include "Win32Platform.h"
@@ -32,9 +31,8 @@ std::wstring frameTitle(const std::wstring& model, const qiro::ModuleVersion& ho
     return title;
 }
 
-MainFrame::MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
-                     SystemLogService& systemLog)
-    : options_(std::move(options)), commands_(commands), prompts_(prompts), events_(events), systemLog_(systemLog),
+MainFrame::MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events)
+    : options_(std::move(options)), commands_(commands), prompts_(prompts), events_(events),
       view_(commands, prompts), commandBar_(prompts, commandStates_)
 {
 }
@@ -198,7 +196,7 @@ void MainFrame::onIdle() { commandBar_.updateStates(); }
 void MainFrame::showAbout()
 {
     // The about window deletes itself when it is closed.
-    InfoWindow::openAbout(frame_.get(), options_.productInfo, systemLog_);
+    InfoWindow::openAbout(frame_.get(), options_.productInfo);
 }
 
 void MainFrame::command(UINT id)
@@ -248,13 +246,7 @@ void MainFrame::finishDemoRun()
 
 LRESULT CALLBACK MainFrame::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    return forwardWindowMessage(window, message, wParam, lParam, &MainFrame::handle, &MainFrame::failed);
-}
-
-void MainFrame::failed()
-{
-    reportCurrentException(systemLog_);
-    PostThreadMessageW(options_.mainThreadId, WM_QUIT, crashExitCode, 0);
+    return forwardWindowMessage(window, message, wParam, lParam, &MainFrame::handle);
 }
 
 LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,6 @@
 #include "PluginsView.h"
 
+#include "CallbackBoundary.h"
 #include "DependenciesDialog.h"
 #include "ModuleDetailsDialog.h"
 #include "ViewResources.h"
@@ -66,13 +67,11 @@ struct SortContext {
 
 int CALLBACK compareItems(LPARAM first, LPARAM second, LPARAM context) noexcept
 {
-    try {
+    return atCallbackBoundary(0, [&] {
         const auto& sort = *reinterpret_cast<const SortContext*>(context);
         return compareCellTexts(listCellText(sort.list, static_cast<int>(first), sort.column),
                                 listCellText(sort.list, static_cast<int>(second), sort.column));
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 } // namespace

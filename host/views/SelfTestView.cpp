@@ -1,5 +1,6 @@
 #include "SelfTestView.h"
 
+#include "CallbackBoundary.h"
 #include "Plugins.h"
 #include "SelfTestLogfileOutput.h"
 #include "SelfTestRuns.h"
@@ -60,7 +61,7 @@ void SelfTestView::initialise(HWND dialog)
 
 INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    try {
+    return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
         if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto* self = reinterpret_cast<SelfTestView*>(GetWindowLongPtrW(dialog, DWLP_USER));
         if (self == nullptr) return FALSE;
@@ -78,9 +79,7 @@ INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wPara
         case WM_NCDESTROY: self->dialog_ = nullptr; return FALSE;
         default: return FALSE;
         }
-    } catch (...) {
-        return FALSE;
-    }
+    });
 }
 
 void SelfTestWindow::open(Plugins* registry, const std::wstring& pluginName)

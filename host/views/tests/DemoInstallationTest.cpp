@@ -89,7 +89,7 @@ TEST(DemoPluginList, UnloadAndReloadUpdateTheRows)
     MainFrame::Options options;
     options.mainThreadId = GetCurrentThreadId();
     options.notificationArea = &notificationArea;
-    MainFrame frame(options, commands, prompts, events, emptyHostServices().systemLog);
+    MainFrame frame(options, commands, prompts, events);
     ASSERT_TRUE(frame.create(SW_SHOWNOACTIVATE));
     demo.registry.setEventSink(&events);
     demo.start();

@@ -1,13 +1,17 @@
 // The windows with their real controls on the test's own thread, driven by messages. Menus
 // and dialogs that would wait for the user go through a recording stand-in.
 
+#include "CallbackBoundary.h"
 #include "ChildProcess.h"
 #include "DependenciesDialog.h"
+#include "ForwardWindowMessage.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
 #include "MainFrame.h"
 #include "MessageLoop.h"
 #include "ModuleDetailsDialog.h"
+#include "ProgramEntry.h"
+#include "RecordingSystemLog.h"
 #include "SelfTestRuns.h"
 #include "SelfTestView.h"
 #include "qiro_test/FakePlugins.h"
@@ -25,8 +29,6 @@
 
 namespace host {
 namespace {
-
-SystemLogService& noSystemLog() { return emptyHostServices().systemLog; }
 
 class RecordingCommands final : public PluginCommands {
 public:
@@ -189,7 +191,7 @@ protected:
         options.hostVersion.specialBuild = L"Build 7";
         options.mainThreadId = GetCurrentThreadId();
         options.notificationArea = &notificationArea_;
-        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, noSystemLog());
+        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_);
         ASSERT_TRUE(frame_->create(SW_SHOWNOACTIVATE));
     }
 
@@ -757,6 +759,62 @@ public:
     void prepareHibernate(int) override {}
 };
 
+// The WM_QUIT waiting in this thread's queue, if any: its exit code.
+std::optional<int> takeQuit()
+{
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return std::nullopt;
+    return static_cast<int>(message.wParam);
+}
+
+// A window whose painting fails halfway.
+class ThrowingPainter {
+public:
+    int paints = 0;
+    HDC dc = nullptr;
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+    {
+        return forwardWindowMessage(window, message, wParam, lParam, &ThrowingPainter::handle);
+    }
+
+private:
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+        ++paints;
+        PaintScope painting(window);
+        dc = painting.dc();
+        throw std::runtime_error("drawing failed");
+    }
+};
+
+TEST(CallbackBoundary, AThrowingPaintStillEndsItsPaintAndEndsTheProgram)
+{
+    host_test::RecordingSystemLog log;
+    const CallbackFailureTarget target(log, GetCurrentThreadId());
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = ThrowingPainter::procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"QiroThrowingPainter";
+    RegisterClassW(&windowClass);
+    ThrowingPainter painter;
+    HWND window = CreateWindowExW(0, L"QiroThrowingPainter", L"", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), &painter);
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    EXPECT_EQ(painter.paints, 1);
+    // EndPaint gave the paint's DC back: it no longer draws on the window.
+    RECT box = {};
+    EXPECT_EQ(GetClipBox(painter.dc, &box), ERROR);
+    EXPECT_EQ(takeQuit(), std::optional<int>(crashExitCode));
+    pumpUntilQuit();
+    EXPECT_EQ(painter.paints, 1); // the window was validated: it does not fail again and again
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_NE(log.reports[0].find(L"drawing failed"), std::wstring::npos) << log.reports[0];
+    DestroyWindow(window);
+}
+
 TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
 {
     LoadLibraryW(L"Riched20.dll");
@@ -782,12 +840,25 @@ TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
     }
 }
 
+TEST(SelfTestView, AFailureOfTheWindowItselfIsReportedAndEndsTheProgram)
+{
+    LoadLibraryW(L"Riched20.dll");
+    host_test::RecordingSystemLog log;
+    const CallbackFailureTarget target(log, GetCurrentThreadId());
+    // Not a plug-in's failure (those become failed test cases) but one of the window's own steps.
+    SelfTestView view(L"Counting", [](qiro::SelfTest&) { throw std::length_error("report too long"); });
+    view.create();
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_NE(log.reports[0].find(L"report too long"), std::wstring::npos) << log.reports[0];
+    EXPECT_EQ(takeQuit(), std::optional<int>(crashExitCode));
+}
+
 TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
 {
     qiro::ProductInfo info;
     info.model = L"Ky5k";
     PluginEventPoster events; // outlives the window, as the program's does
-    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", noSystemLog());
+    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...");
     ASSERT_NE(splash.handle(), nullptr);
     EXPECT_FALSE(splash.hasLogo()); // no logo file in the test's folder: dark band, texts still drawn
     wchar_t title[64] = L"";
@@ -819,7 +890,7 @@ TEST(InfoWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
     qiro::ProductInfo info;
     info.model = L"Ky6";
     PluginEventPoster events;
-    InfoWindow splash(nullptr, InfoSplash, info, L"", noSystemLog());
+    InfoWindow splash(nullptr, InfoSplash, info, L"");
     ASSERT_NE(splash.handle(), nullptr);
     splash.setTotal(1);
     splash.receiveEvents(events);
@@ -838,7 +909,7 @@ TEST(InfoWindow, AboutWindowClosesOnAClick)
     qiro::ProductInfo info;
     info.model = L"Ky5k";
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    InfoWindow::openAbout(owner, info, noSystemLog());
+    InfoWindow::openAbout(owner, info);
     // Looked for among this thread's windows: other test programs share the display.
     struct Search {
         HWND owner;
