@@ -226,7 +226,7 @@ void MainFrame::notifyIcon(LPARAM mouseMessage)
         SetMenuDefaultItem(popup, ID_NOTIFY_SHOW, FALSE);
         POINT at;
         GetCursorPos(&at);
-        const UINT chosen = prompts_.trackPopupMenu(popup, keptOnMonitor(at), frame_.get());
+        const UINT chosen = prompts_.trackNotificationMenu(popup, keptOnMonitor(at), frame_.get());
         if (chosen != 0) PostMessageW(frame_.get(), WM_COMMAND, chosen, 0);
     }
 }

@@ -51,6 +51,7 @@ void pump()
 class NoPrompts final : public UserPrompts {
 public:
     UINT trackPopupMenu(HMENU, POINT, HWND) override { return 0; }
+    UINT trackNotificationMenu(HMENU, POINT, HWND) override { return 0; }
     UINT trackDropDownMenu(HMENU, const RECT&, HWND) override { return 0; }
     std::optional<std::wstring> choosePluginFile(HWND) override { return std::nullopt; }
     INT_PTR runDialog(int, HWND, DLGPROC, LPARAM) override { return 0; }

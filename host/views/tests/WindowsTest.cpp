@@ -60,8 +60,19 @@ public:
     std::wstring dialogTitle;
     std::vector<std::vector<std::wstring>> dialogRows;
 
-    UINT trackPopupMenu(HMENU menu, POINT, HWND) override
+    // The last popup: how it was placed and where.
+    enum class Placement { None, ContextMenu, NotificationMenu };
+    Placement placement = Placement::None;
+    POINT placedAt = {};
+    UINT trackPopupMenu(HMENU menu, POINT at, HWND) override { return track(menu, Placement::ContextMenu, at); }
+    UINT trackNotificationMenu(HMENU menu, POINT at, HWND) override
     {
+        return track(menu, Placement::NotificationMenu, at);
+    }
+    UINT track(HMENU menu, Placement how, POINT at)
+    {
+        placement = how;
+        placedAt = at;
         menuStates.clear();
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             const UINT id = GetMenuItemID(menu, i);
@@ -318,6 +329,10 @@ TEST_F(MaintenanceWindow, ContextMenuOffersWhatFitsTheState)
     EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_DEPENDENCIES], 0u);
     EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_RESTART], static_cast<UINT>(MF_GRAYED));
     ASSERT_EQ(commands_.calls, std::vector<std::wstring>{L"unload Core"});
+    // At the mouse, not aligned as the notification icon's menu is.
+    EXPECT_EQ(prompts_.placement, RecordingPrompts::Placement::ContextMenu);
+    EXPECT_EQ(prompts_.placedAt.x, 100);
+    EXPECT_EQ(prompts_.placedAt.y, 100);
 
     // The main thread reports the stop; the row follows.
     events_.pluginStopping(L"Core");
@@ -621,6 +636,7 @@ TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
     prompts_.choice = ID_APP_EXIT; // the icon's menu
     SendMessageW(frame_->handle(), MainFrame::notifyIconMessage, 1, WM_RBUTTONDOWN);
     EXPECT_EQ(prompts_.menuStates.count(ID_NOTIFY_SHOW), 1u);
+    EXPECT_EQ(prompts_.placement, RecordingPrompts::Placement::NotificationMenu);
     int quitCode = -1;
     EXPECT_TRUE(pumpUntilQuit(&quitCode));
     EXPECT_EQ(quitCode, 0);
