@@ -18,7 +18,6 @@ HWND PluginsView::create(HWND parent)
                                 LVS_SHOWSELALWAYS | LVS_SORTASCENDING,
                             0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (list_ == nullptr) return nullptr;
-    SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     for (int column = 0; column < PluginListColumnCount; ++column) {
         const bool right = column == ColumnLoadTime || column == ColumnLoadOrder;
         addListColumn(list_, column, pluginListHeaders[column], right);
@@ -34,21 +33,22 @@ int PluginsView::findItem(const std::wstring& name) const
     return static_cast<int>(SendMessageW(list_, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
 }
 
-void PluginsView::showRow(const PluginListModel::Row& row)
+void PluginsView::showRow(const PluginListModel::Row& row, PluginEvent::Kind kind)
 {
     int item = findItem(row.name());
     if (item < 0) item = insertListItem(list_, row.name());
     if (item < 0) return;
     for (int column = 1; column < PluginListColumnCount; ++column) setListCell(list_, item, column, row.cells[column]);
-    setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
-    for (int column = 0; column < PluginListColumnCount; ++column)
-        fitListColumn(list_, column);
+    for (const ColumnFit& fit : columnsToFit(kind)) {
+        if (fit.column == ColumnLoadTime) setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
+        sizeListColumn(list_, fit.column, fit.withHeader);
+    }
 }
 
 void PluginsView::applyEvent(const PluginEvent& event)
 {
     if (const PluginListModel::Row* row = model_.apply(event)) {
-        if (list_ != nullptr) showRow(*row);
+        if (list_ != nullptr) showRow(*row, event.kind);
     }
 }
 

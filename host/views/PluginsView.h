@@ -35,7 +35,7 @@ public:
 
 private:
     int findItem(const std::wstring& name) const;
-    void showRow(const PluginListModel::Row& row);
+    void showRow(const PluginListModel::Row& row, PluginEvent::Kind kind);
     void showDependencies(const std::wstring& name);
     void showModuleDetails();
 

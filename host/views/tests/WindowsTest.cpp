@@ -300,6 +300,30 @@ TEST_F(MaintenanceWindow, ListsThePluginsWithTheirStates)
     EXPECT_EQ(header(ColumnLoadTime), L"Load Time (0 s)");
     EXPECT_EQ(header(ColumnName), L"Plugin Name");
 
+    EXPECT_EQ(GetWindowLongW(list(), GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT),
+              WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT);
+    EXPECT_EQ(SendMessageW(list(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), 0); // no full-row selection
+    // Name and version are sized to their cells, the load time to its header and cells; the
+    // base address and the load order keep their width from creation (header plus 15).
+    const auto width = [this](int column) { return static_cast<int>(SendMessageW(list(), LVM_GETCOLUMNWIDTH, column, 0)); };
+    const auto headerWidth = [this](int column) {
+        const std::wstring text = header(column);
+        return static_cast<int>(SendMessageW(list(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str()))) + 15;
+    };
+    EXPECT_EQ(width(ColumnBaseAddress), headerWidth(ColumnBaseAddress));
+    EXPECT_EQ(width(ColumnLoadOrder), headerWidth(ColumnLoadOrder));
+    const struct {
+        int column;
+        WPARAM size;
+    } sized[] = {{ColumnName, static_cast<WPARAM>(LVSCW_AUTOSIZE)},
+                 {ColumnVersion, static_cast<WPARAM>(LVSCW_AUTOSIZE)},
+                 {ColumnLoadTime, static_cast<WPARAM>(LVSCW_AUTOSIZE_USEHEADER)}};
+    for (const auto& column : sized) {
+        const int shown = width(column.column);
+        SendMessageW(list(), LVM_SETCOLUMNWIDTH, column.column, static_cast<LPARAM>(column.size));
+        EXPECT_EQ(shown, width(column.column)) << column.column;
+    }
+
     wchar_t title[128] = L"";
     GetWindowTextW(frame_->handle(), title, 128);
     EXPECT_STREQ(title, L"Ky5k - Build 7");
