@@ -88,11 +88,7 @@ void SelfTestWindow::open(Plugins* registry, const std::wstring& pluginName)
     if (registry == nullptr) return;
     SelfTestView::Run run;
     if (pluginName.empty()) {
-        run = [registry](qiro::SelfTest& output) {
-            std::vector<std::wstring> names;
-            for (const auto& [name, state] : registry->pluginStates()) names.push_back(name);
-            runAllSelfTests(*registry, names, output);
-        };
+        run = [registry](qiro::SelfTest& output) { runAllSelfTests(*registry, registry->pluginStates(), output); };
     } else {
         run = [registry, pluginName](qiro::SelfTest& output) { runSelfTest(*registry, pluginName, output); };
     }

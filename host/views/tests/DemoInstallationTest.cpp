@@ -1,6 +1,6 @@
 // The windows over the demo installation's real plug-ins, started by the host's own registry
-// on this thread: the self-test window shows the tables plug-in's cases as succeeded, and the
-// plug-in list follows an unload and a reload.
+// on this thread: the self-test window shows the tables plug-in's cases as succeeded and passes
+// over an unloaded plug-in, and the plug-in list follows an unload and a reload.
 
 #include "ListControls.h"
 #include "MainFrame.h"
@@ -122,6 +122,7 @@ TEST(DemoSelfTest, AllSelfTestsShowTheTablesCasesAsSucceeded)
     demo.start();
     Plugins& registry = demo.registry;
     ASSERT_NE(registry.getPlugin(L"Tables"), nullptr);
+    registry.unloadPlugin(L"Signaling"); // released: passed over
 
     SelfTestWindow window;
     window.open(&registry, std::wstring());
@@ -133,6 +134,8 @@ TEST(DemoSelfTest, AllSelfTestsShowTheTablesCasesAsSucceeded)
     const std::wstring block = text.substr(tables, end == std::wstring::npos ? std::wstring::npos : end - tables);
     EXPECT_NE(block.find(L"  Total: 27  failed: 0  succeeded: 27"), std::wstring::npos) << block;
     EXPECT_EQ(block.find(L"' failed."), std::wstring::npos) << block;
+    EXPECT_EQ(text.find(L"Testing Signaling"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"Testing Keyboard\r\n"), std::wstring::npos) << text;
     wchar_t title[64] = L"";
     GetWindowTextW(window.view()->handle(), title, 64);
     EXPECT_STREQ(title, L"Testing all plugins");
