@@ -42,6 +42,7 @@ PowerMessageWindow::PowerMessageWindow(DWORD targetThreadId) : targetThreadId_(t
 LRESULT CALLBACK PowerMessageWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     return atCallbackBoundary(LRESULT(0), [&]() -> LRESULT {
+        if (forgedPointerMessage(window, message, GWLP_USERDATA)) return 0;
         auto* self = windowObject<PowerMessageWindow>(window, message, lParam);
         if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
         UINT forwarded = 0;

@@ -7,6 +7,7 @@
 
 #include "CallbackBoundary.h"
 #include "ListControls.h"
+#include "WindowObject.h"
 
 #include <windows.h>
 
@@ -16,8 +17,8 @@ template <class Dialog>
 INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (forgedPointerMessage(dialog, message, DWLP_USER)) return FALSE;
+        auto* self = dialogObject<Dialog>(dialog, message, lParam);
         if (self == nullptr) return FALSE;
         switch (message) {
         case WM_INITDIALOG: self->initialise(dialog); return TRUE;

@@ -11,6 +11,7 @@
 #include "MessageLoop.h"
 #include "PluginEventPoster.h"
 #include "PluginsView.h"
+#include "PostedPointerFilter.h"
 #include "ViewHandles.h"
 #include "ViewServices.h"
 #include "qiro/ModuleVersion.h"
@@ -77,6 +78,8 @@ private:
     void showAbout();
     void finishDemoRun();
 
+    // The frame reads notifications and owner-drawing records: none may come posted.
+    PostedPointerFilter postedPointers_;
     Options options_;
     PluginCommands& commands_;
     UserPrompts& prompts_;

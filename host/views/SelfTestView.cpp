@@ -5,6 +5,7 @@
 #include "SelfTestLogfileOutput.h"
 #include "SelfTestRuns.h"
 #include "ViewResources.h"
+#include "WindowObject.h"
 
 #include <sstream>
 #include <vector>
@@ -62,8 +63,8 @@ void SelfTestView::initialise(HWND dialog)
 INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<SelfTestView*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (forgedPointerMessage(dialog, message, DWLP_USER)) return FALSE;
+        auto* self = dialogObject<SelfTestView>(dialog, message, lParam);
         if (self == nullptr) return FALSE;
         switch (message) {
         case WM_INITDIALOG: self->initialise(dialog); return TRUE;

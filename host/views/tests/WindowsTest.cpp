@@ -168,15 +168,17 @@ MSG threadMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0, P
     return built;
 }
 
-// Another program posts every plug-in event number with made-up parameters (pointers among
-// them) to the window, as any program of the same logon session can; they wait in this
-// thread's queue when it has ended.
-void postForgedEventMessages(HWND window)
+// Another program posts every plug-in event number with made-up parameters to the window, and
+// posts and sends the messages whose lParam a window reads as a pointer with made-up pointers,
+// as any program of the same logon session can. This thread answers the sends while it waits;
+// the posted ones wait in its queue afterwards.
+void forgeMessagesFromAnotherProgram(HWND window)
 {
-    host_test::ChildProcess sender(L"\"" + qiro_test::testDirectory() + L"\\forge_event_messages.exe\" " +
+    host_test::ChildProcess sender(L"\"" + qiro_test::testDirectory() + L"\\forge_window_messages.exe\" " +
                                    std::to_wstring(reinterpret_cast<std::uintptr_t>(window)));
     ASSERT_TRUE(sender.started()) << sender.startError();
-    ASSERT_EQ(sender.exitCode(20000), 0);
+    for (int waited = 0; waited < 30000 && !sender.ended(10); waited += 10) pumpUntilQuit();
+    ASSERT_EQ(sender.exitCode(0), 0);
 }
 
 qiro::PluginVersion version(std::uint32_t major)
@@ -332,12 +334,13 @@ TEST_F(MaintenanceWindow, ListsThePluginsWithTheirStates)
     EXPECT_STREQ(folder, L"C:\\Qiro");
 }
 
-TEST_F(MaintenanceWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
+TEST_F(MaintenanceWindow, ForgedMessagesFromAnotherProgramDoNothing)
 {
-    postForgedEventMessages(frame_->handle());
+    forgeMessagesFromAnotherProgram(frame_->handle());
     pumpUntilQuit();
     ASSERT_TRUE(IsWindow(frame_->handle()));
     EXPECT_EQ(listItemCount(list()), 0);
+    EXPECT_EQ(SendMessageW(frame_->rebar(), RB_GETBANDCOUNT, 0, 0), 2); // not created a second time
     // The real notifications still arrive afterwards.
     startDemo();
     EXPECT_EQ(listItemCount(list()), 3);
@@ -880,6 +883,20 @@ TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
     }
 }
 
+TEST(SelfTestView, ForgedMessagesFromAnotherProgramDoNothing)
+{
+    LoadLibraryW(L"Riched20.dll");
+    int runs = 0;
+    SelfTestView view(L"Counting", [&](qiro::SelfTest&) { ++runs; });
+    ASSERT_TRUE(view.create());
+    const std::wstring report = view.text();
+    forgeMessagesFromAnotherProgram(view.handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(view.handle()));
+    EXPECT_EQ(runs, 1); // a forged start neither reruns the tests nor replaces the view
+    EXPECT_EQ(view.text(), report);
+}
+
 TEST(SelfTestView, AFailureOfTheWindowItselfIsReportedAndEndsTheProgram)
 {
     LoadLibraryW(L"Riched20.dll");
@@ -925,7 +942,7 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
     EXPECT_FALSE(IsWindowVisible(splash.handle()));
 }
 
-TEST(InfoWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
+TEST(InfoWindow, ForgedMessagesFromAnotherProgramDoNothing)
 {
     qiro::ProductInfo info;
     info.model = L"Ky6";
@@ -934,7 +951,7 @@ TEST(InfoWindow, ForgedEventMessagesFromAnotherProgramDoNothing)
     ASSERT_NE(splash.handle(), nullptr);
     splash.setTotal(1);
     splash.receiveEvents(events);
-    postForgedEventMessages(splash.handle());
+    forgeMessagesFromAnotherProgram(splash.handle());
     pumpUntilQuit();
     ASSERT_TRUE(IsWindow(splash.handle()));
     EXPECT_EQ(splash.progress().percent(), -1);
