@@ -107,7 +107,7 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
     int exitCode = 0;
     {
         KeyboardHook hook(registry.getSetting(L"MainDirectory"), mainThreadId);
-        PowerMessageWindow powerWindow(mainThreadId, services.systemLog);
+        PowerMessageWindow powerWindow(mainThreadId);
         if (commandLine.hostMode == ModeHibernate) services.hibernate.attach();
         mainThreadLoop(registry, services, calls, uiThread.get(), uiThreadId);
         if (commandLine.hostMode == ModeHibernate) services.hibernate.detach();

@@ -1,5 +1,7 @@
 #include "SystemInfo.h"
 
+#include "CallbackBoundary.h"
+
 #include <windows.h>
 
 namespace host::log {
@@ -8,11 +10,7 @@ namespace {
 
 void CALLBACK onTimer(void* context, BOOLEAN) noexcept
 {
-    try {
-        static_cast<SystemInfo*>(context)->tick();
-    } catch (...) {
-        // A failed sample leaves the history as it was; the next tick tries again.
-    }
+    atCallbackBoundary([&] { static_cast<SystemInfo*>(context)->tick(); });
 }
 
 } // namespace
