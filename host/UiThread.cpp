@@ -80,8 +80,10 @@ private:
     DWORD mainThreadId_;
 };
 
-void signalStartPlugins()
+// The window is the registry's sink: recorded for the main thread, then told by name.
+void signalStartPlugins(UiThreadContext& context)
 {
+    SetEvent(context.windowIsSink.get());
     KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
     if (started) SetEvent(started.get());
 }
@@ -101,7 +103,7 @@ int runPluginsWindow(UiThreadContext& context)
     if (!frame.create(SW_SHOWDEFAULT)) return 0;
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(&frame);
     frame.destroy();
     return result;
@@ -120,7 +122,7 @@ int runSplash(UiThreadContext& context)
     context.events.setWindow(window.handle());
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(nullptr); // no accelerators, nothing to bring up to date
     context.events.setWindow(nullptr);
     window.destroy();
