@@ -1,5 +1,6 @@
 // The program entry of StartQiro.
 
+#include "CrashStack.h"
 #include "HormMgr.h"
 #include "HostProgram.h"
 #include "HostServices.h"
@@ -17,6 +18,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    host::reserveCrashHandlerStack();
     host::SelfTestWindow selfTestWindow;
     host::log::SystemLog& systemLog = host::log::programSystemLog();
     // Every released key also feeds the typed maintenance commands.

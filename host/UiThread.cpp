@@ -1,6 +1,7 @@
 #include "UiThread.h"
 
 #include "CommandLine.h"
+#include "CrashStack.h"
 #include "HostMessages.h"
 #include "MainThreadCalls.h"
 #include "Plugins.h"
@@ -131,6 +132,7 @@ int runSplash(UiThreadContext& context)
 
 DWORD runGuardedWindow(void* parameter, bool pluginsWindow)
 {
+    reserveCrashHandlerStack();
     auto& context = *static_cast<UiThreadContext*>(parameter);
     return static_cast<DWORD>(runGuarded(*context.systemLog, [&] {
         return pluginsWindow ? runPluginsWindow(context) : runSplash(context);

@@ -1,5 +1,7 @@
 #include "SystemInfo.h"
 
+#include "CrashStack.h"
+
 #include <windows.h>
 
 namespace host::log {
@@ -8,6 +10,8 @@ namespace {
 
 void CALLBACK onTimer(void* context, BOOLEAN) noexcept
 {
+    // A pool thread: reserved on whichever thread runs the tick.
+    reserveCrashHandlerStack();
     try {
         static_cast<SystemInfo*>(context)->tick();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "SystemLog.h"
 
+#include "CrashReporter.h"
 #include "ReportFile.h"
 #include "Win32Platform.h"
 

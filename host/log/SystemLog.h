@@ -1,8 +1,8 @@
 #pragma once
 
 // The host's system log: owns the report folders, the header data and the system information
-// sampler, writes the exception and system-log reports, and installs the unhandled-exception
-// filter (report, then exit code 1).
+// sampler, writes the exception and system-log reports, and installs the crash hand-off (a
+// crash is reported on the log's own reporter thread, then the process ends with exit code 1).
 
 #include "HostServices.h"
 #include "ReportText.h"
@@ -15,6 +15,11 @@
 #include <vector>
 
 namespace host::log {
+
+class CrashReporter;
+
+// How long a crashing thread waits for its report before the process ends without it.
+constexpr unsigned long crashReportTimeoutMilliseconds = 10000;
 
 // What the system log asks of the machine; the program passes the Win32 forms.
 struct SystemLogPlatform {
@@ -45,6 +50,9 @@ public:
     // Normal shutdown: no sample is taken after the return.
     void stopSampling();
 
+    // Before installTopLevelFilter only.
+    void setCrashReportTimeout(unsigned long milliseconds) { crashReportTimeout_ = milliseconds; }
+
     std::wstring exceptionsFolder() const;
     std::wstring logfilesFolder() const;
     // The file the last report went to (empty when it could not be written).
@@ -72,6 +80,9 @@ private:
     std::wstring lastReportPath_;
     // One report at a time; a crash met while this thread writes a report may still write its own.
     std::recursive_mutex reportMutex_;
+    unsigned long crashReportTimeout_ = crashReportTimeoutMilliseconds;
+    // Last: its thread ends before anything it reports from goes.
+    std::unique_ptr<CrashReporter> crashReporter_;
 };
 
 // The program's system log, created on first use with the Win32 platform and a started sampler.

@@ -196,5 +196,18 @@ TEST(SystemLog, CrashInAChildProcessEndsWithOneAndAReport)
     EXPECT_NE(report.find("[States History]"), std::string::npos);
 }
 
+// A report that crashes, or waits for a lock the failing thread holds, still ends the process
+// with 1 once the failing thread's wait runs out (the child waits 2 s).
+TEST(SystemLog, CrashWhoseReportFailsStillEndsWithOne)
+{
+    for (const std::string mode : {"report-crashes", "report-blocks"}) {
+        qiro_test::TemporaryDirectory data;
+        host_test::ChildProcess child(L"\"" + qiro_test::testDirectory() + L"\\systemlog_crash_child.exe\" \"" +
+                                      data.path() + L"\" " + std::wstring(mode.begin(), mode.end()));
+        ASSERT_TRUE(child.started()) << child.startError();
+        EXPECT_EQ(child.exitCode(30000), 1) << mode;
+    }
+}
+
 } // namespace
 } // namespace host::log
