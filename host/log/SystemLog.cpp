@@ -4,6 +4,8 @@
 #include "ReportFile.h"
 #include "Win32Platform.h"
 
+#include <optional>
+
 namespace host::log {
 
 namespace {
@@ -87,20 +89,33 @@ SystemLog::Header SystemLog::header() const
 void SystemLog::writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body)
 {
     std::lock_guard<std::recursive_mutex> reportLock(reportMutex_);
-    const std::wstring folderPath = exceptionsFolder();
-    createFolders(folderPath);
-    ReportFile file(folderPath, prefix, platform_.now());
+    const std::wstring wanted = exceptionsFolder();
+    const LocalTime now = platform_.now();
+    std::optional<ReportFile> file;
+    if (createFolders(wanted)) file.emplace(wanted, prefix, now);
+    if (!file || !file->isOpen()) {
+        // A report is the trace of a failure: it goes somewhere, and the debugger output says where.
+        const std::wstring temporary = platform_.temporaryFolder ? platform_.temporaryFolder() : std::wstring();
+        for (const std::wstring& fallback : reportFolderFallbacks(wanted, temporary)) {
+            file.emplace(fallback, prefix, now);
+            if (file->isOpen()) break;
+        }
+        const bool written = file && file->isOpen();
+        platform_.debugOutput(L"The reports folder " + wanted + L" cannot be made or written; " +
+                              (written ? L"the report went to " + file->path() : std::wstring(L"no report was written")) +
+                              L"\n");
+    }
     {
         std::lock_guard lock(mutex_);
-        lastReportPath_ = file.path();
+        lastReportPath_ = file && file->isOpen() ? file->path() : std::wstring();
     }
-    if (!file.isOpen()) return;
+    if (!file || !file->isOpen()) return;
     const Header data = header();
-    file.write(reportHeader(data.model, data.version, data.startTime) + body(data));
+    file->write(reportHeader(data.model, data.version, data.startTime) + body(data));
     const std::wstring logFolder = logfilesFolder();
     for (const LogFile& log : logFiles) {
-        file.write(L"\n[" + std::wstring(log.title) + L"]\n");
-        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file.writeBytes(*content);
+        file->write(L"\n[" + std::wstring(log.title) + L"]\n");
+        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file->writeBytes(*content);
     }
 }
 

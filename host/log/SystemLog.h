@@ -28,6 +28,8 @@ struct SystemLogPlatform {
     std::function<bool()> dataDriveWritable;
     std::function<std::vector<DisplayInfo>()> displays;
     std::function<void(const std::wstring&)> debugOutput;
+    // Where reports go when their folder cannot be made (ends with a separator); may be empty.
+    std::function<std::wstring()> temporaryFolder;
 };
 
 SystemLogPlatform win32SystemLogPlatform();

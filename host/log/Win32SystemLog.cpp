@@ -37,6 +37,13 @@ std::vector<DisplayInfo> attachedDisplays()
     return displays;
 }
 
+std::wstring temporaryFolder()
+{
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
+    return length == 0 || length > MAX_PATH ? std::wstring() : std::wstring(path, length);
+}
+
 } // namespace
 
 void SystemLog::installTopLevelFilter()
@@ -59,7 +66,7 @@ void SystemLog::installTopLevelFilter()
 SystemLogPlatform win32SystemLogPlatform()
 {
     return SystemLogPlatform{localNow, dataDriveWritable, attachedDisplays,
-                             [](const std::wstring& text) { OutputDebugStringW(text.c_str()); }};
+                             [](const std::wstring& text) { OutputDebugStringW(text.c_str()); }, temporaryFolder};
 }
 
 } // namespace host::log
