@@ -98,6 +98,14 @@ TEST(CrashReportProgram, StackOverflowInAPlugInStartGivesExitCodeOneAndAReport)
     const CrashRun run = runInstallationWith(L"QiroHostOverflow.dll", 30000);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(hasCompleteReport(run, "0xC00000FD"));
+    // The call stack is the overflowed thread's: the recursion, not the reporter's own frames.
+    const auto recursionShown = [](const std::string& report) {
+        const std::size_t stack = report.find("[Call Stack]");
+        return stack != std::string::npos &&
+               report.find("QiroHostOverflow.dll+0x", report.find("QiroHostOverflow.dll+0x", stack) + 1) !=
+                   std::string::npos;
+    };
+    EXPECT_TRUE(std::any_of(run.newReports.begin(), run.newReports.end(), recursionShown));
 }
 
 } // namespace
