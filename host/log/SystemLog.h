@@ -17,6 +17,7 @@
 namespace host::log {
 
 class CrashReporter;
+class ReportFile;
 
 // How long a crashing thread waits for its report before the process ends without it.
 constexpr unsigned long crashReportTimeoutMilliseconds = 10000;
@@ -68,6 +69,8 @@ private:
     };
     Header header() const;
     std::wstring folder(const std::wstring& subfolder, bool exceptions) const;
+    // The new report's file, open; null (and said on the debugger output) when none could be made.
+    std::unique_ptr<ReportFile> openReportFile(const std::wstring& prefix);
     void writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body);
 
     SystemLogPlatform platform_;
