@@ -1,6 +1,7 @@
 // The program entry of StartQiro.
 
 #include "CallbackBoundary.h"
+#include "CrashStack.h"
 #include "HormMgr.h"
 #include "HostProgram.h"
 #include "HostServices.h"
@@ -18,6 +19,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    host::reserveCrashHandlerStack();
     host::SelfTestWindow selfTestWindow;
     host::log::SystemLog& systemLog = host::log::programSystemLog();
     // An exception at any callback is reported there and ends the program through this thread.

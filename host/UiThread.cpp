@@ -1,6 +1,7 @@
 #include "UiThread.h"
 
 #include "CommandLine.h"
+#include "CrashStack.h"
 #include "HostMessages.h"
 #include "MainThreadCalls.h"
 #include "Plugins.h"
@@ -93,8 +94,10 @@ private:
     DWORD mainThreadId_;
 };
 
-void signalStartPlugins()
+// The window is the registry's sink: recorded for the main thread, then told by name.
+void signalStartPlugins(UiThreadContext& context)
 {
+    SetEvent(context.windowIsSink.get());
     KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
     if (started) SetEvent(started.get());
 }
@@ -114,7 +117,7 @@ int runPluginsWindow(UiThreadContext& context)
     if (!frame.create(SW_SHOWDEFAULT)) return 0;
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(&frame);
     frame.destroy();
     return result;
@@ -133,7 +136,7 @@ int runSplash(UiThreadContext& context)
     window.receiveEvents(context.events);
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(nullptr); // no accelerators, nothing to bring up to date
     context.events.setWindow(nullptr);
     window.destroy();
@@ -142,6 +145,7 @@ int runSplash(UiThreadContext& context)
 
 DWORD runGuardedWindow(void* parameter, bool pluginsWindow)
 {
+    reserveCrashHandlerStack();
     auto& context = *static_cast<UiThreadContext*>(parameter);
     return static_cast<DWORD>(runGuarded(*context.systemLog, [&] {
         return pluginsWindow ? runPluginsWindow(context) : runSplash(context);

@@ -1,6 +1,7 @@
 #include "RepeatTimer.h"
 
 #include "CallbackBoundary.h"
+#include "CrashStack.h"
 #include "HostMessages.h"
 
 #include <windows.h>
@@ -18,6 +19,7 @@ struct TimerContext {
 // Runs on a timer-queue thread: touches only its context and posts.
 void CALLBACK postKeyRepeat(void* parameter, BOOLEAN) noexcept
 {
+    reserveCrashHandlerStack();
     atCallbackBoundary([&] {
         const auto* context = static_cast<const TimerContext*>(parameter);
         PostThreadMessageW(context->threadId, MessageKeyRepeat, context->virtualKey, context->pressSerial);

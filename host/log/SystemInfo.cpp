@@ -1,6 +1,7 @@
 #include "SystemInfo.h"
 
 #include "CallbackBoundary.h"
+#include "CrashStack.h"
 
 #include <windows.h>
 
@@ -10,6 +11,8 @@ namespace {
 
 void CALLBACK onTimer(void* context, BOOLEAN) noexcept
 {
+    // A pool thread: reserved on whichever thread runs the tick.
+    reserveCrashHandlerStack();
     atCallbackBoundary([&] { static_cast<SystemInfo*>(context)->tick(); });
 }
 
