@@ -30,7 +30,7 @@ struct SystemLogPlatform {
     std::function<std::vector<DisplayInfo>()> displays;
     std::function<void(const std::wstring&)> debugOutput;
     // Where reports go when their folder cannot be made (ends with a separator); may be empty.
-    std::function<std::wstring()> temporaryFolder;
+    std::function<std::wstring()> temporaryFolder{};
 };
 
 SystemLogPlatform win32SystemLogPlatform();
