@@ -98,3 +98,5 @@ function(qiro_add_fixture_dll target)
     target_link_libraries(${target} PRIVATE ${F_LIBS})
   endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/QiroHardened.cmake)
