@@ -1,6 +1,7 @@
 // A control made of the framework alone: every base, every helper and a parameter of every
 // kind. The render tool and the framework's tests drive it through CreateControl like any
-// control library.
+// control library. One parameter (id 30) is a deliberate fault: it indexes the integer bars
+// without a bounds check, so the fuzz tests have a fault to catch and replay.
 
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
@@ -83,6 +84,11 @@ public:
             DrawFunctionKey(dc, all, library, keyLabel, baseColour, switchOn == 1, active == 1, marked > 0);
         }
         if (locked != 0) DrawLockGlyph(dc, RECT{84, 0, size.cx, size.cy}, library->GetColor(L"Lock"), locked);
+        if (uncheckedBar != -1) {
+            // Deliberately unchecked: past the vector's end the hardened flavour stops here.
+            const int height = ClampInt(bars[static_cast<size_t>(uncheckedBar)], 0, 20);
+            FillRectGreyed(dc, RECT{size.cx - 8, 44 - height, size.cx - 4, 44}, active, meter);
+        }
     }
 
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override
@@ -106,6 +112,7 @@ public:
         case 20: return cell->read(backgroundImages);
         case 21: return cell->read(activeBackground);
         case 22: return cell->read(inactiveBackground);
+        case 30: return cell->read(uncheckedBar);
         default: return false;
         }
     }
@@ -129,6 +136,7 @@ private:
     int backgroundImages = 0;
     std::wstring activeBackground;
     std::wstring inactiveBackground;
+    int uncheckedBar = -1;
 };
 
 } // namespace
