@@ -1,6 +1,7 @@
 #include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace qiro::screens {
 
@@ -33,9 +34,11 @@ std::vector<qiro::drawing::Box> LayOutRowCells(int left, int top, int bottom, co
 {
     std::vector<qiro::drawing::Box> cells;
     cells.reserve(widths.size());
-    int x = left;
+    // Summed in 64 bits: a host's widths may add up to more than an int holds.
+    auto clamped = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    long long x = left;
     for (const int width : widths) {
-        cells.push_back(qiro::drawing::Box{x + inset, top, x + width, bottom});
+        cells.push_back(qiro::drawing::Box{clamped(x + inset), top, clamped(x + width), bottom});
         x += width;
     }
     return cells;

@@ -8,6 +8,9 @@
 #include "qiro/screens/ListRead.h"
 #include "qiro/screens/ScreenText.h"
 
+#include <algorithm>
+#include <climits>
+
 using namespace qiro::screens;
 using qiro::drawing::DrawTextInBox;
 using qiro::drawing::SelectLibraryFont;
@@ -106,9 +109,11 @@ void QiroTavloStatusScreenControl::PaintDeviceTable(HDC dc)
     qiro::drawing::DrawScrollBar(dc, kScrollBar, DeviceRowCount(p), kVisibleRows, p.selectedRow, 0, 0, 2, 2,
                                  scrollTrackList, scrollUpList, scrollDownList);
     if (!p.columnWidths.empty()) {
+        // The first separator past the first column, in 64 bits like the other columns' sums.
+        const long long first = static_cast<long long>(kTableLeft) + p.columnWidths.front();
         qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(p.columnWidths.size()),
-                                            kTableLeft + p.columnWidths.front(), kSeparatorTop, kSeparatorBottom,
-                                            p.columnWidths);
+                                            static_cast<int>(std::min<long long>(first, INT_MAX)), kSeparatorTop,
+                                            kSeparatorBottom, p.columnWidths);
     }
 }
 

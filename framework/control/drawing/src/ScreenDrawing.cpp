@@ -7,8 +7,13 @@
 #include "qiro/drawing/ScrollBarGeometry.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace qiro::drawing {
+
+namespace {
+int ClampedInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+} // namespace
 
 void DrawBorder(HDC dc, const RECT& r, COLORREF colour) { DrawBorder(dc, r, 1, colour); }
 
@@ -64,10 +69,11 @@ void DrawColumnSeparators(HDC dc, qiro::ResourceLibrary* library, unsigned count
     if (columns < 2) return;
     const qiro::Pen pen = qiro::MakeSolidPen(library->GetColor(L"White"));
     const qiro::SelectionGuard restore(dc, pen.get());
+    long long at = x; // summed in 64 bits: a host's widths may add up to more than an int holds
     for (size_t i = 1; i < columns; ++i) {
-        MoveToEx(dc, x, top, nullptr);
-        LineTo(dc, x, bottom);
-        x += widths[i];
+        MoveToEx(dc, ClampedInt(at), top, nullptr);
+        LineTo(dc, ClampedInt(at), bottom);
+        at += widths[i];
     }
 }
 
@@ -81,14 +87,15 @@ void DrawTableHeader(HDC dc, qiro::ResourceLibrary* library, const RECT& header,
     const qiro::Pen pen = qiro::MakeSolidPen(library->GetColor(L"Black"));
     const qiro::SelectionGuard restore(dc, pen.get());
     const size_t columns = std::min(titles.size(), widths.size());
-    int x = header.left;
+    long long x = header.left; // summed in 64 bits, as the separators are
     for (size_t i = 0; i < columns; ++i) {
-        const Box cell{x + 2, static_cast<int>(header.top), x + widths[i] - 2, static_cast<int>(header.bottom)};
+        const Box cell{ClampedInt(x + 2), static_cast<int>(header.top), ClampedInt(x + widths[i] - 2),
+                       static_cast<int>(header.bottom)};
         DrawTextInBox(dc, titles[i], cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         x += widths[i];
         if (i + 1 < columns) {
-            MoveToEx(dc, x, header.top, nullptr);
-            LineTo(dc, x, header.bottom);
+            MoveToEx(dc, ClampedInt(x), header.top, nullptr);
+            LineTo(dc, ClampedInt(x), header.bottom);
         }
     }
 }
