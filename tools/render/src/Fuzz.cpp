@@ -284,7 +284,7 @@ std::vector<Step> Fuzzer::FreshControlSteps()
 std::vector<Step> Fuzzer::NextSet()
 {
     std::vector<Step> steps;
-    if (resized_ || Below(40) == 0) steps.emplace_back(NextSize());
+    if (resized_ || Below(80) == 0) steps.emplace_back(NextSize());
     for (std::uint32_t n = 1 + Below(4); n > 0; --n) steps.push_back(NextCall());
     steps.emplace_back(DrawStep{Below(4) == 0});
     return steps;
