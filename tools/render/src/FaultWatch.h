@@ -11,6 +11,7 @@
 #include "Scene.h"
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ public:
     void Destroying();
     // Names the fault and where it came, writes the replay scene, ends the process.
     [[noreturn]] void Fault(const std::string& what);
+    // Runs the calls; an exception that leaves them is a fault.
+    template <class Calls>
+    void Guard(Calls&& calls)
+    {
+        try {
+            calls();
+        } catch (const std::exception& error) {
+            Fault(std::string("an exception escaped the control: ") + error.what());
+        } catch (...) {
+            Fault("an exception escaped the control");
+        }
+    }
 
 private:
     std::string Where() const;

@@ -142,7 +142,7 @@ int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateCo
     const int frames = scene.drawCount();
     int frame = 0;
     int result = 0;
-    try {
+    watch.Guard([&] {
         for (size_t i = 0; i < scene.steps.size(); ++i) {
             const render::Step& step = scene.steps[i];
             watch.Running(i + 1, step);
@@ -162,11 +162,7 @@ int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateCo
         }
         watch.Destroying();
         control.reset();
-    } catch (const std::exception& error) {
-        watch.Fault(std::string("an exception escaped the control: ") + error.what());
-    } catch (...) {
-        watch.Fault("an exception escaped the control");
-    }
+    });
     if (framePath == nullptr) std::cout << "replayed " << scene.steps.size() << " steps without a fault\n";
     return result;
 }
@@ -209,7 +205,7 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
                              options.width, options.height);
     qiro_testkit::Canvas canvas(options.width + 1, options.height);
     long long calls = 0, accepted = 0;
-    try {
+    watch.Guard([&] {
         render::Fuzzer fuzzer(options.seed, ProbeControl(watch, create, resources, canvas.dc(), options), options.width,
                               options.height);
         ControlPointer control;
@@ -234,11 +230,7 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
         }
         watch.Destroying();
         control.reset();
-    } catch (const std::exception& error) {
-        watch.Fault(std::string("an exception escaped the control: ") + error.what());
-    } catch (...) {
-        watch.Fault("an exception escaped the control");
-    }
+    });
     std::cout << "fuzz: " << options.fuzz << " parameter sets, " << calls << " calls, " << accepted
               << " accepted, no fault\n";
     return 0;
