@@ -1,7 +1,8 @@
 // A control made of the framework alone: every base, every helper and a parameter of every
 // kind. The render tool and the framework's tests drive it through CreateControl like any
-// control library. One parameter (id 30) is a deliberate fault: it indexes the integer bars
-// without a bounds check, so the fuzz tests have a fault to catch and replay.
+// control library. Two parameters are deliberate faults for the fuzz tests to catch and replay:
+// id 30 indexes the integer bars without a bounds check, and the text "throw" in id 31 makes
+// Paint throw (which the shipped framework swallows and the hardened one does not).
 
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ public:
 
     void Paint(HDC target, const SIZE& size) override
     {
+        if (throwText == L"throw") throw std::runtime_error("asked to throw");
         MemoryDC dc(target, RECT{0, 0, size.cx, size.cy});
         const RECT all{0, 0, size.cx, size.cy};
         if (backgroundImages != 0) {
@@ -113,6 +116,7 @@ public:
         case 21: return cell->read(activeBackground);
         case 22: return cell->read(inactiveBackground);
         case 30: return cell->read(uncheckedBar);
+        case 31: return cell->read(throwText);
         default: return false;
         }
     }
@@ -137,6 +141,7 @@ private:
     std::wstring activeBackground;
     std::wstring inactiveBackground;
     int uncheckedBar = -1;
+    std::wstring throwText;
 };
 
 } // namespace

@@ -38,7 +38,9 @@ std::string PlaceOf(const void* address)
 LONG WINAPI UnhandledException(EXCEPTION_POINTERS* pointers)
 {
     const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
-    const std::string what = DescribeExceptionCode(record.ExceptionCode) + PlaceOf(record.ExceptionAddress);
+    // A raised exception's address is the raising function's, which says nothing.
+    const bool raised = record.ExceptionCode == qiro::kControlThrewFault;
+    const std::string what = DescribeExceptionCode(record.ExceptionCode) + (raised ? "" : PlaceOf(record.ExceptionAddress));
     if (watching != nullptr) watching->Fault(what);
     return EXCEPTION_CONTINUE_SEARCH;
 }

@@ -1,7 +1,7 @@
 // The render tool end to end on a control that faults: the hardened framework test control reads
 // past its bars when id 30 is set. A fuzz run must stop at the fault, write the calls that led
 // to it as a scene, print its path and the seed; replaying that scene must stop at the same
-// fault in the same step.
+// fault in the same step. (The fuzzer never makes the text "throw" that faults id 31.)
 
 #include "FaultWatch.h"
 #include "SceneFile.h"
@@ -89,11 +89,16 @@ std::string LineAfter(const std::string& output, const std::string& prefix)
     return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The framework test control's hardened flavour, quoted for a command line.
+std::wstring HardenedTestControl()
+{
+    return L"\"" + qiro_test::windowsPath(std::wstring(QIRO_HARDENED_DIR_W) + L"/QiroFrameworkTestControl.dll") + L"\"";
+}
+
 TEST(FaultReplay, AFuzzFaultIsWrittenAsASceneThatReplaysToTheSameFault)
 {
     qiro_test::TemporaryDirectory folder;
-    const std::wstring control =
-        L"\"" + qiro_test::windowsPath(std::wstring(QIRO_HARDENED_DIR_W) + L"/QiroFrameworkTestControl.dll") + L"\"";
+    const std::wstring control = HardenedTestControl();
     const std::wstring scenePath = folder.file(L"fault.scene");
 
     const ToolRun fuzz = RunRenderTool(control + L" --fuzz 10000 --seed 21 --fault-scene \"" + scenePath + L"\"");
@@ -127,11 +132,25 @@ TEST(FaultReplay, ASceneWithoutTheFaultReplaysToTheEnd)
 {
     qiro_test::TemporaryDirectory folder;
     folder.write(L"calm.scene", "size 100 82\nset 4 ints 1 2 3\nset 30 int 2\ninitialise\ndraw\ninitialise 0 0\ndraw\n");
-    const std::wstring control =
-        L"\"" + qiro_test::windowsPath(std::wstring(QIRO_HARDENED_DIR_W) + L"/QiroFrameworkTestControl.dll") + L"\"";
-    const ToolRun replay = RunRenderTool(control + L" --replay \"" + folder.file(L"calm.scene") + L"\"");
+    const ToolRun replay = RunRenderTool(HardenedTestControl() + L" --replay \"" + folder.file(L"calm.scene") + L"\"");
     EXPECT_EQ(replay.exitCode, 0u) << replay.output;
     EXPECT_NE(replay.output.find("replayed 6 steps without a fault"), std::string::npos) << replay.output;
+}
+
+// An exception inside Paint is swallowed by the shipped framework (the control draws nothing)
+// and is a fault of the hardened flavour, named in the step that threw.
+TEST(FaultReplay, AThrownExceptionIsAFaultOnlyOfTheHardenedFlavour)
+{
+    qiro_test::TemporaryDirectory folder;
+    folder.write(L"throw.scene", "size 100 82\ninitialise\ndraw\nset 31 string \"throw\"\ndraw\n");
+    const std::wstring scene = L" --replay \"" + folder.file(L"throw.scene") + L"\"";
+    const ToolRun hardened = RunRenderTool(HardenedTestControl() + scene);
+    EXPECT_EQ(hardened.exitCode, static_cast<DWORD>(kFaultExitCode)) << hardened.output;
+    EXPECT_EQ(LineAfter(hardened.output, "fault: "), "an exception thrown inside the control in step 4 (draw)")
+        << hardened.output;
+    const ToolRun shipped = RunRenderTool(L"\"" + qiro_test::fixturePath(L"QiroFrameworkTestControl.dll") + L"\"" + scene);
+    EXPECT_EQ(shipped.exitCode, 0u) << shipped.output;
+    EXPECT_NE(shipped.output.find("replayed 4 steps without a fault"), std::string::npos) << shipped.output;
 }
 
 } // namespace
