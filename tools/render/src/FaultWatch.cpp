@@ -30,8 +30,9 @@ std::string PlaceOf(const void* address)
     std::wstring name = path;
     name = name.substr(name.find_last_of(L"\\/") + 1);
     char offset[32];
-    std::snprintf(offset, sizeof offset, "+0x%llx",
-                  static_cast<unsigned long long>(static_cast<const char*>(address) - reinterpret_cast<const char*>(module)));
+    std::snprintf(
+        offset, sizeof offset, "+0x%llx",
+        static_cast<unsigned long long>(static_cast<const char*>(address) - reinterpret_cast<const char*>(module)));
     return " at " + qiro::narrow(name) + offset;
 }
 
@@ -40,7 +41,8 @@ LONG WINAPI UnhandledException(EXCEPTION_POINTERS* pointers)
     const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
     // A raised exception's address is the raising function's, which says nothing.
     const bool raised = record.ExceptionCode == qiro::kControlThrewFault;
-    const std::string what = DescribeExceptionCode(record.ExceptionCode) + (raised ? "" : PlaceOf(record.ExceptionAddress));
+    const std::string what =
+        DescribeExceptionCode(record.ExceptionCode) + (raised ? "" : PlaceOf(record.ExceptionAddress));
     if (watching != nullptr) watching->Fault(what);
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -143,10 +145,9 @@ void FaultWatch::Fault(const std::string& what)
     const std::string fault = "fault: " + what + " " + Where();
     std::cout << fault << "\n";
     if (replay_) {
-        const std::vector<std::wstring> comments{L"The steps made on the control that faulted, written by QiroRender --fuzz.",
-                                                 L"seed " + std::to_wstring(replay_->seed),
-                                                 qiro::widen(fault),
-                                                 L"replay: " + replay_->replayCommand};
+        const std::vector<std::wstring> comments{
+            L"The steps made on the control that faulted, written by QiroRender --fuzz.",
+            L"seed " + std::to_wstring(replay_->seed), qiro::widen(fault), L"replay: " + replay_->replayCommand};
         if (WriteSceneFile(replay_->path, FormatScene(journal_, comments))) {
             std::cout << "replay scene: " << qiro::narrow(replay_->path) << "\n";
         } else {

@@ -62,7 +62,10 @@ Fuzzer::Fuzzer(std::uint32_t seed, std::vector<IdKind> accepted, int width, int 
     }
 }
 
-std::uint32_t Fuzzer::Below(std::uint32_t limit) { return std::uniform_int_distribution<std::uint32_t>(0, limit - 1)(random_); }
+std::uint32_t Fuzzer::Below(std::uint32_t limit)
+{
+    return std::uniform_int_distribution<std::uint32_t>(0, limit - 1)(random_);
+}
 
 int Fuzzer::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -75,8 +78,8 @@ std::int16_t Fuzzer::AnyId()
 
 int Fuzzer::Integer()
 {
-    static const int edges[] = {0,       1,     -1,      2,     -2,      INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
-                                255,     256,   -90,     -91,   1 << 30, 0x7FFF,  -32768,  65535,       65536};
+    static const int edges[] = {0,   1,   -1,  2,   -2,      INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
+                                255, 256, -90, -91, 1 << 30, 0x7FFF,  -32768,  65535,       65536};
     switch (Below(5)) {
     case 0:
     case 1: return edges[Below(std::size(edges))];
@@ -201,7 +204,8 @@ std::vector<std::uint16_t> Fuzzer::IdsFor(size_t vectorKind, size_t count)
     std::vector<std::uint16_t> ids(count);
     for (auto& id : ids) {
         const bool accepted = !fitting.empty() && Below(100) < 85;
-        id = static_cast<std::uint16_t>(accepted ? fitting[Below(static_cast<std::uint32_t>(fitting.size()))] : AnyId());
+        id =
+            static_cast<std::uint16_t>(accepted ? fitting[Below(static_cast<std::uint32_t>(fitting.size()))] : AnyId());
     }
     return ids;
 }

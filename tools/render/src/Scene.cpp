@@ -27,7 +27,8 @@ double ParseDouble(const std::wstring& word, int line)
 {
     wchar_t* end = nullptr;
     const double value = std::wcstod(word.c_str(), &end);
-    if (word.empty() || end == word.c_str() || *end != L'\0') throw SceneError(line, "not a number: " + qiro::narrow(word));
+    if (word.empty() || end == word.c_str() || *end != L'\0')
+        throw SceneError(line, "not a number: " + qiro::narrow(word));
     return value;
 }
 
@@ -72,7 +73,8 @@ SetValuesStep ParseSetValues(const std::vector<std::wstring>& words, int line)
     for (size_t i = 0; i < count; ++i) {
         step.ids.push_back(static_cast<std::uint16_t>(ParseInteger(words[3 + i], line, 0, USHRT_MAX)));
     }
-    step.values = ParseValue(kind, std::vector<std::wstring>(words.begin() + 3 + static_cast<std::ptrdiff_t>(count), words.end()), line);
+    step.values = ParseValue(
+        kind, std::vector<std::wstring>(words.begin() + 3 + static_cast<std::ptrdiff_t>(count), words.end()), line);
     return step;
 }
 
@@ -152,7 +154,8 @@ std::vector<std::wstring> SplitWords(const std::wstring& line)
             }
             if (!closed) throw SceneError(0, "a quoted text is not closed");
         } else {
-            while (at < line.size() && line[at] != L' ' && line[at] != L'\t' && line[at] != L'\r') word.push_back(line[at++]);
+            while (at < line.size() && line[at] != L' ' && line[at] != L'\t' && line[at] != L'\r')
+                word.push_back(line[at++]);
         }
         words.push_back(std::move(word));
     }
@@ -193,7 +196,8 @@ Scene ParseScene(const std::wstring& text)
         } else if (command == L"setvalues") {
             scene.steps.emplace_back(ParseSetValues(words, lineNumber));
         } else if (command == L"initialise") {
-            if (words.size() != 1 && words.size() != 3) throw SceneError(lineNumber, "initialise takes nothing or a size");
+            if (words.size() != 1 && words.size() != 3)
+                throw SceneError(lineNumber, "initialise takes nothing or a size");
             InitialiseStep step;
             if (words.size() == 3) {
                 step.width = static_cast<int>(ParseInteger(words[1], lineNumber, 0, 4096));

@@ -93,7 +93,8 @@ bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
     }
     if (positional.empty()) return false;
     options.controlPath = positional[0];
-    if (options.fuzz >= 0) return positional.size() == 1 && options.replayPath.empty() && options.width > 0 && options.height > 0;
+    if (options.fuzz >= 0)
+        return positional.size() == 1 && options.replayPath.empty() && options.width > 0 && options.height > 0;
     if (!options.replayPath.empty()) return positional.size() == 1;
     if (positional.size() != 3) return false;
     options.scenePath = positional[1];
@@ -111,7 +112,8 @@ std::wstring FaultScenePath(const Options& options)
 {
     if (!options.faultScenePath.empty()) return options.faultScenePath;
     const std::wstring stem = std::filesystem::path(options.controlPath).stem().wstring();
-    return (std::filesystem::current_path() / (stem + L"-seed" + std::to_wstring(options.seed) + L".fault.scene")).wstring();
+    return (std::filesystem::current_path() / (stem + L"-seed" + std::to_wstring(options.seed) + L".fault.scene"))
+        .wstring();
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
@@ -150,7 +152,8 @@ int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateCo
             if (draw) canvas.fill(RGB(255, 0, 255));
             const bool accepted = runner.Run(step);
             if (framePath == nullptr) continue;
-            if (!accepted) std::cout << "step " << i + 1 << " (" << render::DescribeStep(step) << ") was not accepted\n";
+            if (!accepted)
+                std::cout << "step " << i + 1 << " (" << render::DescribeStep(step) << ") was not accepted\n";
             if (!draw) continue;
             const std::wstring path = render::FramePath(*framePath, ++frame, frames);
             if (!canvas.writePng(path)) {
@@ -211,7 +214,8 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
         ControlPointer control;
         std::optional<render::StepRunner> runner;
         auto run = [&](render::Step step) {
-            const bool call = std::holds_alternative<render::SetStep>(step) || std::holds_alternative<render::SetValuesStep>(step);
+            const bool call =
+                std::holds_alternative<render::SetStep>(step) || std::holds_alternative<render::SetValuesStep>(step);
             const bool ok = runner->Run(watch.Record(std::move(step)));
             calls += call ? 1 : 0;
             accepted += call && ok ? 1 : 0;
@@ -250,16 +254,19 @@ int Run(const std::vector<std::wstring>& args)
     const qiro::Module module(options.controlPath.c_str());
     const auto create = module.function<CreateControlFunction>("CreateControl");
     if (create == nullptr) {
-        std::cerr << "no CreateControl in " << qiro::narrow(options.controlPath) << " (error " << GetLastError() << ")\n";
+        std::cerr << "no CreateControl in " << qiro::narrow(options.controlPath) << " (error " << GetLastError()
+                  << ")\n";
         return 2;
     }
     render::AskedNames resources(library);
-    const int result = options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderOrReplay(options, create, resources);
+    const int result =
+        options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderOrReplay(options, create, resources);
     if (options.fuzz >= 0 || !options.replayPath.empty()) {
         // Random names: only how many, not the names themselves.
         std::cout << resources.missing().size() << " resource names asked for were not in the resources\n";
     } else {
-        for (const auto& name : resources.missing()) std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
+        for (const auto& name : resources.missing())
+            std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
     }
     return result;
 }

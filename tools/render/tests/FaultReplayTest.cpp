@@ -118,7 +118,8 @@ TEST(FaultReplay, AFuzzFaultIsWrittenAsASceneThatReplaysToTheSameFault)
         const auto* set = std::get_if<SetStep>(&step);
         indexSet = indexSet || (set != nullptr && set->id == 30);
         const auto* many = std::get_if<SetValuesStep>(&step);
-        for (const std::uint16_t id : many != nullptr ? many->ids : std::vector<std::uint16_t>{}) indexSet = indexSet || id == 30;
+        for (const std::uint16_t id : many != nullptr ? many->ids : std::vector<std::uint16_t>{})
+            indexSet = indexSet || id == 30;
     }
     EXPECT_TRUE(indexSet) << "the faulting parameter is not among the written calls";
 
@@ -131,7 +132,8 @@ TEST(FaultReplay, AFuzzFaultIsWrittenAsASceneThatReplaysToTheSameFault)
 TEST(FaultReplay, ASceneWithoutTheFaultReplaysToTheEnd)
 {
     qiro_test::TemporaryDirectory folder;
-    folder.write(L"calm.scene", "size 100 82\nset 4 ints 1 2 3\nset 30 int 2\ninitialise\ndraw\ninitialise 0 0\ndraw\n");
+    folder.write(L"calm.scene",
+                 "size 100 82\nset 4 ints 1 2 3\nset 30 int 2\ninitialise\ndraw\ninitialise 0 0\ndraw\n");
     const ToolRun replay = RunRenderTool(HardenedTestControl() + L" --replay \"" + folder.file(L"calm.scene") + L"\"");
     EXPECT_EQ(replay.exitCode, 0u) << replay.output;
     EXPECT_NE(replay.output.find("replayed 6 steps without a fault"), std::string::npos) << replay.output;
@@ -148,7 +150,8 @@ TEST(FaultReplay, AThrownExceptionIsAFaultOnlyOfTheHardenedFlavour)
     EXPECT_EQ(hardened.exitCode, static_cast<DWORD>(kFaultExitCode)) << hardened.output;
     EXPECT_EQ(LineAfter(hardened.output, "fault: "), "an exception thrown inside the control in step 4 (draw)")
         << hardened.output;
-    const ToolRun shipped = RunRenderTool(L"\"" + qiro_test::fixturePath(L"QiroFrameworkTestControl.dll") + L"\"" + scene);
+    const ToolRun shipped =
+        RunRenderTool(L"\"" + qiro_test::fixturePath(L"QiroFrameworkTestControl.dll") + L"\"" + scene);
     EXPECT_EQ(shipped.exitCode, 0u) << shipped.output;
     EXPECT_NE(shipped.output.find("replayed 4 steps without a fault"), std::string::npos) << shipped.output;
 }

@@ -14,7 +14,8 @@ namespace {
 std::vector<IdKind> EveryKindAccepted()
 {
     std::vector<IdKind> accepted;
-    for (size_t kind = 0; kind < kKindCount; ++kind) accepted.push_back(IdKind{static_cast<std::int16_t>(kind + 1), kind});
+    for (size_t kind = 0; kind < kKindCount; ++kind)
+        accepted.push_back(IdKind{static_cast<std::int16_t>(kind + 1), kind});
     return accepted;
 }
 
@@ -127,7 +128,9 @@ TEST(Fuzzer, MostCallsGoToAcceptedPairsSomeToRefusedOnes)
         }
         // SetValues of doubles names the double id, of strings the string id, mostly.
         const auto& many = std::get<SetValuesStep>(step);
-        const std::uint16_t fitting = many.values.index() == kDoublesKind ? 12 : many.values.index() == kStringsKind ? 40 : 0;
+        const std::uint16_t fitting = many.values.index() == kDoublesKind   ? 12
+                                      : many.values.index() == kStringsKind ? 40
+                                                                            : 0;
         if (fitting == 0) continue;
         for (const std::uint16_t id : many.ids) {
             ++manyIds;

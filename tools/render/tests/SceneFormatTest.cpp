@@ -21,7 +21,8 @@ TEST(SceneFormat, QuotedTextsEscapeWhatALineCannotHold)
         {L"A\\nB", L"\"A\\\\nB\""}, // the two characters stay two characters
         {L"1\n2\r3\t", L"\"1\\n2\\r3\\t\""},
         {std::wstring(L"x\0\x7F", 3), L"\"x\\u0000\\u007F\""},
-        {L"\u00dcn\u00efc\u00f6d\u00e9 \u65e5\u672c \U0001F3B5", L"\"\u00dcn\u00efc\u00f6d\u00e9 \u65e5\u672c \U0001F3B5\""},
+        {L"\u00dcn\u00efc\u00f6d\u00e9 \u65e5\u672c \U0001F3B5",
+         L"\"\u00dcn\u00efc\u00f6d\u00e9 \u65e5\u672c \U0001F3B5\""},
         {std::wstring(1, wchar_t(0xD800)) + L"a" + wchar_t(0xDC00), L"\"\\uD800a\\uDC00\""}, // lone surrogates
     };
     for (const auto& c : cases) {
@@ -32,8 +33,16 @@ TEST(SceneFormat, QuotedTextsEscapeWhatALineCannotHold)
 
 TEST(SceneFormat, DoublesReadBackExactly)
 {
-    const double values[] = {0.0, -0.0, 0.1, -90.0, 1e300, -1e-300, std::numeric_limits<double>::denorm_min(),
-                             std::numeric_limits<double>::max(), 2147483648.0, 1.0 / 3.0};
+    const double values[] = {0.0,
+                             -0.0,
+                             0.1,
+                             -90.0,
+                             1e300,
+                             -1e-300,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             2147483648.0,
+                             1.0 / 3.0};
     for (const double value : values) {
         const Scene scene = ParseScene(L"size 1 1\nset 1 double " + DoubleWord(value));
         const double read = std::get<double>(std::get<SetStep>(scene.steps[0]).value);

@@ -93,21 +93,21 @@ TEST(Scene, FaultsNameTheirLine)
         const wchar_t* text;
         int line;
     } cases[] = {
-        {L"set 1 int 1", 1},                       // no size
-        {L"size 10\n", 1},                         // size needs two numbers
-        {L"size 10 10\nset 1 int 1.5", 2},         // not a whole number
-        {L"size 10 10\nset 40000 int 1", 2},       // id beyond 16 bits
-        {L"size 10 10\nset 1 int 3000000000", 2},  // beyond int
-        {L"size 10 10\nset 1 colour red", 2},      // unknown kind
-        {L"size 10 10\nset 1 int", 2},             // no value
-        {L"size 10 10\nset 1 double 1 2", 2},      // two values for one
-        {L"size 10 10\n\njump", 3},                // unknown command
+        {L"set 1 int 1", 1},                      // no size
+        {L"size 10\n", 1},                        // size needs two numbers
+        {L"size 10 10\nset 1 int 1.5", 2},        // not a whole number
+        {L"size 10 10\nset 40000 int 1", 2},      // id beyond 16 bits
+        {L"size 10 10\nset 1 int 3000000000", 2}, // beyond int
+        {L"size 10 10\nset 1 colour red", 2},     // unknown kind
+        {L"size 10 10\nset 1 int", 2},            // no value
+        {L"size 10 10\nset 1 double 1 2", 2},     // two values for one
+        {L"size 10 10\n\njump", 3},               // unknown command
         {L"size 10 10\ndraw twice", 2},
         {L"size 10 10\nset 1 string \"open", 2},
         {L"size 0 10", 1},
-        {L"size 10 10\nsetvalues list 0", 2},        // only ints, doubles or strings
-        {L"size 10 10\nsetvalues ints 3 1 2", 2},    // fewer ids than said
-        {L"size 10 10\nsetvalues ints 1 -1 5", 2},   // SetValues ids are unsigned
+        {L"size 10 10\nsetvalues list 0", 2},      // only ints, doubles or strings
+        {L"size 10 10\nsetvalues ints 3 1 2", 2},  // fewer ids than said
+        {L"size 10 10\nsetvalues ints 1 -1 5", 2}, // SetValues ids are unsigned
         {L"size 10 10\ninitialise 10", 2},
         {L"size 10 10\ninitialise 5000 10", 2},
     };
