@@ -222,6 +222,21 @@ FADERBAY_LISTS = [
     ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
 ]
 
+# The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
+# (476, 46)-(744, 221) and up to the scroll bar; the bar (746, 7)-(788, 222) with its arrows 3 px
+# up and left of it, the up arrow down to the thumb area's top (49), the down one from 182 to 3 px
+# below the bar; a selected row 50 px high; the radio buttons (302, 47 + 50 k)-(400, 95 + 50 k).
+MIDICONFIG_LISTS = [
+    ("SCREEN MENU MIDI Table Frame", "MidiTableFrame.png", 280, 225, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU MIDI ScrollBar", "MidiScrollBar.png", 42, 215, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MIDI ScrollBar Up", "MidiScrollBarUp.png", 48, 45, 1, {"shift": 0.45}),
+    ("SCREEN MENU MIDI ScrollBar Down", "MidiScrollBarDown.png", 48, 43, 1, {"shift": 0.7}),
+    ("SCREEN MENU MIDI Table Row Selected", "MidiTableRowSelected.png", 268, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU MIDI Radio Button OFF", "MidiRadioButtonOff.png", 98, 48, 1, {"shift": 0.55, "value": 0.5}),
+    ("SCREEN MENU MIDI Radio Button ON", "MidiRadioButtonOn.png", 98, 48, 1, {"shift": 0.15}),
+]
+MIDICONFIG_FONTS = [font("MIDI Devices List", "Liberation Sans", -12, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -253,6 +268,7 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += MIDICONFIG_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -262,6 +278,7 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(MIDICONFIG_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
