@@ -237,6 +237,10 @@ MIDICONFIG_LISTS = [
 ]
 MIDICONFIG_FONTS = [font("MIDI Devices List", "Liberation Sans", -12, 1)]
 
+# The MIDI events list (275 x 300): twenty 13-px lines, the highlighted one a little larger.
+MIDIEVENTS_FONTS = [font("MIDI EventsList", "Liberation Sans", -10),
+                    font("MIDI EventsList big", "Liberation Sans", -11, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -269,6 +273,7 @@ def demo_set():
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
     fonts += MIDICONFIG_FONTS
+    fonts += MIDIEVENTS_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
