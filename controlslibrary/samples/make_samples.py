@@ -241,6 +241,33 @@ MIDICONFIG_FONTS = [font("MIDI Devices List", "Liberation Sans", -12, 1)]
 MIDIEVENTS_FONTS = [font("MIDI EventsList", "Liberation Sans", -10),
                     font("MIDI EventsList big", "Liberation Sans", -11, 1)]
 
+# The clipboard library page (800 x 300): the list table backgrounds behind the button column,
+# the seven rows and the scroll bar of each panel; a middle row of each list (50 px); the bars
+# (324, 73)-(364, 263) and (726, 71)-(768, 264) with their arrows one bar width high from 1 px
+# left of them and the track 1 px left; the command buttons (47 x 46), the action button
+# (43 x 43), the SAVE AS, NEW and USB buttons (43 x 45) and the arrows between the panels.
+CLIPBOARD_LISTS = [
+    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    ("SCREEN CPL List Table BG", "CplListTableBg.png", 345, 202, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN CPL Ext List Table BG", "CplExtListTableBg.png", 300, 202, 1, {"shift": 0.65, "value": 0.3}),
+    ("SCREEN MENU SHOW Table Row Select", "ShowTableRowSelect.png", 248, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU SHOW Ext Table Row Select", "ShowExtTableRowSelect.png", 196, 50, 1, {"shift": 0.62, "value": 0.55}),
+    ("SCREEN CPL ScrollBar BG", "CplScrollBarBg.png", 42, 190, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU SHOW Scroll Up", "ShowScrollUp.png", 43, 40, 1, {"shift": 0.45}),
+    ("SCREEN MENU SHOW Scroll Down", "ShowScrollDown.png", 43, 40, 1, {"shift": 0.7}),
+    ("SCREEN CPL Green Button OFF", "CplGreenButtonOff.png", 43, 43, 1, {"shift": 0.3, "value": 0.6}),
+    ("SCREEN CPL Red Button OFF", "CplRedButtonOff.png", 47, 46, 1, {"shift": 0.0, "value": 0.6}),
+    ("SCREEN CPL Black Button OFF", "CplBlackButtonOff.png", 47, 46, 1, {"shift": 0.55, "value": 0.25}),
+    ("SCREEN MENU SHOW Light Grey Button OFF", "ShowLightGreyButtonOff.png", 43, 45, 1, {"shift": 0.58, "value": 0.5}),
+    ("SCREEN MENU SHOW Light Grey Button ON", "ShowLightGreyButtonOn.png", 43, 45, 1, {"shift": 0.15}),
+    ("SCREEN MENU SHOW Left Arrow Button", "ShowLeftArrowButton.png", 52, 50, 1, {"shift": 0.4}),
+    ("SCREEN MENU SHOW Right Arrow Button", "ShowRightArrowButton.png", 52, 50, 1, {"shift": 0.45}),
+]
+CLIPBOARD_FONTS = [font("ShowList Names", "Liberation Sans", -12, 1),
+                   font("ShowList Names Italic", "Liberation Sans", -12, 0, ""),
+                   font("ShowList Times", "Liberation Sans", -10),
+                   font("Screen Button Label", "Liberation Sans", -10, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -274,6 +301,7 @@ def demo_set():
              font("Emulation Label", "Liberation Sans", -9)]
     fonts += MIDICONFIG_FONTS
     fonts += MIDIEVENTS_FONTS
+    fonts += CLIPBOARD_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -284,6 +312,7 @@ def demo_set():
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
     lists += screen_lists(MIDICONFIG_LISTS)
+    lists += screen_lists(CLIPBOARD_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
