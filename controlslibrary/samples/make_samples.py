@@ -268,6 +268,31 @@ CLIPBOARD_FONTS = [font("ShowList Names", "Liberation Sans", -12, 1),
                    font("ShowList Times", "Liberation Sans", -10),
                    font("Screen Button Label", "Liberation Sans", -10, 1)]
 
+# The on-screen keyboard (800 x 300): the title bar and exit button, the label fields at y 10
+# (the long one alone 140 px, beside a short one 78), the six swatches from (426, 0) 50 px apart
+# and the keys, each image as large as the smallest key of its size (bright, so the dark captions
+# read), pressed in another hue.
+KEYBOARD_LISTS = [
+    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
+    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    ("SCREEN KEYB Setup Label Deselect", "KeybLabelDeselect.png", 78, 30, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN KEYB Setup Label Select", "KeybLabelSelect.png", 78, 30, 1, {"shift": 0.1, "value": 0.55}),
+    ("SCREEN KEYB Setup Long Label Deselect", "KeybLongLabelDeselect.png", 140, 30, 1, {"shift": 0.62, "value": 0.3}),
+] + [
+    ("SCREEN KEYB Setup Colour %s %s" % (name, state), "KeybColour%s%s.png" % (name, state), 48, 45, 1,
+     {"shift": 0.12 * k, "value": 0.9 if state == "Select" else 0.5})
+    for state in ("Deselect", "Select") for k, name in enumerate(["DFLT", "1", "2", "3", "4", "5"])
+] + [
+    ("SCREEN KEYB Setup %s %s" % (key, state), "Keyb%s%s.png" % (key.replace(" ", "").replace("_", "x"), state),
+     width, height, 1, {"shift": 0.15 if state == "Deselect" else 0.55, "value": 0.95})
+    for key, width, height in [("Key SZ 50_50", 48, 48), ("Key SZ 150_50", 148, 48), ("Key SZ 75_100", 73, 98),
+                               ("Key SZ 125_50", 124, 48), ("Key SZ 75_50", 74, 48), ("Key SZ 400_50", 399, 48),
+                               ("Left Arrow Key", 48, 48), ("Right Arrow Key", 48, 48)]
+    for state in ("Deselect", "Select")
+]
+KEYBOARD_COLOURS = {"Grey 120": (120, 120, 120), "Grey 140": (140, 140, 140), "Grey 170": (170, 170, 170)}
+KEYBOARD_FONTS = [font("KeyboardControl", "Liberation Sans", -13, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -288,6 +313,7 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -302,6 +328,7 @@ def demo_set():
     fonts += MIDICONFIG_FONTS
     fonts += MIDIEVENTS_FONTS
     fonts += CLIPBOARD_FONTS
+    fonts += KEYBOARD_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -313,6 +340,7 @@ def demo_set():
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
     lists += screen_lists(MIDICONFIG_LISTS)
     lists += screen_lists(CLIPBOARD_LISTS)
+    lists += screen_lists(KEYBOARD_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
