@@ -1,6 +1,7 @@
 #include "ClipboardLibraryScreen.h"
 
 #include "qiro/drawing/NumberText.h"
+#include "qiro/screens/IntRange.h"
 
 #include <algorithm>
 
@@ -78,11 +79,9 @@ std::wstring FileNamePart(const std::wstring& path)
 int ClampedPosition(int selected, std::size_t count)
 {
     if (count == 0) return 0;
-    const long long last = static_cast<long long>(std::min<std::size_t>(count, 0x7FFFFFFF)) - 1;
+    const long long last = static_cast<long long>(RowCountOf(count)) - 1;
     return static_cast<int>(std::clamp<long long>(selected, 0, last));
 }
-
-int ClampedCount(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, 0x7FFFFFFF)); }
 
 std::vector<int> DriveSeparatorWidths(const std::vector<int>& widths)
 {

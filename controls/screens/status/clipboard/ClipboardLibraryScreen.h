@@ -61,8 +61,6 @@ std::wstring ClipboardFooter(std::size_t count, double freeMegabytes);
 std::wstring FileNamePart(const std::wstring& path);
 // The selected entry kept within the list (0 for an empty list).
 int ClampedPosition(int selected, std::size_t count);
-// A list's length as the scroll bar takes it, clamped to what an int holds.
-int ClampedCount(std::size_t count);
 // Only the exact text "true" is true.
 inline bool IsTrue(const std::wstring& flag) { return flag == L"true"; }
 // The widths that put the drive list's separators where they belong: its first column is the

@@ -8,6 +8,7 @@
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/ScreenDrawing.h"
+#include "qiro/screens/IntRange.h"
 
 using namespace qiro::screens;
 using qiro::drawing::Box;
@@ -114,7 +115,7 @@ void QiroClipboardLibraryScreenControl::PaintMainPanel(HDC dc)
     PaintButton(dc, RECT{23, 225, 70, 271}, remove, 0, 0, redButtonList, kSingleLine);
 
     const int position = ClampedPosition(p.selected, p.entries.size());
-    const int total = ClampedCount(p.entries.size());
+    const int total = RowCountOf(p.entries.size());
     qiro::drawing::DrawScrollBar(dc, RECT{324, 73, 364, 263}, total, kClipboardRows, position, 3, 4, -1, 1,
                                  scrollTrackList, scrollUpList, scrollDownList);
     PaintList(dc, p.entries, rowSelectList, RECT{74, 74, 322, 274}, position, ItemOrDefault(p.columnWidths, 0),
@@ -152,7 +153,7 @@ void QiroClipboardLibraryScreenControl::PaintDrivePanel(HDC dc)
     PaintButton(dc, RECT{476, 225, 523, 271}, remove, 0, 0, redButtonList, kSingleLine);
 
     const int position = ClampedPosition(p.driveSelected, p.driveEntries.size());
-    qiro::drawing::DrawScrollBar(dc, RECT{726, 71, 768, 264}, ClampedCount(p.driveEntries.size()), kClipboardRows,
+    qiro::drawing::DrawScrollBar(dc, RECT{726, 71, 768, 264}, RowCountOf(p.driveEntries.size()), kClipboardRows,
                                  position, 3, 3, -1, 3, scrollTrackList, scrollUpList, scrollDownList);
     std::wstring scratch;
     const RECT middle = PaintList(dc, p.driveEntries, driveRowSelectList, RECT{527, 74, 723, 274}, position,

@@ -1,5 +1,7 @@
 #include "KeyboardLabel.h"
 
+#include "qiro/screens/IntRange.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -10,8 +12,6 @@ namespace {
 constexpr long long kHeadCharacters = 6;
 // The text keeps 3 px from the field's left edge.
 constexpr int kLeftInset = 3;
-
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 // Draws the pieces of one part, advancing the rectangle's free edge by each piece's width.
 class PieceWriter {
@@ -28,9 +28,9 @@ public:
         pieces_.push_back(LabelPiece{text, rect_, ink, right_});
         const long long width = measure_(text);
         if (right_) {
-            rect_.right = ToInt(rect_.right - width);
+            rect_.right = ClampToIntRange(rect_.right - width);
         } else {
-            rect_.left = ToInt(rect_.left + width);
+            rect_.left = ClampToIntRange(rect_.left + width);
         }
     }
 
@@ -52,19 +52,43 @@ private:
     std::vector<LabelPiece>& pieces_;
 };
 
+// How many leading characters go: one at a time while the rest is at least as wide as the field
+// and (for an active label) fewer than the cursor index have gone. A text grows no narrower when
+// a character is added in front, so the first count at which the rest fits is found by halving
+// the range instead of measuring every shorter text in turn; the count is the same.
+long long LeadingCharactersToDrop(const std::wstring& text, long long fieldWidth, bool active, int cursor,
+                                  const std::function<int(const std::wstring&)>& measure)
+{
+    const long long length = static_cast<long long>(text.size());
+    const long long limit = active ? std::clamp<long long>(cursor, 0, length) : length;
+    auto fits = [&](long long dropped) {
+        return dropped >= length || measure(text.substr(static_cast<std::size_t>(dropped))) < fieldWidth;
+    };
+    if (fits(0)) return 0;
+    // fits(low) is false; the answer lies in (low, limit], or is limit when nothing there fits.
+    long long low = 0;
+    long long high = limit;
+    if (!fits(high)) return high;
+    while (high - low > 1) {
+        const long long middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return high;
+}
+
 } // namespace
 
 LabelLayout LayOutLabel(const std::wstring& text, const qiro::drawing::Box& rect, bool active, int cursor,
                         bool showCursor, const std::function<int(const std::wstring&)>& measure)
 {
     LabelLayout layout;
-    std::wstring shown = text;
     const long long fieldWidth = static_cast<long long>(rect.right) - rect.left;
-    long long removed = 0;
-    while (!shown.empty() && measure(shown) >= fieldWidth && (!active || removed < cursor)) {
-        shown.erase(0, 1);
-        ++removed;
-    }
+    const long long removed = LeadingCharactersToDrop(text, fieldWidth, active, cursor, measure);
+    const std::wstring shown = text.substr(static_cast<std::size_t>(removed));
     const long long remaining = static_cast<long long>(shown.size());
     const long long headLength = std::max(0LL, std::min(remaining, kHeadCharacters - removed));
     const long long cursorAt = std::max(0LL, std::min(static_cast<long long>(cursor) - removed, remaining));
@@ -75,7 +99,7 @@ LabelLayout LayOutLabel(const std::wstring& text, const qiro::drawing::Box& rect
     layout.rightAligned = rightAligned;
 
     qiro::drawing::Box free = rect;
-    free.left = ToInt(static_cast<long long>(free.left) + kLeftInset);
+    free.left = ClampToIntRange(static_cast<long long>(free.left) + kLeftInset);
     const std::wstring head = shown.substr(0, static_cast<std::size_t>(headLength));
     const std::wstring tail = shown.substr(static_cast<std::size_t>(headLength));
     const bool withCursor = active && showCursor;

@@ -2,18 +2,13 @@
 
 #include "KeyboardKeys.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/screens/IntRange.h"
 
 #include <algorithm>
 #include <climits>
 #include <cwctype>
 
 namespace qiro::screens {
-
-namespace {
-
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
-} // namespace
 
 bool SetKeyboardParameter(KeyboardParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
@@ -48,7 +43,7 @@ int TextToInt(const std::wstring& text)
     for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
         value = std::min<long long>(value * 10 + (text[i] - L'0'), 1LL << 40);
     }
-    return ToInt(negative ? -value : value);
+    return ClampToIntRange(negative ? -value : value);
 }
 
 KeyLook KeyLookOf(const KeyboardParameters& p, int key)
@@ -71,14 +66,14 @@ KeyboardFields LayOutKeyboardFields(const KeyboardParameters& p, int c9, int c10
         fieldWidth = 88;
         fields.longImage = p.longSelected != 0 ? FieldImage::LabelSelect : FieldImage::LabelDeselect;
     }
-    fields.longLeft = ToInt(longLeft);
-    fields.longText = qiro::drawing::Box{fields.longLeft, 10, ToInt(c9 + fieldWidth + 11), 40};
+    fields.longLeft = ClampToIntRange(longLeft);
+    fields.longText = qiro::drawing::Box{fields.longLeft, 10, ClampToIntRange(c9 + fieldWidth + 11), 40};
     if (fields.hasShort) {
         const long long x1 = c9 + fieldWidth + 16 + 7;
         const long long u = c10 + x1 + 3;
-        fields.shortCaptionX = ToInt(x1);
+        fields.shortCaptionX = ClampToIntRange(x1);
         fields.shortImage = p.shortSelected != 0 ? FieldImage::LabelSelect : FieldImage::LabelDeselect;
-        fields.shortText = qiro::drawing::Box{ToInt(u + 5), 10, ToInt(u + 83), 40};
+        fields.shortText = qiro::drawing::Box{ClampToIntRange(u + 5), 10, ClampToIntRange(u + 83), 40};
     }
     return fields;
 }

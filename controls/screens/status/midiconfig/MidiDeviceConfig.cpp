@@ -1,9 +1,9 @@
 #include "MidiDeviceConfig.h"
 
 #include "qiro/drawing/ListRead.h"
+#include "qiro/screens/IntRange.h"
 #include "qiro/screens/RowWindow.h"
 
-#include <algorithm>
 
 namespace qiro::screens {
 
@@ -36,15 +36,10 @@ MidiListChoice ChooseMidiList(const MidiDeviceConfigParameters& p)
 
 int FirstColumnWidth(const MidiDeviceConfigParameters& p) { return ItemOrDefault(p.columnWidths, 0); }
 
-int MidiRowCount(const std::vector<std::wstring>& column)
-{
-    return static_cast<int>(std::min<std::size_t>(column.size(), 0x7FFFFFFF));
-}
-
 std::vector<MidiTableRow> LayOutMidiTableRows(int tableTop, const std::vector<std::wstring>& firstColumn,
                                               const std::vector<std::wstring>& secondColumn, int selected)
 {
-    const int rows = MidiRowCount(firstColumn);
+    const int rows = RowCountOf(firstColumn.size());
     const RowWindowShape shape{tableTop + 1, kMidiVisibleRows, 2, 25, 50};
     const std::vector<RowSlot> slots = LayOutRowWindow(shape, selected, rows);
     // Fewer than six rows: the missing ones read "NO MIDI!" in both columns, from copies.

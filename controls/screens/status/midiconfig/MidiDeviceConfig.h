@@ -47,9 +47,6 @@ MidiListChoice ChooseMidiList(const MidiDeviceConfigParameters& parameters);
 // The width of the first column: id 1's first entry, 0 when there is none.
 int FirstColumnWidth(const MidiDeviceConfigParameters& parameters);
 
-// A list's row count, clamped to what an int holds.
-int MidiRowCount(const std::vector<std::wstring>& column);
-
 inline constexpr int kMidiVisibleRows = 6;
 inline constexpr const wchar_t* kNoMidi = L"NO MIDI!";
 

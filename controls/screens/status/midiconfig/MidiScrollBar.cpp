@@ -1,16 +1,11 @@
 #include "MidiScrollBar.h"
 
+#include "qiro/screens/IntRange.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace qiro::screens {
-
-namespace {
-
-int ToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
-
-} // namespace
 
 MidiScrollBarGeometry LayOutMidiScrollBar(const qiro::drawing::Box& bar, int total, int visible, int position)
 {
@@ -27,10 +22,10 @@ MidiScrollBarGeometry LayOutMidiScrollBar(const qiro::drawing::Box& bar, int tot
         a = top + h / 3;
         d = bar.bottom - h / 3;
     }
-    geometry.upLeft = ToInt(left - 3);
-    geometry.upTop = ToInt(top - 3);
-    geometry.downTop = ToInt(d);
-    geometry.thumbAreaTop = ToInt(a);
+    geometry.upLeft = ClampToIntRange(left - 3);
+    geometry.upTop = ClampToIntRange(top - 3);
+    geometry.downTop = ClampToIntRange(d);
+    geometry.thumbAreaTop = ClampToIntRange(a);
     if (static_cast<std::int64_t>(total) - visible < 1 || total < 2) return geometry;
 
     const std::int64_t start = a - (top - 3);
@@ -41,7 +36,7 @@ MidiScrollBarGeometry LayOutMidiScrollBar(const qiro::drawing::Box& bar, int tot
     // 128 bits: a span of 34 bits times a row of 31 cannot overflow.
     const __int128 travel = static_cast<__int128>(top + length - thumbHeight) * row;
     const std::int64_t thumbTop = start + static_cast<std::int64_t>(travel / (static_cast<std::int64_t>(total) - 1));
-    geometry.thumb = qiro::drawing::Box{bar.left, ToInt(thumbTop), bar.right, ToInt(thumbTop + thumbHeight)};
+    geometry.thumb = qiro::drawing::Box{bar.left, ClampToIntRange(thumbTop), bar.right, ClampToIntRange(thumbTop + thumbHeight)};
     return geometry;
 }
 

@@ -6,6 +6,7 @@
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/screens/CategoryTabs.h"
+#include "qiro/screens/IntRange.h"
 
 #include <climits>
 
@@ -82,7 +83,7 @@ void QiroMIDIDeviceConfigControl::Paint(HDC target, const SIZE& size)
     DrawTextInBox(dc, firstHeader, kFirstHeader, kCellFormat);
     DrawTextInBox(dc, secondHeader, kSecondHeader, kCellFormat);
 
-    DrawScrollBar(dc, kScrollBar, MidiRowCount(*currentFirstColumn), kMidiVisibleRows, currentSelection);
+    DrawScrollBar(dc, kScrollBar, RowCountOf(currentFirstColumn->size()), kMidiVisibleRows, currentSelection);
     DrawModeList(dc, list.mode);
     DrawDeviceTable(dc, kDeviceTable, list.mode);
 }

@@ -101,6 +101,7 @@ MidiEventLine LayOutMidiEventLine(const MidiEventsParameters& p, int i)
     const Box timeBox{183, line.top, 213 + 38, bottom};
     switch (ClassifyMidiEvent(line.kind)) {
     case MidiEventKind::MmcLocate:
+    case MidiEventKind::Timecode:
         line.description = Entry(p.cueDescriptions, i);
         line.firstValue = LineTime(p, i);
         line.firstValueBox = timeBox;
@@ -110,11 +111,6 @@ MidiEventLine LayOutMidiEventLine(const MidiEventsParameters& p, int i)
     case MidiEventKind::GoToCue:
         line.description = Entry(p.cueDescriptions, i);
         line.firstValue = EntryText(p.cueNumbers, i, CueNumberText);
-        break;
-    case MidiEventKind::Timecode:
-        line.description = Entry(p.cueDescriptions, i);
-        line.firstValue = LineTime(p, i);
-        line.firstValueBox = timeBox;
         break;
     case MidiEventKind::OneNumber:
         line.description = Entry(p.descriptions, i);
