@@ -27,6 +27,8 @@ constexpr COLORREF kButtonColumn = RGB(0x26, 0x26, 0x26);
 constexpr COLORREF kEvenRow = RGB(0x33, 0x33, 0x33);
 constexpr COLORREF kOddRow = RGB(0x24, 0x24, 0x24);
 constexpr UINT kLineFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER;
+// The footers and the message line sit at the top of their rectangles.
+constexpr UINT kFooterFormat = DT_LEFT | DT_SINGLELINE;
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr int kSingleLine = 1;
 constexpr int kTwoLines = 0;
@@ -125,9 +127,9 @@ void QiroClipboardLibraryScreenControl::PaintMainPanel(HDC dc)
 
     SelectLibraryFont(dc, library->GetFont(L"ShowList Names"));
     SetTextColor(dc, library->GetColor(L"White"));
-    DrawTextInBox(dc, ClipboardFooter(p.entries.size(), p.freeSpace), Box{23, 275, 254, 295}, kLineFormat);
+    DrawTextInBox(dc, ClipboardFooter(p.entries.size(), p.freeSpace), Box{23, 275, 254, 295}, kFooterFormat);
     SetTextColor(dc, kYellow);
-    DrawTextInBox(dc, p.message, Box{23, 49, 250, 69}, kLineFormat);
+    DrawTextInBox(dc, p.message, Box{23, 49, 250, 69}, kFooterFormat);
     if (IsTrue(p.showAction)) PaintButton(dc, RECT{198, 150, 241, 193}, action, 3, 7, greenButtonList, kSingleLine);
 }
 
@@ -136,7 +138,7 @@ void QiroClipboardLibraryScreenControl::PaintDrivePanel(HDC dc)
     const ClipboardParameters& p = parameters;
     SelectLibraryFont(dc, library->GetFont(L"ShowList Names"));
     SetTextColor(dc, kWhite);
-    DrawTextInBox(dc, ClipboardFooter(p.driveEntries.size(), p.driveFreeSpace), Box{476, 275, 700, 295}, kLineFormat);
+    DrawTextInBox(dc, ClipboardFooter(p.driveEntries.size(), p.driveFreeSpace), Box{476, 275, 700, 295}, kFooterFormat);
     DrawTextInBox(dc, ClipboardPath(p.driveLevel, p.driveLibraryName, p.driveTypeName), Box{476, 3, 774, 23},
                   kLineFormat);
     const std::wstring remove = DeleteLabel(p.driveLevel);
