@@ -15,7 +15,7 @@ void FillRectGreyed(HDC dc, const RECT& rect, int active, COLORREF colour)
     FillSolid(dc, rect, active == 1 ? colour : GreyOf(colour));
 }
 
-ControlBase::ControlBase(qiro::ResourceLibrary* library) : library(library) {}
+ControlBase::ControlBase(qiro::ResourceLibrary* library) : keptResources(library), library(&keptResources) {}
 
 void ControlBase::Initialise(int, int, const std::wstring& backgroundColourName)
 {
