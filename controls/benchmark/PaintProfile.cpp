@@ -38,20 +38,37 @@ struct ListTotals {
 };
 std::map<std::string, ListTotals> listTotals;
 
-// Times one call into the phase's totals.
+// Per imported function, for the lines under the phase table.
+struct FunctionTotals {
+    Phase phase = Phase::Shapes;
+    std::int64_t ticks = 0;
+    std::int64_t calls = 0;
+};
+std::map<std::string, FunctionTotals> functionTotals;
+
+// Times one call into the phase's totals (and the function's, when it has a line).
 class PhaseTimer {
 public:
-    explicit PhaseTimer(Phase phase) : phase_(static_cast<size_t>(phase)) {}
+    explicit PhaseTimer(Phase phase, FunctionTotals* function = nullptr)
+        : phase_(static_cast<size_t>(phase)), function_(function)
+    {
+    }
     ~PhaseTimer()
     {
-        totals.ticks[phase_] += stopwatch_.ElapsedTicks();
+        const std::int64_t ticks = stopwatch_.ElapsedTicks();
+        totals.ticks[phase_] += ticks;
         ++totals.calls[phase_];
+        if (function_ != nullptr) {
+            function_->ticks += ticks;
+            ++function_->calls;
+        }
     }
     PhaseTimer(const PhaseTimer&) = delete;
     PhaseTimer& operator=(const PhaseTimer&) = delete;
 
 private:
     size_t phase_;
+    FunctionTotals* function_;
     Stopwatch stopwatch_;
 };
 
@@ -93,9 +110,10 @@ template <int Tag, class Result, class... Arguments>
 struct Stub {
     static inline Result(WINAPI* real)(Arguments...) = nullptr;
     static inline Phase phase = Phase::Shapes;
+    static inline FunctionTotals* line = nullptr;
     static Result WINAPI Call(Arguments... arguments)
     {
-        const PhaseTimer timer(phase);
+        const PhaseTimer timer(phase, line);
         return real(arguments...);
     }
 };
@@ -108,6 +126,8 @@ void Route(HMODULE module, const char* name, Phase phase, Result(WINAPI*)(Argume
     if (slot == nullptr) return;
     if (S::real == nullptr) S::real = reinterpret_cast<Result(WINAPI*)(Arguments...)>(*slot);
     S::phase = phase;
+    S::line = &functionTotals[name];
+    S::line->phase = phase;
     Patch(slot, reinterpret_cast<void*>(&S::Call));
 }
 
@@ -118,6 +138,20 @@ BOOL WINAPI TimedDeleteObject(HGDIOBJ object)
 {
     const PhaseTimer timer(GetObjectType(object) == OBJ_BITMAP ? Phase::Surface : Phase::Objects);
     return realDeleteObject(object);
+}
+
+// SelectObject by the kind of object selected: fonts cost far more than pens under Wine.
+HGDIOBJ(WINAPI* realSelectObject)(HDC, HGDIOBJ) = nullptr;
+HGDIOBJ WINAPI TimedSelectObject(HDC dc, HGDIOBJ object)
+{
+    static FunctionTotals* const lines[] = {&functionTotals["SelectObject (font)"],
+                                            &functionTotals["SelectObject (pen)"],
+                                            &functionTotals["SelectObject (brush)"],
+                                            &functionTotals["SelectObject (other)"]};
+    const DWORD type = GetObjectType(object);
+    FunctionTotals* line = type == OBJ_FONT ? lines[0] : type == OBJ_PEN ? lines[1] : type == OBJ_BRUSH ? lines[2] : lines[3];
+    const PhaseTimer timer(Phase::Shapes, line);
+    return realSelectObject(dc, object);
 }
 
 #define QIRO_ROUTE(name, phase) Route<__COUNTER__>(module, #name, phase, &name)
@@ -151,13 +185,16 @@ void RouteControlImports(HMODULE module)
     QIRO_ROUTE(LineTo, Phase::Shapes);
     QIRO_ROUTE(Polygon, Phase::Shapes);
     QIRO_ROUTE(Rectangle, Phase::Shapes);
-    QIRO_ROUTE(SelectObject, Phase::Shapes);
     QIRO_ROUTE(SetTextColor, Phase::Shapes);
     QIRO_ROUTE(SetBkMode, Phase::Shapes);
     QIRO_ROUTE(SetBkColor, Phase::Shapes);
     QIRO_ROUTE(GetStockObject, Phase::Shapes);
     QIRO_ROUTE(SetDCBrushColor, Phase::Shapes);
     QIRO_ROUTE(SetDCPenColor, Phase::Shapes);
+    if (void** slot = ImportSlot(module, "SelectObject")) {
+        if (realSelectObject == nullptr) realSelectObject = reinterpret_cast<HGDIOBJ(WINAPI*)(HDC, HGDIOBJ)>(*slot);
+        Patch(slot, reinterpret_cast<void*>(&TimedSelectObject));
+    }
     if (void** slot = ImportSlot(module, "DeleteObject")) {
         if (realDeleteObject == nullptr) realDeleteObject = reinterpret_cast<BOOL(WINAPI*)(HGDIOBJ)>(*slot);
         Patch(slot, reinterpret_cast<void*>(&TimedDeleteObject));
@@ -270,6 +307,7 @@ void PrintPaintProfile(const std::wstring& library, const std::wstring& sceneFil
     control.Draw(canvas.dc(), scene.width(), scene.height(), false);
     totals = PhaseTotals{};
     listTotals.clear();
+    for (auto& [name, line] : functionTotals) line = FunctionTotals{line.phase, 0, 0};
     std::int64_t profiled = 0;
     for (int i = 0; i < draws; ++i) {
         Stopwatch stopwatch;
@@ -292,6 +330,12 @@ void PrintPaintProfile(const std::wstring& library, const std::wstring& sceneFil
     const double rest = (static_cast<double>(profiled) - static_cast<double>(seen)) / draws;
     std::printf("  %-22s %8s %10.1f %6.1f%%\n", "control's own code", "", rest * us,
                 perPaint > 0 ? 100.0 * rest / perPaint : 0.0);
+    for (const auto& [name, line] : functionTotals) {
+        if (line.calls == 0) continue;
+        std::printf("    %-22s %-42s %6.1f calls %9.1f us\n", kPhaseNames[static_cast<size_t>(line.phase)],
+                    name.c_str(), static_cast<double>(line.calls) / draws,
+                    static_cast<double>(line.ticks) / draws * us);
+    }
     for (const auto& [name, line] : listTotals) {
         std::printf("    image list %-52s %6.1f calls %9.1f us\n", name.c_str(),
                     static_cast<double>(line.calls) / draws, static_cast<double>(line.ticks) / draws * us);
