@@ -26,12 +26,16 @@ MemoryDC::MemoryDC(HDC target, const RECT& rect)
 MemoryDC::~MemoryDC()
 {
     if (memory != nullptr) {
-        SetViewportOrgEx(memory, 0, 0, nullptr);
+        // Back to the first settings before the copy, so nothing the paint left changes it.
+        if (savedState != 0) {
+            RestoreDC(memory, savedState);
+        } else {
+            SetViewportOrgEx(memory, 0, 0, nullptr);
+        }
         if (surface->Bitmap() != nullptr) {
             BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory, 0, 0,
                    SRCCOPY);
         }
-        if (savedState != 0) RestoreDC(memory, savedState);
     }
     SelectClipRgn(target, nullptr);
 }
