@@ -2,16 +2,21 @@
 // the same area. Each control comes with a scene (the render tool's format); every parameter and
 // Initialise of the scene is applied, then Draw is timed N times into a 32-bit DIB.
 //
-//   QiroControlBenchmark [--draws N] [--resources <dir>] [--profile] [<control.dll> <scene file>]...
+//   QiroControlBenchmark [--draws N] [--frames N] [--resources <dir>] [--profile] [--page]
+//                        [--page-picture <file.png>] [<control.dll> <scene file>]...
 //
-// Without a control on the command line it runs the controls built with it. Prints one line
-// per control: median microseconds per Draw, median per BitBlt, and their ratio. --profile adds
-// a table per control of where a paint's time goes.
+// Without a control on the command line it runs the controls built with it and then the
+// strip-screen page (64 level cells and an EQ curve on one 1280 x 800 page, --frames frames);
+// --page adds the page to controls given on the command line. Prints one line per control:
+// median microseconds per Draw, median per BitBlt, and their ratio; one line for the page: the
+// median frame, one BitBlt of the page, and their ratio. --profile adds a table per control of
+// where a paint's time goes; --page-picture writes the page as drawn.
 
 #include "BenchmarkTiming.h"
 #include "CommandLine.h"
 #include "PaintProfile.h"
 #include "SceneControl.h"
+#include "StripScreenPage.h"
 #include "controlslibrary/ControlsLibrary.h"
 #include "qiro/Stopwatch.h"
 #include "qiro_testkit/Canvas.h"
@@ -51,7 +56,10 @@ void RunCase(const BenchmarkCase& benchmark, qiro::ResourceLibrary& library, int
 int Run(const std::vector<std::wstring>& args)
 {
     int draws = 2000;
+    int frames = 300;
     bool profile = false;
+    bool page = false;
+    std::wstring pagePicture;
     std::wstring resources = QIRO_DEMO_RESOURCES_W;
     std::vector<std::wstring> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -59,20 +67,29 @@ int Run(const std::vector<std::wstring>& args)
             draws = std::max(1, std::stoi(args[++i]));
         } else if (args[i] == L"--resources" && i + 1 < args.size()) {
             resources = args[++i];
+        } else if (args[i] == L"--frames" && i + 1 < args.size()) {
+            frames = std::max(1, std::stoi(args[++i]));
         } else if (args[i] == L"--profile") {
             profile = true;
+        } else if (args[i] == L"--page") {
+            page = true;
+        } else if (args[i] == L"--page-picture" && i + 1 < args.size()) {
+            pagePicture = args[++i];
         } else {
             positional.push_back(args[i]);
         }
     }
     if (positional.size() % 2 != 0) {
-        std::cerr << "usage: QiroControlBenchmark [--draws N] [--resources <dir>] [--profile] [<control.dll> <scene "
-                     "file>]...\n";
+        std::cerr << "usage: QiroControlBenchmark [--draws N] [--frames N] [--resources <dir>] [--profile] [--page] "
+                     "[--page-picture <file.png>] [<control.dll> <scene file>]...\n";
         return 2;
     }
     std::vector<BenchmarkCase> cases;
     for (size_t i = 0; i < positional.size(); i += 2) cases.push_back({positional[i], positional[i + 1]});
-    if (cases.empty()) cases = {QIRO_BENCHMARK_CASES};
+    if (cases.empty()) {
+        cases = {QIRO_BENCHMARK_CASES};
+        page = true;
+    }
 
     controlslibrary::ControlsLibrary library;
     if (!library.Create(resources, L"Ky6")) std::cerr << "the resources did not load completely\n";
@@ -82,6 +99,15 @@ int Run(const std::vector<std::wstring>& args)
             RunCase(benchmark, library, draws);
         } catch (const std::exception& error) {
             std::cerr << error.what() << "\n";
+            ok = false;
+        }
+    }
+    if (page) {
+        try {
+            benchmark::RunStripScreenPage({QIRO_PAGE_LEVEL_CONTROL_W, QIRO_PAGE_EQ_CURVE_CONTROL_W, QIRO_PAGE_EQ_CURVE_SCENE_W},
+                                          library, frames, pagePicture);
+        } catch (const std::exception& error) {
+            std::cerr << "strip-screen page: " << error.what() << "\n";
             ok = false;
         }
     }
