@@ -184,6 +184,8 @@ void RouteControlImports(HMODULE module)
     QIRO_ROUTE(MoveToEx, Phase::Shapes);
     QIRO_ROUTE(LineTo, Phase::Shapes);
     QIRO_ROUTE(Polygon, Phase::Shapes);
+    QIRO_ROUTE(PolyPolyline, Phase::Shapes);
+    QIRO_ROUTE(Polyline, Phase::Shapes);
     QIRO_ROUTE(Rectangle, Phase::Shapes);
     QIRO_ROUTE(SetTextColor, Phase::Shapes);
     QIRO_ROUTE(SetBkMode, Phase::Shapes);

@@ -4,6 +4,8 @@
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/ScreenDrawing.h"
 
+#include <vector>
+
 using namespace qiro::eqcurve;
 
 namespace {
@@ -144,7 +146,15 @@ void QiroEQCurveControl::DrawCurve(HDC dc, const Box& area)
 void QiroEQCurveControl::DrawStrokes(HDC dc, const std::vector<double>& values, const Box& area)
 {
     if (!parameters.strokes) return;
-    for (const Stroke& stroke : CurveStrokes(values, area, parameters.range, parameters.strokePitch)) {
-        Line(dc, stroke.x, stroke.from, stroke.x, stroke.to);
+    // All strokes in one call: a line per stroke cost two GDI calls, and a curve has hundreds.
+    const std::vector<Stroke> strokes = CurveStrokes(values, area, parameters.range, parameters.strokePitch);
+    if (strokes.empty()) return;
+    std::vector<POINT> ends;
+    ends.reserve(strokes.size() * 2);
+    for (const Stroke& stroke : strokes) {
+        ends.push_back(POINT{stroke.x, stroke.from});
+        ends.push_back(POINT{stroke.x, stroke.to});
     }
+    const std::vector<DWORD> pointsPerStroke(strokes.size(), 2);
+    PolyPolyline(dc, ends.data(), pointsPerStroke.data(), static_cast<DWORD>(strokes.size()));
 }
