@@ -6,8 +6,9 @@
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour)
 {
-    const qiro::Brush brush = qiro::MakeSolidBrush(colour);
-    if (brush) FillRect(dc, &rect, brush.get());
+    // The device context's own brush in that colour: no brush is made and deleted for a fill.
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void FillRectGreyed(HDC dc, const RECT& rect, int active, COLORREF colour)
