@@ -123,6 +123,8 @@ void QiroTavloStatusScreenControl::PaintDeviceRows(HDC dc)
         FillSolid(dc, ToRect(row.fill), black);
         SetTextColor(dc, row.active ? white : grey);
         for (std::size_t c = 0; c < row.cellBoxes.size(); ++c) {
+            // An empty cell (a row past the data, a column without texts) has nothing to draw.
+            if (row.cellTexts[c].empty()) continue;
             DrawTextInBox(dc, row.cellTexts[c], row.cellBoxes[c],
                           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         }
