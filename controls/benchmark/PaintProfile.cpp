@@ -31,26 +31,24 @@ struct PhaseTotals {
 
 PhaseTotals totals;
 
-// Image-list draws by list name and kind of draw, for the lists that cost the most.
-struct ListTotals {
+// Time and calls of one line of the tables under the phases.
+struct CallTotals {
     std::int64_t ticks = 0;
     std::int64_t calls = 0;
 };
-std::map<std::string, ListTotals> listTotals;
+// Image-list draws by list name and kind of draw.
+std::map<std::string, CallTotals> listTotals;
 
-// Per imported function, for the lines under the phase table.
-struct FunctionTotals {
+// Per imported function, with the phase it counts in.
+struct FunctionTotals : CallTotals {
     Phase phase = Phase::Shapes;
-    std::int64_t ticks = 0;
-    std::int64_t calls = 0;
 };
 std::map<std::string, FunctionTotals> functionTotals;
 
 // Times one call into the phase's totals (and the function's, when it has a line).
 class PhaseTimer {
 public:
-    explicit PhaseTimer(Phase phase, FunctionTotals* function = nullptr)
-        : phase_(static_cast<size_t>(phase)), function_(function)
+    explicit PhaseTimer(Phase phase, CallTotals* line = nullptr) : phase_(static_cast<size_t>(phase)), line_(line)
     {
     }
     ~PhaseTimer()
@@ -58,9 +56,9 @@ public:
         const std::int64_t ticks = stopwatch_.ElapsedTicks();
         totals.ticks[phase_] += ticks;
         ++totals.calls[phase_];
-        if (function_ != nullptr) {
-            function_->ticks += ticks;
-            ++function_->calls;
+        if (line_ != nullptr) {
+            line_->ticks += ticks;
+            ++line_->calls;
         }
     }
     PhaseTimer(const PhaseTimer&) = delete;
@@ -68,7 +66,7 @@ public:
 
 private:
     size_t phase_;
-    FunctionTotals* function_;
+    CallTotals* line_;
     Stopwatch stopwatch_;
 };
 
@@ -203,44 +201,24 @@ void RouteControlImports(HMODULE module)
     }
 }
 
-// Adds one draw of a list to its line of the per-list table.
-class ListTimer {
-public:
-    explicit ListTimer(ListTotals& line) : line_(line) {}
-    ~ListTimer()
-    {
-        line_.ticks += stopwatch_.ElapsedTicks();
-        ++line_.calls;
-    }
-    ListTimer(const ListTimer&) = delete;
-    ListTimer& operator=(const ListTimer&) = delete;
-
-private:
-    ListTotals& line_;
-    Stopwatch stopwatch_;
-};
-
 class TimedImageList : public qiro::ImageList {
 public:
     TimedImageList(qiro::ImageList& list, const std::wstring& name) : list_(list), name_(qiro::narrow(name)) {}
     virtual ~TimedImageList() = default;
     void DrawImage(HDC dc, int index, const POINT& at, UINT style) override
     {
-        const PhaseTimer timer(Phase::Images);
-        const ListTimer line(listTotals[name_ + " (plain)"]);
+        const PhaseTimer timer(Phase::Images, &listTotals[name_ + " (plain)"]);
         list_.DrawImage(dc, index, at, style);
     }
     void DrawImageEx(HDC dc, int index, const POINT& at, COLORREF background, COLORREF foreground,
                      UINT style) override
     {
-        const PhaseTimer timer(Phase::Images);
-        const ListTimer line(listTotals[name_ + " (ex)"]);
+        const PhaseTimer timer(Phase::Images, &listTotals[name_ + " (ex)"]);
         list_.DrawImageEx(dc, index, at, background, foreground, style);
     }
     void DrawImageAlpha(HDC dc, int index, const POINT& at) override
     {
-        const PhaseTimer timer(Phase::Images);
-        const ListTimer line(listTotals[name_ + " (alpha)"]);
+        const PhaseTimer timer(Phase::Images, &listTotals[name_ + " (alpha)"]);
         list_.DrawImageAlpha(dc, index, at);
     }
     bool Is32Bit() override
@@ -309,7 +287,7 @@ void PrintPaintProfile(const std::wstring& library, const std::wstring& sceneFil
     control.Draw(canvas.dc(), scene.width(), scene.height(), false);
     totals = PhaseTotals{};
     listTotals.clear();
-    for (auto& [name, line] : functionTotals) line = FunctionTotals{line.phase, 0, 0};
+    for (auto& [name, line] : functionTotals) static_cast<CallTotals&>(line) = CallTotals{};
     std::int64_t profiled = 0;
     for (int i = 0; i < draws; ++i) {
         Stopwatch stopwatch;
