@@ -23,8 +23,6 @@ public:
     COLORREF GetColor(const std::wstring& name) override;
     HFONT GetFont(const std::wstring& name) override;
 
-    ResourceLibrary* Library() const { return library_; }
-
 private:
     ResourceLibrary* library_;
     std::unordered_map<std::wstring, ImageList*> imageLists_;

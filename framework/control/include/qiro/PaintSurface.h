@@ -35,7 +35,6 @@ public:
     // context, or null when no device context can be made. With a size of 0 or less, or when
     // the bitmap cannot be made, the context draws into nothing and Bitmap() is null.
     HDC Prepare(HDC target, int width, int height);
-    HDC Context() const { return memory_; }
     HBITMAP Bitmap() const { return bitmap_.get(); }
     // How many bitmaps were made so far (for the tests of keeping).
     int BitmapsMade() const { return bitmapsMade_; }
