@@ -188,7 +188,11 @@ RECT QiroClipboardLibraryScreenControl::PaintList(HDC dc, const std::vector<std:
     RECT middle = rect;
     // Nothing of a row leaves the list, whatever the name width.
     const qiro::drawing::ClipGuard clip(dc, rect);
-    for (const ClipboardRow& row : LayOutClipboardList(entries, shape)) {
+    // Row backgrounds first, then the names, then the times: the cells of a row never overlap,
+    // so the picture is the one of drawing row by row, with a font selection per pass instead
+    // of two per row.
+    const std::vector<ClipboardRow> rows = LayOutClipboardList(entries, shape);
+    for (const ClipboardRow& row : rows) {
         if (row.middle) {
             DrawListImageAlpha(rowSelect, dc, 0, POINT{row.row.left, row.row.top});
             middle = ToRect(row.row);
@@ -196,16 +200,26 @@ RECT QiroClipboardLibraryScreenControl::PaintList(HDC dc, const std::vector<std:
         } else {
             FillSolid(dc, ToRect(row.row), row.sequenceIndex % 2 == 0 ? kEvenRow : kOddRow);
         }
-        SelectLibraryFont(dc, row.italic ? italic : names);
+    }
+    HFONT selected = nullptr;
+    for (const ClipboardRow& row : rows) {
+        if (!row.nameCell) continue;
+        const HFONT font = row.italic ? italic : names;
+        if (font != selected) {
+            SelectLibraryFont(dc, font);
+            selected = font;
+        }
         SetTextColor(dc, NameColourOf(row.colour));
         if (row.onWhite) {
             SetBkMode(dc, OPAQUE);
             SetBkColor(dc, kWhite);
         }
-        if (row.nameCell) DrawTextInBox(dc, row.name, *row.nameCell, DT_LEFT | kCellFormat);
+        DrawTextInBox(dc, row.name, *row.nameCell, DT_LEFT | kCellFormat);
         SetBkMode(dc, TRANSPARENT);
-        SelectLibraryFont(dc, times);
-        SetTextColor(dc, white);
+    }
+    SelectLibraryFont(dc, times);
+    SetTextColor(dc, white);
+    for (const ClipboardRow& row : rows) {
         if (row.timeCell) DrawTextInBox(dc, row.time, *row.timeCell, DT_CENTER | kCellFormat);
     }
     return middle;

@@ -43,17 +43,18 @@ void QiroMIDIEventsListControl::Paint(HDC target, const SIZE& size)
     FillSolid(dc, kList, RGB(0, 0, 0));
     DrawBevel(dc, kList, true);
     SetBkMode(dc, TRANSPARENT);
-    for (int i = 0; i < kMidiEventLines; ++i) PaintLine(dc, LayOutMidiEventLine(parameters, i));
+    HFONT selected = nullptr;
+    for (int i = 0; i < kMidiEventLines; ++i) PaintLine(dc, LayOutMidiEventLine(parameters, i), selected);
 }
 
-void QiroMIDIEventsListControl::PaintLine(HDC dc, const MidiEventLine& line)
+void QiroMIDIEventsListControl::PaintLine(HDC dc, const MidiEventLine& line, HFONT& selected)
 {
-    if (line.highlighted) {
-        SetTextColor(dc, kHighlight);
-        SelectLibraryFont(dc, library->GetFont(L"MIDI EventsList big"));
-    } else {
-        SetTextColor(dc, library->GetColor(L"White"));
-        SelectLibraryFont(dc, library->GetFont(L"MIDI EventsList"));
+    SetTextColor(dc, line.highlighted ? kHighlight : library->GetColor(L"White"));
+    // Lines of the same font share one selection.
+    const HFONT font = library->GetFont(line.highlighted ? L"MIDI EventsList big" : L"MIDI EventsList");
+    if (font != selected) {
+        SelectLibraryFont(dc, font);
+        selected = font;
     }
     const int bottom = line.top + 12;
     DrawTextInBox(dc, line.number, Box{7, line.top, 20, bottom}, DT_RIGHT | DT_SINGLELINE);

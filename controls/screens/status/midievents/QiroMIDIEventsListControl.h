@@ -19,7 +19,8 @@ public:
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override;
 
 private:
-    void PaintLine(HDC dc, const qiro::screens::MidiEventLine& line);
+    // selected: the font the device context holds, kept across the lines.
+    void PaintLine(HDC dc, const qiro::screens::MidiEventLine& line, HFONT& selected);
 
     qiro::screens::MidiEventsParameters parameters;
 };
