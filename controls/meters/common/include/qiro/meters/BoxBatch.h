@@ -1,13 +1,13 @@
 #pragma once
 
-// Fills many small boxes with few GDI calls: a meter lights hundreds of segments per paint, and
-// under Wine each fill costs about half a microsecond however small it is. The boxes of one
-// colour become one region, filled once. The boxes of a batch must not overlap (the order of
+// Fills many small boxes with few GDI objects: a meter fills hundreds of segments per paint.
+// Under Wine one FillRect costs several times what a pattern copy with a brush already selected
+// costs (and a region of many boxes filled at once costs more still), so the boxes of one colour
+// are copied with one brush, selected once. The boxes of a batch must not overlap (the order of
 // the colours would then decide); the caller fills a batch before drawing over its boxes.
 
 #include "qiro/drawing/Box.h"
 
-#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -27,7 +27,6 @@ private:
         std::vector<RECT> rects;
     };
     std::vector<Group> groups;
-    std::vector<unsigned char> regionData;
 };
 
 } // namespace qiro::meters
