@@ -4,6 +4,7 @@
 #include "qiro/meters/FieldSize.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
+#include "qiro/meters/CornerText.h"
 
 using namespace qiro::meters;
 using namespace qiro::meters::bridge;
@@ -13,10 +14,7 @@ namespace {
 
 constexpr COLORREF kBorder = RGB(0x3B, 0x3B, 0x3B);
 
-void TextAtCorner(HDC dc, const TextAt& at)
-{
-    qiro::drawing::DrawTextInBox(dc, at.text, Box{at.x, at.y, at.x, at.y}, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
-}
+void TextAtCorner(HDC dc, const TextAt& at) { DrawTextAtCorner(dc, at.text, at.x, at.y); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "qiro/MemoryDC.h"
 #include "qiro/meters/FieldSize.h"
 #include "qiro/drawing/GdiText.h"
+#include "qiro/meters/CornerText.h"
 
 using namespace qiro::meters;
 using namespace qiro::meters::multirow;
@@ -13,10 +14,7 @@ namespace {
 constexpr COLORREF kGreen = 0x01E38C;
 constexpr COLORREF kYellow = 0x00DCFA;
 
-void TextAtCorner(HDC dc, const wchar_t* text, const TextAt& at)
-{
-    qiro::drawing::DrawTextInBox(dc, text, Box{at.x, at.y, at.x, at.y}, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
-}
+void TextAtCorner(HDC dc, const std::wstring& text, const TextAt& at) { DrawTextAtCorner(dc, text, at.x, at.y); }
 
 COLORREF Lit(SegmentLight light) { return light == SegmentLight::Green ? kGreen : kYellow; }
 
@@ -74,7 +72,7 @@ void Qiro2x8MeterControl::PaintHeaders(HDC dc, const RowsLayout& layout)
         const RowHeader& header = layout.headers[static_cast<size_t>(row)];
         SetTextColor(dc, values.selected != 0 ? black : white);
         qiro::drawing::SelectLibraryFont(dc, labelFont);
-        TextAtCorner(dc, values.title.c_str(), header.title);
+        TextAtCorner(dc, values.title, header.title);
         qiro::drawing::SelectLibraryFont(dc, bussesFont);
         TextAtCorner(dc, L"0", header.zero);
         FillSolid(dc, ToRect(header.line), fieldDark);
