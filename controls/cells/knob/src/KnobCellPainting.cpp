@@ -94,4 +94,11 @@ void PaintImage(HDC dc, qiro::ImageList* list, int index, Point at)
     DrawListImageAlpha(list, dc, index, POINT{at.x, at.y});
 }
 
+void DrawFixedValue(HDC dc, qiro::ResourceLibrary* library, const RECT& rect, double value, const std::wstring& unit,
+                    bool withSign, int fieldWidth, int decimals, int rightAligned, bool unitAtBottom)
+{
+    qiro::drawing::DrawValueWithUnit(dc, library, rect, FormatFixed(value, withSign, fieldWidth, decimals), unit,
+                                     rightAligned, unitAtBottom);
+}
+
 } // namespace qiro::cells

@@ -77,4 +77,9 @@ void PaintFunctionGroup(HDC dc, const Box& box, const std::wstring& text, HFONT 
 // Image `index` of list with per-pixel alpha at the point; nothing for a null list.
 void PaintImage(HDC dc, qiro::ImageList* list, int index, Point at);
 
+// FormatFixed(value, withSign, fieldWidth, decimals) with its unit, right aligned when
+// rightAligned is not 0; the unit beside the value or at the bottom.
+void DrawFixedValue(HDC dc, qiro::ResourceLibrary* library, const RECT& rect, double value, const std::wstring& unit,
+                    bool withSign, int fieldWidth, int decimals, int rightAligned, bool unitAtBottom);
+
 } // namespace qiro::cells
