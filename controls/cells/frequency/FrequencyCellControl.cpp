@@ -1,0 +1,69 @@
+#include "FrequencyCellControl.h"
+
+#include "qiro/MemoryDC.h"
+#include "qiro/cells/KnobCell.h"
+#include "qiro/cells/KnobCellPainting.h"
+#include "qiro/cells/KnobCellValues.h"
+#include "qiro/drawing/GdiText.h"
+
+using namespace qiro::cells;
+using qiro::drawing::ToRect;
+
+FrequencyCellControl::FrequencyCellControl(qiro::ResourceLibrary* library, FrequencyCellKind kind)
+    : ControlBase(library), parameters(kind)
+{
+}
+
+void FrequencyCellControl::Initialise(int width, int height)
+{
+    const FrequencyCellParameters& p = parameters;
+    InitialiseCell(*this, width, height,
+                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
+                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+}
+
+bool FrequencyCellControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
+{
+    return cell != nullptr && SetFrequencyParameter(parameters, id, *cell);
+}
+
+void FrequencyCellControl::Paint(HDC target, const SIZE& size)
+{
+    const FrequencyCellParameters& p = parameters;
+    const RECT rect = ToRect(CellPaintBox(size.cx, size.cy));
+    MemoryDC dc(target, rect);
+    // No forced-inactive flag.
+    PaintCellBackground(*this, dc, rect, p.backgroundImages, PaintActive(p.enabled, 0));
+    DrawValueText(dc, rect);
+    PaintStatusImage(dc, library, *this,
+                     {.index = p.statusImage,
+                      .activeList = p.statusListActive,
+                      .inactiveList = p.statusListInactive,
+                      .active = LabelActive(p.enabled, 0),
+                      .blackArea = true,
+                      .at = kKnobStatusImageAt});
+    const SwitchStep key{.shown = HasSwitchState(p.switchState),
+                         .state = p.switchState,
+                         .asImage = p.switchAsImage,
+                         .onLabel = p.switchOnLabel,
+                         .offLabel = p.switchOffLabel,
+                         .baseColour = p.baseColour,
+                         .keyActive = p.keyActive == 1,
+                         .keyMarked = p.keyCopyMark > 0};
+    if (p.kind == FrequencyCellKind::Quell) {
+        PaintSwitch(dc, rect, library, *this, key, {kSwitchImageAt, kSecondSwitchImageAt});
+    } else {
+        PaintSwitch(dc, rect, library, *this, key);
+    }
+}
+
+void FrequencyCellControl::DrawValueText(HDC dc, const RECT& rect)
+{
+    const FrequencyCellParameters& p = parameters;
+    const bool labelActive = LabelActive(p.enabled, 0);
+    const std::wstring indication = IndicationColourName(p.baseColour);
+    PaintCellDescription(dc, library, rect, p.description, p.subDescription, indication, labelActive,
+                         p.descriptionCopyMark > 0, p.descriptionIsolationMark > 0);
+    PaintCellValue(dc, library, kRightValueBox, FrequencyText(p.frequency));
+    if (p.kind == FrequencyCellKind::Quell) PaintFunctionGroupLabel(dc, library, p.functionGroup, indication, labelActive);
+}

@@ -1,0 +1,76 @@
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include "qiro/drawing/CellDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <string>
+
+namespace qiro_knob_testing {
+
+void AddCellResources(qiro_testkit::FakeResourceLibrary& library)
+{
+    library.setColour(L"EQ Mid", kBackground);
+    library.setColour(L"EQ Indication", kIndication);
+    library.setColour(L"EQ Bright", kBright);
+    library.setColour(L"Black", kBlack);
+    library.setColour(L"White", kWhite);
+    library.setColour(L"Copy Paste Yellow", kYellow);
+    library.setColour(L"Isolation", kIsolation);
+    library.setFont(L"Value", L"Liberation Sans", 16, true);
+    library.setFont(L"Field Description", L"Liberation Sans", 12, true);
+}
+
+std::unique_ptr<qiro_testkit::Canvas> DrawCell(qiro::Control& control)
+{
+    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, RGB(0xFF, 0x00, 0xFF));
+    control.Draw(canvas->dc(), kWidth, kHeight, false);
+    return canvas;
+}
+
+std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceLibrary& library, COLORREF background,
+                                                     const std::optional<qiro::cells::CellValueText>& value,
+                                                     const RECT& box)
+{
+    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, background);
+    if (value) qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, box, value->text, value->unit, value->layout, false);
+    return canvas;
+}
+
+std::vector<int> IdRange(int first, int last)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table)
+{
+    const auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const std::wstring text = L"x";
+    const double number = 1.5;
+    const std::vector<int> ints{1};
+    const std::vector<double> doubles{1.0};
+    const std::vector<std::wstring> texts{L"x"};
+    const std::list<std::wstring> textList{L"x"};
+    std::vector<int> ids = IdRange(-20, 400);
+    ids.insert(ids.end(), {-32768, 32767});
+    for (int id : ids) {
+        SCOPED_TRACE(testing::Message() << "id " << id);
+        const auto key = static_cast<std::int16_t>(id);
+        const bool accepted = has(table.accepted, id);
+        const bool isString = accepted && has(table.stringIds, id);
+        const bool isDouble = accepted && has(table.doubleIds, id);
+        EXPECT_EQ(set(key, qiro::ValueCell(text)), isString);
+        EXPECT_EQ(set(key, qiro::ValueCell(number)), isDouble);
+        EXPECT_EQ(set(key, qiro::ValueCell(3)), accepted && !isString && !isDouble);
+        EXPECT_FALSE(set(key, qiro::ValueCell(ints)));
+        EXPECT_FALSE(set(key, qiro::ValueCell(doubles)));
+        EXPECT_FALSE(set(key, qiro::ValueCell(texts)));
+        EXPECT_FALSE(set(key, qiro::ValueCell(textList)));
+    }
+}
+
+} // namespace qiro_knob_testing
