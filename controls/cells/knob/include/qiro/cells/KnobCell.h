@@ -21,10 +21,13 @@ struct Point {
 inline constexpr Box kValueBox{4, 16, 54, 32};
 // Where the cells that show their value right aligned at the top right put it.
 inline constexpr Box kRightValueBox{52, 5, 97, 19};
+// The effect frequency cell's value, wider and higher up.
+inline constexpr Box kFxValueBox{36, 2, 98, 18};
 inline constexpr Box kFunctionGroupBox{4, 49, 54, 67};
 inline constexpr Point kStatusImageAt{57, 2};
 // The status image of the frequency, bandwidth/Q, pan and gate filter cells, over the knob.
 inline constexpr Point kKnobStatusImageAt{7, 20};
+inline constexpr Point kFxStatusImageAt{6, 20};
 inline constexpr Point kSwitchImageAt{3, 67};
 // A second switch image, right of the cell, for a cell drawn across two columns.
 inline constexpr Point kSecondSwitchImageAt{103, 67};
