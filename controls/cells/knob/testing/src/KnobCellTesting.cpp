@@ -39,6 +39,15 @@ std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceL
     return canvas;
 }
 
+std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeResourceLibrary& library,
+                                                           COLORREF background, const std::wstring& description)
+{
+    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, background);
+    qiro::drawing::DrawFieldDescription(canvas->dc(), &library, RECT{0, 0, kWidth + 1, kHeight}, description, L"",
+                                        L"EQ Indication", 1, false, false, false);
+    return canvas;
+}
+
 std::vector<int> IdRange(int first, int last)
 {
     std::vector<int> ids;

@@ -28,6 +28,8 @@ inline constexpr Point kStatusImageAt{57, 2};
 // The status image of the frequency, bandwidth/Q, pan and gate filter cells, over the knob.
 inline constexpr Point kKnobStatusImageAt{7, 20};
 inline constexpr Point kFxStatusImageAt{6, 20};
+// The ratio cell's status image, beside its value.
+inline constexpr Point kRatioStatusImageAt{48, 5};
 inline constexpr Point kSwitchImageAt{3, 67};
 // A second switch image, right of the cell, for a cell drawn across two columns.
 inline constexpr Point kSecondSwitchImageAt{103, 67};

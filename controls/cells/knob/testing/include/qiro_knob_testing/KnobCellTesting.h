@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -41,6 +42,10 @@ std::unique_ptr<qiro_testkit::Canvas> DrawCell(qiro::Control& control);
 std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceLibrary& library, COLORREF background,
                                                      const std::optional<qiro::cells::CellValueText>& value,
                                                      const RECT& box);
+
+// A canvas of the background colour with only the description drawn (active, "EQ Indication").
+std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeResourceLibrary& library,
+                                                           COLORREF background, const std::wstring& description);
 
 // A parameter table: the accepted ids and which take a string or a double (the others an int).
 struct ParameterTable {
