@@ -5,6 +5,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:?build dir}"
 out="${2:-$build/pictures/bandwidth}"
-for control in QiroQuellBwOctControl QiroQuellQControl; do
+for control in QiroQuellBwOctControl QiroBwOctControl QiroQuellQControl; do
   "$here/../../../screens/common/render-scenes.sh" "$control" "$here" bandwidth "$build" "$out/$control"
 done
