@@ -34,6 +34,12 @@ inline constexpr Point kSwitchImageAt{3, 67};
 // A second switch image, right of the cell, for a cell drawn across two columns.
 inline constexpr Point kSecondSwitchImageAt{103, 67};
 inline constexpr Point kBandMarkerAt{34, 48};
+// The dynamic-EQ band meters: the level cell's relative meter at the top right; the
+// compressor/expander cell's 17 segments, one every 5 px from (8, 28), and its status image.
+inline constexpr Point kRelativeMeterAt{87, 2};
+inline constexpr Point kBipolarMeterAt{8, 28};
+inline constexpr int kBipolarSegmentStep = 5;
+inline constexpr Point kCompExpStatusImageAt{8, 40};
 
 // A knob cell paints one pixel wider than its size.
 constexpr Box CellPaintBox(int width, int height) { return Box{0, 0, width + 1, height}; }
