@@ -20,9 +20,7 @@ BandwidthCellControl::BandwidthCellControl(qiro::ResourceLibrary* library) : Con
 void BandwidthCellControl::Initialise(int width, int height)
 {
     const BandwidthCellParameters& p = parameters;
-    InitialiseCell(*this, width, height,
-                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, p.backgroundSuffix);
 }
 
 bool BandwidthCellControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -45,22 +43,13 @@ void BandwidthCellControl::Paint(HDC target, const SIZE& size)
                       .active = LabelActive(p.enabled, 0),
                       .blackArea = true,
                       .at = kKnobStatusImageAt});
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = HasSwitchState(p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = p.keyCopyMark > 0});
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), p.keyCopyMark > 0));
 }
 
 void BandwidthCellControl::DrawValueText(HDC dc, const RECT& rect)
 {
     const BandwidthCellParameters& p = parameters;
-    PaintCellDescription(dc, library, rect, p.description, p.subDescription, IndicationColourName(p.baseColour),
-                         LabelActive(p.enabled, 0), p.descriptionCopyMark > 0, p.descriptionIsolationMark > 0);
+    PaintCellDescriptionFrom(dc, library, rect, p, LabelActive(p.enabled, 0), p.descriptionIsolationMark > 0);
     if (!ShowsBandwidthValue(p)) return;
     DrawFixedValue(dc, library, ToRect(kRightValueBox), p.value, std::wstring(), false, kFieldWidth, p.decimals, 1,
                    false);

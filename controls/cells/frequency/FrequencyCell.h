@@ -16,7 +16,10 @@ enum class FrequencyCellKind { Plain, Quell };
 
 // Every parameter with its default; the comment is the parameter id.
 struct FrequencyCellParameters {
-    explicit FrequencyCellParameters(FrequencyCellKind kind) : kind(kind), spare5(kind == FrequencyCellKind::Quell ? 2 : 0) {}
+    explicit FrequencyCellParameters(FrequencyCellKind kind)
+        : kind(kind), spare5(kind == FrequencyCellKind::Quell ? 2 : 0)
+    {
+    }
 
     FrequencyCellKind kind;
     int stripIndex = 0;          // 1: parity picks "Bright" or "Dark"

@@ -17,9 +17,7 @@ FrequencyCellControl::FrequencyCellControl(qiro::ResourceLibrary* library, Frequ
 void FrequencyCellControl::Initialise(int width, int height)
 {
     const FrequencyCellParameters& p = parameters;
-    InitialiseCell(*this, width, height,
-                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, p.backgroundSuffix);
 }
 
 bool FrequencyCellControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -35,21 +33,8 @@ void FrequencyCellControl::Paint(HDC target, const SIZE& size)
     // No forced-inactive flag.
     PaintCellBackground(*this, dc, rect, p.backgroundImages, PaintActive(p.enabled, 0));
     DrawValueText(dc, rect);
-    PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, 0),
-                      .blackArea = true,
-                      .at = kKnobStatusImageAt});
-    const SwitchStep key{.shown = HasSwitchState(p.switchState),
-                         .state = p.switchState,
-                         .asImage = p.switchAsImage,
-                         .onLabel = p.switchOnLabel,
-                         .offLabel = p.switchOffLabel,
-                         .baseColour = p.baseColour,
-                         .keyActive = p.keyActive == 1,
-                         .keyMarked = p.keyCopyMark > 0};
+    PaintStatusImage(dc, library, *this, StatusImageOf(p, LabelActive(p.enabled, 0), true, kKnobStatusImageAt));
+    const SwitchStep key = SwitchOf(p, HasSwitchState(p.switchState), p.keyCopyMark > 0);
     if (p.kind == FrequencyCellKind::Quell) {
         PaintSwitch(dc, rect, library, *this, key, {kSwitchImageAt, kSecondSwitchImageAt});
     } else {
@@ -62,8 +47,8 @@ void FrequencyCellControl::DrawValueText(HDC dc, const RECT& rect)
     const FrequencyCellParameters& p = parameters;
     const bool labelActive = LabelActive(p.enabled, 0);
     const std::wstring indication = IndicationColourName(p.baseColour);
-    PaintCellDescription(dc, library, rect, p.description, p.subDescription, indication, labelActive,
-                         p.descriptionCopyMark > 0, p.descriptionIsolationMark > 0);
+    PaintCellDescriptionFrom(dc, library, rect, p, labelActive, p.descriptionIsolationMark > 0);
     PaintCellValue(dc, library, kRightValueBox, FrequencyText(p.frequency));
-    if (p.kind == FrequencyCellKind::Quell) PaintFunctionGroupLabel(dc, library, p.functionGroup, indication, labelActive);
+    if (p.kind == FrequencyCellKind::Quell)
+        PaintFunctionGroupLabel(dc, library, p.functionGroup, indication, labelActive);
 }

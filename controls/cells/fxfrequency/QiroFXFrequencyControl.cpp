@@ -14,9 +14,7 @@ QiroFXFrequencyControl::QiroFXFrequencyControl(qiro::ResourceLibrary* library) :
 void QiroFXFrequencyControl::Initialise(int width, int height)
 {
     const FxFrequencyCellParameters& p = parameters;
-    InitialiseCell(*this, width, height,
-                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, p.backgroundSuffix);
 }
 
 bool QiroFXFrequencyControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -31,29 +29,14 @@ void QiroFXFrequencyControl::Paint(HDC target, const SIZE& size)
     MemoryDC dc(target, rect);
     PaintCellBackground(*this, dc, rect, p.backgroundImages, PaintActive(p.enabled, 0));
     DrawValueText(dc, rect);
-    PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, 0),
-                      .blackArea = true,
-                      .at = kFxStatusImageAt});
+    PaintStatusImage(dc, library, *this, StatusImageOf(p, LabelActive(p.enabled, 0), true, kFxStatusImageAt));
     // No key copy mark reaches this cell: its key is never marked.
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = HasSwitchState(p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = false});
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), false));
 }
 
 void QiroFXFrequencyControl::DrawValueText(HDC dc, const RECT& rect)
 {
     const FxFrequencyCellParameters& p = parameters;
-    PaintCellDescription(dc, library, rect, p.description, p.subDescription, IndicationColourName(p.baseColour),
-                         LabelActive(p.enabled, 0), p.descriptionCopyMark > 0, false);
+    PaintCellDescriptionFrom(dc, library, rect, p, LabelActive(p.enabled, 0), false);
     PaintCellValue(dc, library, kFxValueBox, FxFrequencyText(p.valueText, p.valueType, p.integerHz, p.doubleHz));
 }

@@ -13,9 +13,7 @@ QiroLevelControl::QiroLevelControl(qiro::ResourceLibrary* library) : ControlBase
 void QiroLevelControl::Initialise(int width, int height)
 {
     const LevelCellParameters& p = parameters;
-    InitialiseCell(*this, width, height,
-                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, p.backgroundSuffix);
 }
 
 bool QiroLevelControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -31,21 +29,8 @@ void QiroLevelControl::Paint(HDC target, const SIZE& size)
     PaintCellBackground(*this, dc, rect, p.backgroundImages, PaintActive(p.enabled, p.forcedInactive));
     DrawValueText(dc, rect);
     PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, p.forcedInactive),
-                      .blackArea = p.blackArea == 1,
-                      .at = kStatusImageAt});
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = ShowsSwitch(p.switchShown, p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = p.keyCopyMark > 0});
+                     StatusImageOf(p, LabelActive(p.enabled, p.forcedInactive), p.blackArea == 1, kStatusImageAt));
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, ShowsSwitch(p.switchShown, p.switchState), p.keyCopyMark > 0));
     PaintBandMarker(dc, library, p.selectedBand, p.ownBand);
     PaintOverlay(dc, library, p.overlayList, Point{p.overlayX, p.overlayY});
 }
@@ -55,8 +40,7 @@ void QiroLevelControl::DrawValueText(HDC dc, const RECT& rect)
     const LevelCellParameters& p = parameters;
     const bool labelActive = LabelActive(p.enabled, p.forcedInactive);
     const std::wstring indication = IndicationColourName(p.baseColour);
-    PaintCellDescription(dc, library, rect, p.description, p.subDescription, indication, labelActive,
-                         p.descriptionCopyMark > 0, p.descriptionIsolationMark > 0);
+    PaintCellDescriptionFrom(dc, library, rect, p, labelActive, p.descriptionIsolationMark > 0);
     PaintCellValue(dc, library, kValueBox, LevelValueText(p));
     PaintFunctionGroupLabel(dc, library, p.functionGroup, indication, labelActive);
 }

@@ -15,8 +15,7 @@ void QiroPanControl::Initialise(int width, int height)
 {
     const PanCellParameters& p = parameters;
     // No suffix parameter: "Bright" unless the strip's parity decides.
-    InitialiseCell(*this, width, height, BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, L"Bright"),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, L"Bright");
 }
 
 bool QiroPanControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -33,20 +32,6 @@ void QiroPanControl::Paint(HDC target, const SIZE& size)
     qiro::drawing::DrawHostTextValue(dc, library, rect,
                                      {p.description, p.subDescription, p.baseColour, p.enabled, p.descriptionCopyMark,
                                       p.descriptionIsolationMark, p.valueText});
-    PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, 0),
-                      .blackArea = true,
-                      .at = kKnobStatusImageAt});
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = HasSwitchState(p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = p.keyCopyMark > 0});
+    PaintStatusImage(dc, library, *this, StatusImageOf(p, LabelActive(p.enabled, 0), true, kKnobStatusImageAt));
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), p.keyCopyMark > 0));
 }

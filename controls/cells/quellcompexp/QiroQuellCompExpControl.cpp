@@ -19,8 +19,7 @@ void QiroQuellCompExpControl::Initialise(int width, int height)
 {
     const QuellCompExpCellParameters& p = parameters;
     // No suffix parameter: "Bright" unless the strip's parity decides.
-    InitialiseCell(*this, width, height, BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, L"Bright"),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, L"Bright");
 }
 
 bool QiroQuellCompExpControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -38,22 +37,8 @@ void QiroQuellCompExpControl::Paint(HDC target, const SIZE& size)
                                      {p.description, p.subDescription, p.baseColour, p.enabled, p.descriptionCopyMark,
                                       p.descriptionIsolationMark, p.valueText});
     PaintBipolarMeter(dc);
-    PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, 0),
-                      .blackArea = true,
-                      .at = kCompExpStatusImageAt});
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = HasSwitchState(p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = p.keyCopyMark > 0});
+    PaintStatusImage(dc, library, *this, StatusImageOf(p, LabelActive(p.enabled, 0), true, kCompExpStatusImageAt));
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), p.keyCopyMark > 0));
 }
 
 void QiroQuellCompExpControl::PaintBipolarMeter(HDC dc)

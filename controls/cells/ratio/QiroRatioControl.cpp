@@ -13,9 +13,7 @@ QiroRatioControl::QiroRatioControl(qiro::ResourceLibrary* library) : ControlBase
 void QiroRatioControl::Initialise(int width, int height)
 {
     const RatioCellParameters& p = parameters;
-    InitialiseCell(*this, width, height,
-                   BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, p.backgroundSuffix),
-                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+    InitialiseCellFrom(*this, width, height, p, p.backgroundSuffix);
 }
 
 bool QiroRatioControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -30,29 +28,14 @@ void QiroRatioControl::Paint(HDC target, const SIZE& size)
     MemoryDC dc(target, rect);
     PaintCellBackground(*this, dc, rect, p.backgroundImages, PaintActive(p.enabled, 0));
     DrawValueText(dc, rect);
-    PaintStatusImage(dc, library, *this,
-                     {.index = p.statusImage,
-                      .activeList = p.statusListActive,
-                      .inactiveList = p.statusListInactive,
-                      .active = LabelActive(p.enabled, 0),
-                      .blackArea = true,
-                      .at = kRatioStatusImageAt});
-    PaintSwitch(dc, rect, library, *this,
-                {.shown = HasSwitchState(p.switchState),
-                 .state = p.switchState,
-                 .asImage = p.switchAsImage,
-                 .onLabel = p.switchOnLabel,
-                 .offLabel = p.switchOffLabel,
-                 .baseColour = p.baseColour,
-                 .keyActive = p.keyActive == 1,
-                 .keyMarked = p.keyCopyMark > 0});
+    PaintStatusImage(dc, library, *this, StatusImageOf(p, LabelActive(p.enabled, 0), true, kRatioStatusImageAt));
+    PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), p.keyCopyMark > 0));
 }
 
 void QiroRatioControl::DrawValueText(HDC dc, const RECT& rect)
 {
     const RatioCellParameters& p = parameters;
-    PaintCellDescription(dc, library, rect, p.description, p.subDescription, IndicationColourName(p.baseColour),
-                         LabelActive(p.enabled, 0), p.descriptionCopyMark > 0, p.descriptionIsolationMark > 0);
+    PaintCellDescriptionFrom(dc, library, rect, p, LabelActive(p.enabled, 0), p.descriptionIsolationMark > 0);
     // The host's text as it comes, left aligned with no unit.
     if (!p.valueText.empty()) PaintCellValue(dc, library, kValueBox, CellValueText{p.valueText, L"", 0});
 }

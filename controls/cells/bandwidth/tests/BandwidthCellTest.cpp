@@ -19,8 +19,9 @@ constexpr RECT kValueBox{52, 5, 97, 19};
 TEST(BandwidthCellParameters, TableTakesIdsOneToTwentySeven)
 {
     BandwidthCellParameters p;
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetBandwidthParameter(p, id, cell); },
-                         {IdRange(1, 27), {3, 4, 9, 10, 12, 13, 14, 15, 17, 18, 25, 26}, {7}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetBandwidthParameter(p, id, cell); },
+        {IdRange(1, 27), {3, 4, 9, 10, 12, 13, 14, 15, 17, 18, 25, 26}, {7}});
 }
 
 class BandwidthControlTest : public testing::Test {

@@ -25,7 +25,8 @@ TEST(BandwidthLibraries, EveryLibraryDrawsTheSamePicture)
         const double value = 1.25;
         EXPECT_TRUE(control->SetValue(3, L"EQ"));
         EXPECT_TRUE(control->SetValues({1, 2, 6, 8, 16, 20, 24}, std::vector<int>{3, 1, 1, 2, 1, 2, 1}));
-        EXPECT_TRUE(control->SetValues({9, 14, 15, 18}, std::vector<std::wstring>{L"Status", L"BW", L"oct", L"Switch"}));
+        EXPECT_TRUE(
+            control->SetValues({9, 14, 15, 18}, std::vector<std::wstring>{L"Status", L"BW", L"oct", L"Switch"}));
         EXPECT_TRUE(control->SetValue(7, value));
         EXPECT_FALSE(control->SetValue(28, 1));
         control->Initialise(100, 82);
@@ -51,7 +52,8 @@ std::wstring VersionText(HMODULE module, const wchar_t* name)
     wchar_t* text = nullptr;
     UINT length = 0;
     const std::wstring key = std::wstring(L"\\StringFileInfo\\000004b0\\") + name;
-    if (!VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr) return L"";
+    if (!VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr)
+        return L"";
     return std::wstring(text);
 }
 

@@ -23,8 +23,9 @@ const std::vector<int> kStringIds{3, 4, 9, 10, 11, 12, 14, 15, 21, 22};
 TEST(FrequencyCellParameters, PlainTableTakesIdsOneToTwentyThree)
 {
     FrequencyCellParameters p(FrequencyCellKind::Plain);
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFrequencyParameter(p, id, cell); },
-                         {IdRange(1, 23), kStringIds, {7}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetFrequencyParameter(p, id, cell); },
+        {IdRange(1, 23), kStringIds, {7}});
 }
 
 TEST(FrequencyCellParameters, QuellTableAddsTheFunctionGroup)
@@ -32,8 +33,9 @@ TEST(FrequencyCellParameters, QuellTableAddsTheFunctionGroup)
     FrequencyCellParameters p(FrequencyCellKind::Quell);
     auto strings = kStringIds;
     strings.push_back(24);
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFrequencyParameter(p, id, cell); },
-                         {IdRange(1, 24), strings, {7}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetFrequencyParameter(p, id, cell); },
+        {IdRange(1, 24), strings, {7}});
     EXPECT_EQ(FrequencyCellParameters(FrequencyCellKind::Quell).spare5, 2);
     EXPECT_EQ(FrequencyCellParameters(FrequencyCellKind::Plain).spare5, 0);
 }
@@ -69,9 +71,13 @@ TEST_P(FrequencyControlTest, FrequencyRightAlignedAtTheTopRight)
         const wchar_t* text; // null: nothing drawn
         const wchar_t* unit;
     } cases[] = {
-        {999.9, L"999", L"Hz"},   {1000, L"1.0", L"kHz"}, {12345, L"12.3", L"kHz"},
+        {999.9, L"999", L"Hz"},
+        {1000, L"1.0", L"kHz"},
+        {12345, L"12.3", L"kHz"},
         {1e300, nullptr, nullptr}, // drawn, see below
-        {inf, nullptr, nullptr},  {-inf, nullptr, nullptr}, {std::numeric_limits<double>::quiet_NaN(), nullptr, nullptr},
+        {inf, nullptr, nullptr},
+        {-inf, nullptr, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hz);

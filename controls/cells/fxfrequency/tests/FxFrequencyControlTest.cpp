@@ -20,8 +20,9 @@ constexpr RECT kValueBox{36, 2, 98, 18};
 TEST(FxFrequencyCellParameters, TableTakesIdsOneToTwentyFour)
 {
     FxFrequencyCellParameters p;
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxFrequencyParameter(p, id, cell); },
-                         {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxFrequencyParameter(p, id, cell); },
+        {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
 }
 
 class FxFrequencyControlTest : public testing::Test {

@@ -24,8 +24,9 @@ constexpr COLORREF kDynIndication = RGB(0xF0, 0x80, 0xE0);
 TEST(GateFilterCellParameters, TableTakesIdsOneToFourteen)
 {
     GateFilterCellParameters p;
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetGateFilterParameter(p, id, cell); },
-                         {IdRange(1, 14), {9, 10, 12, 13}, {4}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetGateFilterParameter(p, id, cell); },
+        {IdRange(1, 14), {9, 10, 12, 13}, {4}});
 }
 
 TEST(GateFilterCellParameters, BackgroundFollowsTheParityOnlyForOne)

@@ -108,7 +108,8 @@ std::optional<CellValueText> FxFrequencyText(const std::wstring& text, int value
         return CellValueText{FormatNumber(integerHz, false, 0, kMaxChars), L"Hz", kRightAligned};
     }
     if (!std::isfinite(doubleHz)) return std::nullopt;
-    if (doubleHz >= 1000) return CellValueText{FormatNumber(doubleHz / 1000, false, 1, kMaxChars), L"kHz", kRightAligned};
+    if (doubleHz >= 1000)
+        return CellValueText{FormatNumber(doubleHz / 1000, false, 1, kMaxChars), L"kHz", kRightAligned};
     return CellValueText{FormatNumber(doubleHz, false, 1, kMaxChars), L"Hz", kRightAligned};
 }
 

@@ -46,7 +46,8 @@ TEST_F(PanControlTest, BackgroundIsBrightWithoutTheStripParity)
     const struct {
         int useParity, strip;
         const wchar_t* name;
-    } cases[] = {{0, 1, L"EQ Bright"}, {0, 0, L"EQ Bright"}, {1, 1, L"EQ Dark"}, {1, -1, L"EQ Bright"}, {2, 3, L"EQ Dark"}};
+    } cases[] = {
+        {0, 1, L"EQ Bright"}, {0, 0, L"EQ Bright"}, {1, 1, L"EQ Dark"}, {1, -1, L"EQ Bright"}, {2, 3, L"EQ Dark"}};
     for (const auto& c : cases) {
         MakeCell();
         cell->SetValue(2, c.useParity);

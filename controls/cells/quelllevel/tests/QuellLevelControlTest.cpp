@@ -22,14 +22,16 @@ TEST(QuellLevelCellParameters, TableIsTheLevelCellsShiftedWithBandTextAndMeters)
     auto accepted = IdRange(1, 39);
     const auto meters = IdRange(50, 65);
     accepted.insert(accepted.end(), meters.begin(), meters.end());
-    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetQuellLevelParameter(p, id, cell); },
-                         {accepted, {3, 4, 11, 12, 13, 14, 15, 18, 19, 20, 28, 29, 34, 35, 39}, {9}});
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetQuellLevelParameter(p, id, cell); },
+        {accepted, {3, 4, 11, 12, 13, 14, 15, 18, 19, 20, 28, 29, 34, 35, 39}, {9}});
 }
 
 TEST(QuellLevelCellParameters, IdsReachTheirMembers)
 {
     QuellLevelCellParameters p;
-    for (int n = 0; n < 16; ++n) EXPECT_TRUE(SetQuellLevelParameter(p, static_cast<std::int16_t>(50 + n), qiro::ValueCell(100 + n)));
+    for (int n = 0; n < 16; ++n)
+        EXPECT_TRUE(SetQuellLevelParameter(p, static_cast<std::int16_t>(50 + n), qiro::ValueCell(100 + n)));
     for (int n = 0; n < 16; ++n) EXPECT_EQ(p.meters[static_cast<size_t>(n)], 100 + n);
     const std::wstring band = L"3 DynamicEQ", spare = L"spare", active = L"active", inactive = L"inactive";
     EXPECT_TRUE(SetQuellLevelParameter(p, 39, qiro::ValueCell(band)));

@@ -35,7 +35,8 @@ std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceL
                                                      const RECT& box)
 {
     auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, background);
-    if (value) qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, box, value->text, value->unit, value->layout, false);
+    if (value)
+        qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, box, value->text, value->unit, value->layout, false);
     return canvas;
 }
 
@@ -57,7 +58,9 @@ std::vector<int> IdRange(int first, int last)
 
 void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table)
 {
-    const auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const auto has = [](const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     const std::wstring text = L"x";
     const double number = 1.5;
     const std::vector<int> ints{1};

@@ -77,6 +77,50 @@ void PaintFunctionGroup(HDC dc, const Box& box, const std::wstring& text, HFONT 
 // Image `index` of list with per-pixel alpha at the point; nothing for a null list.
 void PaintImage(HDC dc, qiro::ImageList* list, int index, Point at);
 
+// The steps above filled from a cell's parameters, for parameter structs that name their members
+// as the knob cells do (baseColour, stripIndex, useStripParity, backgroundImages,
+// backgroundListActive/Inactive; description, subDescription, descriptionCopyMark,
+// descriptionIsolationMark; statusImage, statusListActive/Inactive; switchState, switchAsImage,
+// switchOnLabel, switchOffLabel, keyActive). What differs between the cells stays an argument.
+template <class Parameters>
+void InitialiseCellFrom(ControlBase& cell, int width, int height, const Parameters& p, const std::wstring& suffix)
+{
+    InitialiseCell(cell, width, height, BackgroundColourName(p.baseColour, p.useStripParity, p.stripIndex, suffix),
+                   p.backgroundImages, p.backgroundListActive, p.backgroundListInactive);
+}
+
+template <class Parameters>
+void PaintCellDescriptionFrom(HDC dc, qiro::ResourceLibrary* library, const RECT& rect, const Parameters& p,
+                              bool active, bool isolationMarked)
+{
+    PaintCellDescription(dc, library, rect, p.description, p.subDescription, IndicationColourName(p.baseColour), active,
+                         p.descriptionCopyMark > 0, isolationMarked);
+}
+
+template <class Parameters>
+StatusImageStep StatusImageOf(const Parameters& p, bool active, bool blackArea, Point at)
+{
+    return {.index = p.statusImage,
+            .activeList = p.statusListActive,
+            .inactiveList = p.statusListInactive,
+            .active = active,
+            .blackArea = blackArea,
+            .at = at};
+}
+
+template <class Parameters>
+SwitchStep SwitchOf(const Parameters& p, bool shown, bool keyMarked)
+{
+    return {.shown = shown,
+            .state = p.switchState,
+            .asImage = p.switchAsImage,
+            .onLabel = p.switchOnLabel,
+            .offLabel = p.switchOffLabel,
+            .baseColour = p.baseColour,
+            .keyActive = p.keyActive == 1,
+            .keyMarked = keyMarked};
+}
+
 // FormatFixed(value, withSign, fieldWidth, decimals) with its unit, right aligned when
 // rightAligned is not 0; the unit beside the value or at the bottom.
 void DrawFixedValue(HDC dc, qiro::ResourceLibrary* library, const RECT& rect, double value, const std::wstring& unit,
