@@ -37,6 +37,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     qiro_testkit::FakeResourceLibrary library;
     std::unique_ptr<BandwidthCellControl> cell;
 };
@@ -115,18 +124,7 @@ TEST_F(BandwidthControlTest, AlternateImageReplacesTheStatusImage)
 
 TEST_F(BandwidthControlTest, SwitchAndKey)
 {
-    auto& on = library.addImageList(L"Switch On", 30, 12, 1);
-    for (int state : {-1, 0, 1}) {
-        MakeCell();
-        cell->SetValue(16, state);
-        cell->SetValue(24, 1);
-        cell->SetValue(18, L"Switch On");
-        cell->SetValue(17, L"Switch On");
-        cell->Initialise(kWidth, kHeight);
-        on.clear();
-        DrawCell(*cell);
-        EXPECT_EQ(on.calls().size(), state == -1 ? 0u : 1u) << state;
-    }
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 24, 18, 17});
     MakeCell();
     cell->SetValue(16, 0);
     cell->SetValue(22, 1);

@@ -57,6 +57,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     std::unique_ptr<qiro_testkit::Canvas> Draw() { return DrawCell(*cell); }
 
     qiro_testkit::FakeResourceLibrary library;
@@ -98,28 +107,10 @@ TEST_P(FrequencyControlTest, FrequencyRightAlignedAtTheTopRight)
 
 TEST_P(FrequencyControlTest, StatusImageByActivityOverTheBlackArea)
 {
-    auto& active = library.addImageList(L"Status On", 20, 20, 4);
-    auto& inactive = library.addImageList(L"Status Off", 20, 20, 4);
-    for (int enabled : {-1, 0, 1, 2}) {
-        SCOPED_TRACE(enabled);
-        MakeCell(enabled);
-        cell->SetValue(8, 2);
-        cell->SetValue(9, L"Status On");
-        cell->SetValue(10, L"Status Off");
-        cell->Initialise(kWidth, kHeight);
-        active.clear();
-        inactive.clear();
-        const auto canvas = Draw();
-        const auto& used = enabled != 0 ? active : inactive;
-        ASSERT_EQ(used.calls().size(), 1u);
-        EXPECT_EQ(used.calls()[0].kind, DrawKind::Alpha);
-        EXPECT_EQ(used.calls()[0].index, 2);
-        EXPECT_EQ(used.calls()[0].at.x, 7);
-        EXPECT_EQ(used.calls()[0].at.y, 20);
-        EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
-        EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
-        EXPECT_EQ(canvas->pixel(95, 45), enabled == 1 ? kBackground : GreyOf(kBackground));
-    }
+    ExpectStatusImageByActivity(library, Maker(), {8, 9, 10}, POINT{7, 20});
+    MakeCell(0);
+    cell->Initialise(kWidth, kHeight);
+    EXPECT_EQ(Draw()->pixel(95, 45), GreyOf(kBackground));
 }
 
 TEST_P(FrequencyControlTest, SwitchWheneverThereIsAState)

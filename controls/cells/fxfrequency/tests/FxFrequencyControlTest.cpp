@@ -38,6 +38,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     qiro_testkit::FakeResourceLibrary library;
     std::unique_ptr<QiroFXFrequencyControl> cell;
 };
@@ -92,26 +101,7 @@ TEST_F(FxFrequencyControlTest, TextWithKilohertzLooksTheSameOnEveryPaint)
 
 TEST_F(FxFrequencyControlTest, StatusImageAtItsOwnPointByActivity)
 {
-    auto& active = library.addImageList(L"Status On", 20, 20, 4);
-    auto& inactive = library.addImageList(L"Status Off", 20, 20, 4);
-    for (int enabled : {-1, 0, 1}) {
-        SCOPED_TRACE(enabled);
-        MakeCell(enabled);
-        cell->SetValue(11, 3);
-        cell->SetValue(12, L"Status On");
-        cell->SetValue(13, L"Status Off");
-        cell->Initialise(kWidth, kHeight);
-        active.clear();
-        inactive.clear();
-        const auto canvas = DrawCell(*cell);
-        const auto& used = enabled != 0 ? active : inactive;
-        ASSERT_EQ(used.calls().size(), 1u);
-        EXPECT_EQ(used.calls()[0].index, 3);
-        EXPECT_EQ(used.calls()[0].at.x, 6);
-        EXPECT_EQ(used.calls()[0].at.y, 20);
-        EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
-        EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
-    }
+    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
 }
 
 TEST_F(FxFrequencyControlTest, KeyNeverMarkedDescriptionMarkedByTwenty)
@@ -130,21 +120,7 @@ TEST_F(FxFrequencyControlTest, KeyNeverMarkedDescriptionMarkedByTwenty)
 
 TEST_F(FxFrequencyControlTest, SwitchForStateZeroAndOne)
 {
-    auto& on = library.addImageList(L"Switch On", 30, 12, 1);
-    auto& off = library.addImageList(L"Switch Off", 30, 12, 1);
-    for (int state : {-1, 0, 1}) {
-        MakeCell();
-        cell->SetValue(16, state);
-        cell->SetValue(21, 1);
-        cell->SetValue(18, L"Switch On");
-        cell->SetValue(17, L"Switch Off");
-        cell->Initialise(kWidth, kHeight);
-        on.clear();
-        off.clear();
-        DrawCell(*cell);
-        EXPECT_EQ(on.calls().size(), state == 1 ? 1u : 0u) << state;
-        EXPECT_EQ(off.calls().size(), state == 0 ? 1u : 0u) << state;
-    }
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 21, 18, 17});
 }
 
 TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)

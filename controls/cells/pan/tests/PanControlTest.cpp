@@ -37,6 +37,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     qiro_testkit::FakeResourceLibrary library;
     std::unique_ptr<QiroPanControl> cell;
 };
@@ -81,42 +90,12 @@ TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
 
 TEST_F(PanControlTest, StatusImageOverTheKnobByActivity)
 {
-    auto& active = library.addImageList(L"Status On", 20, 20, 4);
-    auto& inactive = library.addImageList(L"Status Off", 20, 20, 4);
-    for (int enabled : {-1, 0, 1}) {
-        SCOPED_TRACE(enabled);
-        MakeCell(enabled);
-        cell->SetValue(6, 2);
-        cell->SetValue(7, L"Status On");
-        cell->SetValue(8, L"Status Off");
-        cell->Initialise(kWidth, kHeight);
-        active.clear();
-        inactive.clear();
-        const auto canvas = DrawCell(*cell);
-        const auto& used = enabled != 0 ? active : inactive;
-        ASSERT_EQ(used.calls().size(), 1u);
-        EXPECT_EQ(used.calls()[0].index, 2);
-        EXPECT_EQ(used.calls()[0].at.x, 7);
-        EXPECT_EQ(used.calls()[0].at.y, 20);
-        EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
-        EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
-    }
+    ExpectStatusImageByActivity(library, Maker(), {6, 7, 8}, POINT{7, 20});
 }
 
 TEST_F(PanControlTest, SwitchDescriptionMarksAndKeyMark)
 {
-    auto& on = library.addImageList(L"Switch On", 30, 12, 1);
-    for (int state : {-1, 0, 1}) {
-        MakeCell();
-        cell->SetValue(11, state);
-        cell->SetValue(19, 1);
-        cell->SetValue(13, L"Switch On");
-        cell->SetValue(12, L"Switch On");
-        cell->Initialise(kWidth, kHeight);
-        on.clear();
-        DrawCell(*cell);
-        EXPECT_EQ(on.calls().size(), state == -1 ? 0u : 1u) << state;
-    }
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {11, 19, 13, 12});
     for (int mark : {16, 18}) {
         MakeCell(0);
         cell->SetValue(9, L"PAN");

@@ -46,6 +46,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     qiro_testkit::FakeResourceLibrary library;
     qiro_testkit::RecordingImageList& meter;
     std::unique_ptr<QiroQuellCompExpControl> cell;
@@ -143,21 +152,7 @@ TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
 
 TEST_F(QuellCompExpControlTest, SwitchForStateZeroAndOneAndMarks)
 {
-    auto& on = library.addImageList(L"Switch On", 30, 12, 1);
-    auto& off = library.addImageList(L"Switch Off", 30, 12, 1);
-    for (int state : {-1, 0, 1}) {
-        MakeCell();
-        cell->SetValue(11, state);
-        cell->SetValue(19, 1);
-        cell->SetValue(13, L"Switch On");
-        cell->SetValue(12, L"Switch Off");
-        cell->Initialise(kWidth, kHeight);
-        on.clear();
-        off.clear();
-        DrawCell(*cell);
-        EXPECT_EQ(on.calls().size(), state == 1 ? 1u : 0u) << state;
-        EXPECT_EQ(off.calls().size(), state == 0 ? 1u : 0u) << state;
-    }
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {11, 19, 13, 12});
     MakeCell();
     cell->SetValue(11, 1);
     cell->SetValue(17, 1);

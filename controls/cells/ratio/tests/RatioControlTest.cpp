@@ -34,6 +34,15 @@ protected:
         return *cell;
     }
 
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
     qiro_testkit::FakeResourceLibrary library;
     std::unique_ptr<QiroRatioControl> cell;
 };
@@ -59,46 +68,12 @@ TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
 
 TEST_F(RatioControlTest, StatusImageBesideTheValueByActivity)
 {
-    auto& active = library.addImageList(L"Status On", 20, 20, 4);
-    auto& inactive = library.addImageList(L"Status Off", 20, 20, 4);
-    for (int enabled : {-1, 0, 1}) {
-        SCOPED_TRACE(enabled);
-        MakeCell(enabled);
-        cell->SetValue(8, 1);
-        cell->SetValue(9, L"Status On");
-        cell->SetValue(10, L"Status Off");
-        cell->Initialise(kWidth, kHeight);
-        active.clear();
-        inactive.clear();
-        const auto canvas = DrawCell(*cell);
-        const auto& used = enabled != 0 ? active : inactive;
-        ASSERT_EQ(used.calls().size(), 1u);
-        EXPECT_EQ(used.calls()[0].index, 1);
-        EXPECT_EQ(used.calls()[0].at.x, 48);
-        EXPECT_EQ(used.calls()[0].at.y, 5);
-        EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
-        EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
-        EXPECT_EQ(canvas->pixel(95, 45), enabled == 1 ? kBackground : GreyOf(kBackground));
-    }
+    ExpectStatusImageByActivity(library, Maker(), {8, 9, 10}, POINT{48, 5});
 }
 
 TEST_F(RatioControlTest, SwitchForStateZeroAndOneAndKeyMark)
 {
-    auto& on = library.addImageList(L"Switch On", 30, 12, 1);
-    auto& off = library.addImageList(L"Switch Off", 30, 12, 1);
-    for (int state : {-1, 0, 1}) {
-        MakeCell();
-        cell->SetValue(13, state);
-        cell->SetValue(20, 1);
-        cell->SetValue(15, L"Switch On");
-        cell->SetValue(14, L"Switch Off");
-        cell->Initialise(kWidth, kHeight);
-        on.clear();
-        off.clear();
-        DrawCell(*cell);
-        EXPECT_EQ(on.calls().size(), state == 1 ? 1u : 0u) << state;
-        EXPECT_EQ(off.calls().size(), state == 0 ? 1u : 0u) << state;
-    }
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {13, 20, 15, 14});
     MakeCell();
     cell->SetValue(13, 0);
     cell->SetValue(18, 1);

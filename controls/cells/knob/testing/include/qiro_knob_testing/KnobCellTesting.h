@@ -5,6 +5,7 @@
 // cell's picture is compared with, and the check of a parameter table.
 
 #include "qiro/Control.h"
+#include "qiro/ControlImpl.h"
 #include "qiro/ValueCell.h"
 #include "qiro/cells/KnobCellValues.h"
 #include "qiro_testkit/Canvas.h"
@@ -58,5 +59,30 @@ using ParameterSetter = std::function<bool(std::int16_t, const qiro::ValueCell&)
 // Every accepted id takes its own kind and no other; every other id (-20 to 400, 0 and the
 // 16-bit extremes included) takes none.
 void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table);
+
+// Checks most knob cells share, each over the cell's own ids. A cell maker gives a new cell with
+// its base colour set and enabled set to the argument, not yet initialised.
+using CellMaker = std::function<std::unique_ptr<ControlImpl>(int enabled)>;
+
+struct StatusImageIds {
+    int index;
+    int activeList;
+    int inactiveList;
+};
+// For enabled -1, 0, 1 and 2: image 2 of the active list (enabled not 0) or of the inactive one,
+// drawn with alpha at the point, over the black area (62, 49)-(82, 79).
+void ExpectStatusImageByActivity(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
+                                 const StatusImageIds& ids, POINT at);
+
+struct SwitchIds {
+    int state;
+    int asImage;
+    int onList;
+    int offList;
+};
+// In image mode, without a shown flag: image 0 of the on list for state 1, of the off list for 0
+// and 5, nothing for -1, at (3, 67).
+void ExpectSwitchWheneverThereIsAState(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
+                                       const SwitchIds& ids);
 
 } // namespace qiro_knob_testing
