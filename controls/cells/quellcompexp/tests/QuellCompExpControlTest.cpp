@@ -136,10 +136,10 @@ TEST_F(QuellCompExpControlTest, BlackAreaAlwaysBeforeTheStatusImage)
 
 TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
 {
+    // The library's answers stay the same while a cell lives: the colour is set before.
+    library.setColour(L"EQ Bright", kBackground);
     MakeCell();
     cell->SetValue(5, L"1:2&");
-    cell->Initialise(kWidth, kHeight);
-    library.setColour(L"EQ Bright", kBackground);
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"1:2&", L"", 2}, RECT{52, 5, 97, 19})->pixels());
