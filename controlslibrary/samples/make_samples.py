@@ -223,6 +223,56 @@ FADERBAY_LISTS = [
 ]
 
 
+# The effects screens (rack, type selection, slot) and the channel selection screen: colours,
+# fonts and image lists, each list sized to where the screens draw it. The screens' shared
+# background, title bar, exit button and "Menu Bold" are the show screens' entries; a name
+# already listed is not added again (the first entry of a name is the one the library keeps).
+EFFECTS_COLOURS = {"FX Faderbay Bus": (60, 170, 230), "FX Box": (235, 165, 40)}
+EFFECTS_FONTS = [("FX Type Small", "Liberation Sans", -10, 1), ("FX Title", "Liberation Sans", -13, 1),
+                 ("FX Type", "Liberation Sans", -12, 1), ("FX Type Button", "Liberation Sans", -11, 1),
+                 ("Menu Bold", "Liberation Sans", -12, 1)]
+EFFECTS_LISTS = [
+    # the rack (800 x 200), eight 100 px columns: the selected unit's title backdrop at (X + 11, 17)
+    # behind the title (X, 17)-(X + 100, 45), the type menu button at (X, 50) down to the lower
+    # routing markers at 149
+    ("ZEB FX Selected BG", "FxSelectedBg.png", 78, 28, 1, {"shift": 0.15}),
+    ("SCREEN FX FXType Menu Button ON", "FxTypeMenuOn.png", 100, 98, 1, {"shift": 0.55, "value": 0.6}),
+    ("SCREEN FX FXType Menu Button OFF", "FxTypeMenuOff.png", 100, 98, 1, {"shift": 0.6, "value": 0.35}),
+    # the type selection screen (800 x 300): the close button at (750, 3), the type buttons
+    # (96 x 46 on a 100 x 50 grid) and the category buttons at x = 700 from the same lists
+    ("ZEB FX Button CLOSE", "FxButtonClose.png", 48, 48, 1, {"shift": 0.02}),
+    ("ZEB FX Effects Button ON", "FxEffectsButtonOn.png", 96, 46, 1, {"shift": 0.15}),
+    ("ZEB FX Effects Button OFF", "FxEffectsButtonOff.png", 96, 46, 1, {"shift": 0.6, "value": 0.4}),
+    # the channel selection screen (800 x 300): the textured background at (0, 48) under the
+    # title bar at (0, 0), the exit button at (750, 9), the NONE button at (602, 9) left of it,
+    # and the bus buttons (48 x 48 on a 50 x 51 grid from (1, 75))
+    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
+    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    ("SCREEN OSC Setup None Button", "OscSetupNone.png", 140, 36, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN OSC Setup Bus Deselect", "OscBusDeselect.png", 48, 48, 1, {"value": 0.3}),
+    ("SCREEN OSC Setup AUX Select", "OscAuxSelect.png", 48, 48, 1, {"shift": 0.58}),
+    ("SCREEN OSC Setup GRP Select", "OscGrpSelect.png", 48, 48, 1, {"shift": 0.11}),
+    ("SCREEN OSC Setup MTX Select", "OscMtxSelect.png", 48, 48, 1, {"shift": 0.78}),
+    ("SCREEN OSC Setup MST Select", "OscMstSelect.png", 48, 48, 1, {"shift": 0.0, "value": 0.95}),
+    ("SCREEN OSC Setup Bus Select Left", "OscBusSelectLeft.png", 48, 48, 1, {"shift": 0.52}),
+    ("SCREEN OSC Setup Bus Grp Select Left", "OscGrpSelectLeft.png", 48, 48, 1, {"shift": 0.16}),
+    ("SCREEN OSC Setup Matrix Select Left", "OscMtxSelectLeft.png", 48, 48, 1, {"shift": 0.72}),
+    ("SCREEN OSC Setup Bus Select Right", "OscBusSelectRight.png", 48, 48, 1, {"shift": 0.64}),
+    ("SCREEN OSC Setup Bus Grp Select Right", "OscGrpSelectRight.png", 48, 48, 1, {"shift": 0.06}),
+    ("SCREEN OSC Setup Matrix Select Right", "OscMtxSelectRight.png", 48, 48, 1, {"shift": 0.84}),
+]
+
+
+def entry_name(entry):
+    return entry[1][0][1]
+
+
+def without_names_in(entries, listed):
+    names = {entry_name(entry) for entry in listed}
+    return [entry for entry in entries if entry_name(entry) not in names]
+
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -242,6 +292,7 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -253,6 +304,7 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -262,6 +314,7 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
