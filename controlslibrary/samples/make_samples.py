@@ -233,11 +233,11 @@ EFFECTS_FONTS = [("FX Type Small", "Liberation Sans", -10, 1), ("FX Title", "Lib
                  ("Menu Bold", "Liberation Sans", -12, 1)]
 EFFECTS_LISTS = [
     # the rack (800 x 200), eight 100 px columns: the selected unit's title backdrop at (X + 11, 17)
-    # behind the title (X, 17)-(X + 100, 45), the type menu button at (X, 50) down to the lower
-    # routing markers at 149
-    ("ZEB FX Selected BG", "FxSelectedBg.png", 78, 28, 1, {"shift": 0.15}),
-    ("SCREEN FX FXType Menu Button ON", "FxTypeMenuOn.png", 100, 98, 1, {"shift": 0.55, "value": 0.6}),
-    ("SCREEN FX FXType Menu Button OFF", "FxTypeMenuOff.png", 100, 98, 1, {"shift": 0.6, "value": 0.35}),
+    # behind the title (X, 17)-(X + 100, 45), see-through since it is drawn over the title; the
+    # type menu button at (X, 50) down to the lower routing markers at 149
+    ("ZEB FX Selected BG", "FxSelectedBg.png", 78, 28, 1, {"shift": 0.15, "alpha": 110}),
+    ("SCREEN FX FXType Menu Button ON", "FxTypeMenuOn.png", 100, 98, 1, {"shift": 0.5, "value": 0.95}),
+    ("SCREEN FX FXType Menu Button OFF", "FxTypeMenuOff.png", 100, 98, 1, {"shift": 0.6, "value": 0.7}),
     # the type selection screen (800 x 300): the close button at (750, 3), the type buttons
     # (96 x 46 on a 100 x 50 grid) and the category buttons at x = 700 from the same lists
     ("ZEB FX Button CLOSE", "FxButtonClose.png", 48, 48, 1, {"shift": 0.02}),
