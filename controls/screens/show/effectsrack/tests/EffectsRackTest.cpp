@@ -79,6 +79,8 @@ TEST(EffectsRack, TypeNamesInUpperCase)
     EXPECT_EQ(ToUpper(L"stereo delay 2"), L"STEREO DELAY 2");
     EXPECT_EQ(ToUpper(L"Hall & Plate"), L"HALL & PLATE");
     EXPECT_EQ(ToUpper(L""), L"");
+    // The global locale is the "C" one under this runtime: letters outside ASCII stay as they are.
+    EXPECT_EQ(ToUpper(L"caf\u00e9 \u03b1"), L"CAF\u00e9 \u03b1");
 }
 
 TEST(EffectsRack, ColumnsOfTheUnits)
