@@ -347,6 +347,53 @@ def knob_cell_lists():
     return lists
 
 
+# The effects screens (rack, type selection, slot) and the channel selection screen: colours,
+# fonts and image lists, each list sized to where the screens draw it. The textured background,
+# title bar and exit button the channel selection screen shares with other screens are theirs;
+# a name already listed ("Menu Bold", say) is not added again.
+EFFECTS_COLOURS = {"FX Faderbay Bus": (60, 170, 230), "FX Box": (235, 165, 40)}
+EFFECTS_FONTS = [("FX Type Small", "Liberation Sans", -10, 1), ("FX Title", "Liberation Sans", -13, 1),
+                 ("FX Type", "Liberation Sans", -12, 1), ("FX Type Button", "Liberation Sans", -11, 1),
+                 ("Menu Bold", "Liberation Sans", -12, 1)]
+EFFECTS_LISTS = [
+    # the rack (800 x 200), eight 100 px columns: the selected unit's title backdrop at (X + 11, 17)
+    # behind the title (X, 17)-(X + 100, 45), see-through since it is drawn over the title; the
+    # type menu button at (X, 50) down to the lower routing markers at 149
+    ("ZEB FX Selected BG", "FxSelectedBg.png", 78, 28, 1, {"shift": 0.15, "alpha": 110}),
+    ("SCREEN FX FXType Menu Button ON", "FxTypeMenuOn.png", 100, 98, 1, {"shift": 0.5, "value": 0.95}),
+    ("SCREEN FX FXType Menu Button OFF", "FxTypeMenuOff.png", 100, 98, 1, {"shift": 0.6, "value": 0.7}),
+    # the type selection screen (800 x 300): the close button at (750, 3), the type buttons
+    # (96 x 46 on a 100 x 50 grid) and the category buttons at x = 700 from the same lists
+    ("ZEB FX Button CLOSE", "FxButtonClose.png", 48, 48, 1, {"shift": 0.02}),
+    ("ZEB FX Effects Button ON", "FxEffectsButtonOn.png", 96, 46, 1, {"shift": 0.15}),
+    ("ZEB FX Effects Button OFF", "FxEffectsButtonOff.png", 96, 46, 1, {"shift": 0.6, "value": 0.4}),
+    # the channel selection screen (800 x 300, its textured background at (0, 48) under the title
+    # bar at (0, 0) and the exit button at (750, 9)): the NONE button at (602, 9) left of the exit
+    # button, and the bus buttons (48 x 48 on a 50 x 51 grid from (1, 75))
+    ("SCREEN OSC Setup None Button", "OscSetupNone.png", 140, 36, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN OSC Setup Bus Deselect", "OscBusDeselect.png", 48, 48, 1, {"value": 0.3}),
+    ("SCREEN OSC Setup AUX Select", "OscAuxSelect.png", 48, 48, 1, {"shift": 0.58}),
+    ("SCREEN OSC Setup GRP Select", "OscGrpSelect.png", 48, 48, 1, {"shift": 0.11}),
+    ("SCREEN OSC Setup MTX Select", "OscMtxSelect.png", 48, 48, 1, {"shift": 0.78}),
+    ("SCREEN OSC Setup MST Select", "OscMstSelect.png", 48, 48, 1, {"shift": 0.0, "value": 0.95}),
+    ("SCREEN OSC Setup Bus Select Left", "OscBusSelectLeft.png", 48, 48, 1, {"shift": 0.52}),
+    ("SCREEN OSC Setup Bus Grp Select Left", "OscGrpSelectLeft.png", 48, 48, 1, {"shift": 0.16}),
+    ("SCREEN OSC Setup Matrix Select Left", "OscMtxSelectLeft.png", 48, 48, 1, {"shift": 0.72}),
+    ("SCREEN OSC Setup Bus Select Right", "OscBusSelectRight.png", 48, 48, 1, {"shift": 0.64}),
+    ("SCREEN OSC Setup Bus Grp Select Right", "OscGrpSelectRight.png", 48, 48, 1, {"shift": 0.06}),
+    ("SCREEN OSC Setup Matrix Select Right", "OscMtxSelectRight.png", 48, 48, 1, {"shift": 0.84}),
+]
+
+
+def entry_name(entry):
+    return entry[1][0][1]
+
+
+def without_names_in(entries, listed):
+    names = {entry_name(entry) for entry in listed}
+    return [entry for entry in entries if entry_name(entry) not in names]
+
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -367,6 +414,7 @@ def demo_set():
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
+    colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -382,6 +430,7 @@ def demo_set():
     fonts += MIDIEVENTS_FONTS
     fonts += CLIPBOARD_FONTS
     fonts += KEYBOARD_FONTS
+    fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -395,6 +444,7 @@ def demo_set():
     lists += screen_lists(CLIPBOARD_LISTS)
     lists += screen_lists(KEYBOARD_LISTS)
     lists += knob_cell_lists()
+    lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
