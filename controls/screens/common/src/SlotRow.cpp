@@ -1,6 +1,6 @@
 #include "qiro/screens/SlotRow.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,7 +30,7 @@ int SlotWidth(int slotCount)
 
 int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount)
 {
-    const int width = ItemOrDefault(cardWidths, index);
+    const int width = qiro::drawing::ItemOrDefault(cardWidths, index);
     return std::clamp(width, 1, std::max(slotCount, 1));
 }
 

@@ -1,6 +1,7 @@
 #include "LocalIOStatusScreen.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ConsoleModel.h"
+#include "qiro/drawing/ListRead.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,6 +9,7 @@
 namespace qiro::screens {
 
 using qiro::drawing::Box;
+using qiro::drawing::ItemOrDefault;
 
 namespace {
 
@@ -55,13 +57,16 @@ bool SetLocalIoStatusParameter(LocalIoStatusParameters& p, std::int16_t id, cons
     }
 }
 
-bool IsKy1Page(const LocalIoStatusParameters& p) { return p.model == L"Ky1"; }
+bool IsKy1Page(const LocalIoStatusParameters& p)
+{
+    return qiro::drawing::IsConsoleModel(p.model, {qiro::drawing::ConsoleModel::Ky1});
+}
 
 std::vector<HealthRow> HealthRows(const LocalIoStatusParameters& p)
 {
     if (p.powerSupplies.size() != 2) return {};
     // The "Ky3k" reports its supplies the other way round; chosen here on every paint.
-    const bool swapped = p.model == L"Ky3k";
+    const bool swapped = qiro::drawing::IsConsoleModel(p.model, {qiro::drawing::ConsoleModel::Ky3k});
     const int first = p.powerSupplies[swapped ? 1 : 0];
     const int second = p.powerSupplies[swapped ? 0 : 1];
     std::vector<HealthRow> rows{
