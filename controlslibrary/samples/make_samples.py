@@ -222,6 +222,20 @@ FADERBAY_LISTS = [
     ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
 ]
 
+# The local I/O status page (800 x 240): a panel is one slot of the first two slots and of a
+# twelve-slot row (48 x 74), a double panel two slots and their gap (98 x 74), a DSP card what
+# five cards share of the 500 px from x 102 (98 x 74).
+LOCALIO_LISTS = [
+    ("MENU SYSTEM LOCAL_IO Panel", "LocalIoPanel.png", 48, 74, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM LOCAL_IO Double Panel", "LocalIoDoublePanel.png", 98, 74, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen DSP Info Panel", "DspInfoPanel.png", 98, 74, 1, {"shift": 0.25, "value": 0.5}),
+]
+LOCALIO_COLOURS = {"System - LocalIO - Card": (62, 66, 76), "Patch In": (40, 150, 60), "Patch Out": (190, 60, 150)}
+LOCALIO_FONTS = [font("System LocalIO Card Text Bold", "Liberation Sans", -10, 1),
+                 font("System E57 Status Text", "Liberation Sans", -10),
+                 font("System LocalIO Type Text", "Liberation Sans", -10, 1),
+                 font("System LocalIO Revision Text", "Liberation Sans", -9)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -242,6 +256,7 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -253,6 +268,7 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += LOCALIO_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -262,6 +278,7 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(LOCALIO_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
