@@ -47,6 +47,16 @@ SlotCellFill SlotCellFillOf(bool patchIn, bool patchOut)
     return patchOut ? SlotCellFill::PatchOut : SlotCellFill::Card;
 }
 
+qiro::drawing::Box TypeTextBox(const qiro::drawing::Box& card)
+{
+    return qiro::drawing::Box{card.left, card.top, card.right, card.top + 25};
+}
+
+qiro::drawing::Box StatusCellBox(const qiro::drawing::Box& firstSlot)
+{
+    return qiro::drawing::Box{firstSlot.left + 3, firstSlot.bottom - 20, firstSlot.right - 3, firstSlot.bottom - 5};
+}
+
 bool TypeTextWraps(const std::wstring& text, int singleLineWidth, int boxWidth)
 {
     return text.find(L' ') != std::wstring::npos && singleLineWidth > boxWidth;

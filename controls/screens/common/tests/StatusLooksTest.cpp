@@ -81,6 +81,16 @@ TEST(StatusLooks, SlotCellFillByPatchMarks)
     EXPECT_EQ(SlotCellFillOf(true, true), SlotCellFill::PatchInWithOutTriangle);
 }
 
+TEST(StatusLooks, BoxesInsideACard)
+{
+    using qiro::drawing::Box;
+    EXPECT_EQ(TypeTextBox(Box{202, 121, 600, 195}), (Box{202, 121, 600, 146}));
+    EXPECT_EQ(TypeTextBox(Box{2, 96, 100, 195}), (Box{2, 96, 100, 121}));
+    EXPECT_EQ(StatusCellBox(Box{202, 121, 400, 195}), (Box{205, 175, 397, 190}));
+    EXPECT_EQ(StatusCellBox(Box{2, 96, 50, 195}), (Box{5, 175, 47, 190}));
+    EXPECT_EQ(StatusCellBox(Box{2, 21, 50, 95}), (Box{5, 75, 47, 90}));
+}
+
 TEST(StatusLooks, TypeTextWrapsOnlyWithABlankWhenTooWide)
 {
     struct Case {

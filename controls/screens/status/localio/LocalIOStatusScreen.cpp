@@ -81,9 +81,7 @@ std::vector<HealthRow> HealthRows(const LocalIoStatusParameters& p)
 Box HealthLabelBox(const Box& row) { return Box{row.left, row.top, row.right, row.top + 13}; }
 Box HealthStateBox(const Box& row) { return Box{row.left + 5, row.top + 15, row.right - 5, row.bottom - 1}; }
 
-Box TypeTextBox(const Box& card) { return Box{card.left, card.top, card.right, card.top + 25}; }
 Box RevisionTextBox(const Box& card) { return Box{card.left, card.top, card.right, card.top + 50}; }
-Box StatusCellBox(const Box& card) { return Box{card.left + 3, card.bottom - 20, card.right - 3, card.bottom - 5}; }
 
 std::wstring RevisionText(const std::wstring& typeText, int revision)
 {

@@ -7,6 +7,7 @@
 #include "qiro/ValueCell.h"
 #include "qiro/drawing/Box.h"
 #include "qiro/screens/SlotRow.h"
+#include "qiro/screens/StatusLooks.h"
 
 #include <cstdint>
 #include <string>
@@ -61,11 +62,8 @@ std::vector<HealthRow> HealthRows(const LocalIoStatusParameters& parameters);
 qiro::drawing::Box HealthLabelBox(const qiro::drawing::Box& row);
 qiro::drawing::Box HealthStateBox(const qiro::drawing::Box& row);
 
-// The boxes inside a card's rectangle: the type text along its top, the revision text, and the
-// status box near its bottom.
-qiro::drawing::Box TypeTextBox(const qiro::drawing::Box& card);
+// The revision text's rectangle inside a DSP card.
 qiro::drawing::Box RevisionTextBox(const qiro::drawing::Box& card);
-qiro::drawing::Box StatusCellBox(const qiro::drawing::Box& card);
 // "Rev.: " and the revision, or nothing when the card has no type text.
 std::wstring RevisionText(const std::wstring& typeText, int revision);
 

@@ -4,6 +4,8 @@
 // indicators, the stagebox selector boxes and the card status cells. Pure: colours are palette
 // names or fixed values, resolved by the painter.
 
+#include "qiro/drawing/Box.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +50,12 @@ std::optional<StatusBoxLook> CardStatusLook(CardStatusPage page, const std::wstr
 // marks are set); Patch Out alone fills it "Patch Out"; neither gives the card colour.
 enum class SlotCellFill { Card, PatchIn, PatchOut, PatchInWithOutTriangle };
 SlotCellFill SlotCellFillOf(bool patchIn, bool patchOut);
+
+// Inside a card's rectangle: the type text's rectangle along its top (25 px high), and the
+// status box near the bottom of the card's first slot (3 px in at the sides, 5 px up from the
+// bottom, 15 px high).
+qiro::drawing::Box TypeTextBox(const qiro::drawing::Box& card);
+qiro::drawing::Box StatusCellBox(const qiro::drawing::Box& firstSlot);
 
 // A type text wraps (two lines from the top) only when it holds a blank and is wider on one line
 // than its box.
