@@ -236,6 +236,19 @@ LOCALIO_FONTS = [font("System LocalIO Card Text Bold", "Liberation Sans", -10, 1
                  font("System LocalIO Type Text", "Liberation Sans", -10, 1),
                  font("System LocalIO Revision Text", "Liberation Sans", -9)]
 
+# The stagebox status page: a card is one slot of a twelve-slot row from y 96 to 195 (48 x 99),
+# a double card two slots and their gap (98 x 99); the selector buttons are 50 px apart from
+# x 25, their images drawn from 1 px inside down to the caption's bottom (48 x 47).
+STAGEBOX_LISTS = [
+    ("MENU SYSTEM STAGEBOX Panel", "StageboxPanel.png", 48, 99, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM STAGEBOX Double Panel", "StageboxDoublePanel.png", 98, 99, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen Square Button OFF", "SquareButtonOff.png", 48, 47, 1, {"shift": 0.55, "value": 0.5}),
+    ("MENU SYSTEM DESK Screen Square Button ON", "SquareButtonOn.png", 48, 47, 1, {"shift": 0.15}),
+]
+STAGEBOX_COLOURS = {"System - Stagebox - Card": (66, 62, 76)}
+STAGEBOX_FONTS = [font("System Stagebox Type Text", "Liberation Sans", -10, 1),
+                  font("System Stagebox Card Text Bold", "Liberation Sans", -10, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -257,6 +270,7 @@ def demo_set():
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -269,6 +283,7 @@ def demo_set():
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
     fonts += LOCALIO_FONTS
+    fonts += STAGEBOX_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -279,6 +294,7 @@ def demo_set():
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
     lists += screen_lists(LOCALIO_LISTS)
+    lists += screen_lists(STAGEBOX_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
