@@ -20,8 +20,6 @@ std::wstring SlotLetter(int index) { return std::wstring(1, static_cast<wchar_t>
 
 } // namespace
 
-int EntryCount(std::size_t size) { return static_cast<int>(std::min<std::size_t>(size, INT_MAX)); }
-
 int SlotWidth(int slotCount)
 {
     if (slotCount <= 0) return 0;

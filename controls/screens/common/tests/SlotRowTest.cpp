@@ -117,11 +117,4 @@ TEST(SlotRow, NoSlotsNoPlacesAndManySlotsStayInOrder)
     EXPECT_EQ(many.back().right, 2 + 4999 - 1);
 }
 
-TEST(SlotRow, EntryCountKeepsToAnInt)
-{
-    EXPECT_EQ(EntryCount(0), 0);
-    EXPECT_EQ(EntryCount(12), 12);
-    EXPECT_EQ(EntryCount(static_cast<std::size_t>(INT_MAX) + 5), INT_MAX);
-}
-
 } // namespace

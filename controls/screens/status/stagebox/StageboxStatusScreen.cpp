@@ -2,6 +2,7 @@
 
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/screens/RowWindow.h"
 #include "qiro/screens/SlotRow.h"
 
 namespace qiro::screens {

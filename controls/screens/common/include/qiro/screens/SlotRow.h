@@ -37,7 +37,4 @@ int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount);
 // false. Slot i starts at 2 + i (w + 2) with w = SlotWidth(slotCount).
 std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form);
 
-// The number of a list's entries as an int (a list longer than an int holds counts as that many).
-int EntryCount(std::size_t size);
-
 } // namespace qiro::screens
