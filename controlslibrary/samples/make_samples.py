@@ -249,6 +249,20 @@ STAGEBOX_COLOURS = {"System - Stagebox - Card": (66, 62, 76)}
 STAGEBOX_FONTS = [font("System Stagebox Type Text", "Liberation Sans", -10, 1),
                   font("System Stagebox Card Text Bold", "Liberation Sans", -10, 1)]
 
+# The GPIO screen: the scroll bars (626, 36)-(674, 134) and (626, 139)-(674, 239) are less than
+# three widths high, so each arrow is a third of the bar (49 x 32 from 1 px left of it) and the
+# track starts at (1, 3) inside it; the table background at (2, 12) under the header and both
+# tables; a selected row from x 6 to the rows' right edge, 50 px high.
+GPIO_LISTS = [
+    ("SCREEN MENU GPIO Scroll Up", "GpioScrollUp.png", 49, 32, 1, {"shift": 0.45}),
+    ("SCREEN MENU GPIO Scroll Down", "GpioScrollDown.png", 49, 32, 1, {"shift": 0.7}),
+    ("SCREEN MENU GPIO Scroll Bar", "GpioScrollBar.png", 46, 95, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU GPIO List Table BG", "GpioListTableBg.png", 686, 228, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU GPIO Table Blue Row Select", "GpioBlueRowSelect.png", 618, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU GPIO Table Red Row Select", "GpioRedRowSelect.png", 618, 50, 1, {"shift": 0.0, "value": 0.55}),
+]
+GPIO_FONTS = [font("FX Type Button", "Liberation Sans", -12, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -284,6 +298,7 @@ def demo_set():
              font("Emulation Label", "Liberation Sans", -9)]
     fonts += LOCALIO_FONTS
     fonts += STAGEBOX_FONTS
+    fonts += GPIO_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -295,6 +310,7 @@ def demo_set():
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
     lists += screen_lists(LOCALIO_LISTS)
     lists += screen_lists(STAGEBOX_LISTS)
+    lists += screen_lists(GPIO_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
