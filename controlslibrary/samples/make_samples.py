@@ -263,6 +263,17 @@ GPIO_LISTS = [
 ]
 GPIO_FONTS = [font("FX Type Button", "Liberation Sans", -12, 1)]
 
+# The messages screen: its scroll bar (619, 16)-(666, 237) is more than three widths high, so
+# the arrows are one width high (48 x 47 from 1 px left of it) and the track starts at (1, 2)
+# inside it; the list table image (never drawn) is the list rectangle's size.
+MESSAGES_LISTS = [
+    ("ScrollBar Scroll Up", "ScrollBarScrollUp.png", 48, 47, 1, {"shift": 0.45}),
+    ("ScrollBar Scroll Down", "ScrollBarScrollDown.png", 48, 47, 1, {"shift": 0.7}),
+    ("SCREEN MENU MSG_LOG Scroll Bar", "MsgLogScrollBar.png", 46, 219, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MSG_LOG List Table BG", "MsgLogListTableBg.png", 615, 194, 1, {"shift": 0.6, "value": 0.3}),
+]
+MESSAGES_COLOURS = {"Grey 70": (74, 74, 74)}
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -285,6 +296,7 @@ def demo_set():
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in MESSAGES_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -311,6 +323,7 @@ def demo_set():
     lists += screen_lists(LOCALIO_LISTS)
     lists += screen_lists(STAGEBOX_LISTS)
     lists += screen_lists(GPIO_LISTS)
+    lists += screen_lists(MESSAGES_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
