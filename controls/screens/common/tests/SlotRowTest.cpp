@@ -117,4 +117,22 @@ TEST(SlotRow, NoSlotsNoPlacesAndManySlotsStayInOrder)
     EXPECT_EQ(many.back().right, 2 + 4999 - 1);
 }
 
+TEST(SlotRow, SlotListsTakeIdsOneToFiveOfTheirKind)
+{
+    SlotLists lists;
+    const std::vector<std::wstring> texts{L"MADI", L"AES"};
+    const std::vector<int> ints{1, 2};
+    EXPECT_TRUE(SetSlotListParameter(lists, 1, qiro::ValueCell(texts)));
+    EXPECT_TRUE(SetSlotListParameter(lists, 2, qiro::ValueCell(texts)));
+    for (std::int16_t id = 3; id <= 5; ++id) EXPECT_TRUE(SetSlotListParameter(lists, id, qiro::ValueCell(ints)));
+    EXPECT_FALSE(SetSlotListParameter(lists, 1, qiro::ValueCell(ints)));
+    EXPECT_FALSE(SetSlotListParameter(lists, 5, qiro::ValueCell(texts)));
+    EXPECT_FALSE(SetSlotListParameter(lists, 0, qiro::ValueCell(texts)));
+    EXPECT_FALSE(SetSlotListParameter(lists, 6, qiro::ValueCell(ints)));
+    EXPECT_EQ(lists.cardTypes, texts);
+    EXPECT_EQ(lists.cardStates, texts);
+    EXPECT_EQ(lists.patchIn, ints);
+    EXPECT_EQ(lists.cardWidths, ints);
+}
+
 } // namespace

@@ -33,12 +33,8 @@ int PanelSize(const LocalIoStatusParameters& p) { return std::min(p.topPanelSize
 
 bool SetLocalIoStatusParameter(LocalIoStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
+    if (id >= 1 && id <= 5) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case 1: return cell.read(p.cardTypes);
-    case 2: return cell.read(p.cardStates);
-    case 3: return cell.read(p.patchIn);
-    case 4: return cell.read(p.patchOut);
-    case 5: return cell.read(p.cardWidths);
     case 6: return cell.read(p.powerSupplies);
     case 7: return cell.read(p.vdSupply);
     case 8: return cell.read(p.vaSupply);
@@ -188,9 +184,10 @@ std::vector<PageSlot> FixedTopPanel()
 std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& p)
 {
     const bool ky1 = IsKy1Page(p);
-    const int n = EntryCount(p.cardTypes.size());
+    const int n = EntryCount(p.slots.cardTypes.size());
     std::vector<PageSlot> slots;
-    for (const SlotPlace& place : LayOutSlotRow(n, p.cardWidths, ky1 ? SlotRowForm::Ky1 : SlotRowForm::General)) {
+    const SlotRowForm form = ky1 ? SlotRowForm::Ky1 : SlotRowForm::General;
+    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, form)) {
         PageSlot slot;
         const int i = place.index;
         if (place.startsCard) {
@@ -200,18 +197,18 @@ std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& p)
             } else {
                 slot.image = place.cardSlots == 1 ? PanelImage::Panel : PanelImage::DoublePanel;
             }
-            slot.type = p.cardTypes[static_cast<std::size_t>(i)];
+            slot.type = p.slots.cardTypes[static_cast<std::size_t>(i)];
             slot.typeBox = TypeTextBox(slot.card);
             slot.hasStatus = true;
             slot.statusArea = Box{place.left, kRowCardTop, place.right, kRowCardBottom};
-            slot.state = ItemOrDefault(p.cardStates, i);
+            slot.state = ItemOrDefault(p.slots.cardStates, i);
         }
         // The "Ky1" form has one number cell over each card; the general form one per slot.
         slot.hasNumber = !ky1 || place.startsCard;
         slot.number = Box{place.left, kRowCardBottom, ky1 ? place.cardRight : place.right, kRowNumberBottom};
         slot.label = place.label;
-        slot.patchIn = ItemOrDefault(p.patchIn, i) != 0;
-        slot.patchOut = ItemOrDefault(p.patchOut, i) != 0;
+        slot.patchIn = ItemOrDefault(p.slots.patchIn, i) != 0;
+        slot.patchOut = ItemOrDefault(p.slots.patchOut, i) != 0;
         slots.push_back(std::move(slot));
     }
     return slots;

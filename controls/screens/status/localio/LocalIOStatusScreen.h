@@ -17,11 +17,7 @@ namespace qiro::screens {
 
 // Every parameter of the screen with its default; the comment is the parameter id.
 struct LocalIoStatusParameters {
-    std::vector<std::wstring> cardTypes;  // 1: one per slot of the slot row
-    std::vector<std::wstring> cardStates; // 2: "ok", "error", "fail", "missing" or other
-    std::vector<int> patchIn;             // 3: non-zero: set
-    std::vector<int> patchOut;            // 4
-    std::vector<int> cardWidths;          // 5: slots per card
+    SlotLists slots;                      // 1 to 5: the slot row
     std::vector<int> powerSupplies;       // 6: PSU 1, PSU 2
     int vdSupply = -1;                    // 7
     int vaSupply = -1;                    // 8

@@ -32,12 +32,8 @@ std::wstring TwoDigits(int number) { return (number < 10 ? L"0" : L"") + std::to
 
 bool SetStageboxStatusParameter(StageboxStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
+    if (id >= 1 && id <= 5) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case 1: return cell.read(p.cardTypes);
-    case 2: return cell.read(p.cardStates);
-    case 3: return cell.read(p.patchIn);
-    case 4: return cell.read(p.patchOut);
-    case 5: return cell.read(p.cardWidths);
     case 6: return cell.read(p.powerSupplies);
     case 7: return cell.read(p.vdSupply);
     case 8: return cell.read(p.vaSupply);
@@ -83,9 +79,9 @@ bool CardAreaShown(const StageboxStatusParameters& p) { return p.connection != -
 std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p)
 {
     // Empty mark lists mean no marks at all.
-    const bool marked = !p.patchIn.empty() && !p.patchOut.empty();
+    const bool marked = !p.slots.patchIn.empty() && !p.slots.patchOut.empty();
     std::vector<StageboxSlot> slots;
-    const int n = EntryCount(p.cardTypes.size());
+    const int n = EntryCount(p.slots.cardTypes.size());
     if (n == 0) {
         for (int k = 0; k < kEmptySlots; ++k) {
             StageboxSlot slot;
@@ -93,28 +89,28 @@ std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p)
             slot.card = Box{50 * k + 2, kCardTop, 50 * k + 50, kCardBottom};
             slot.letter = Box{50 * k + 2, kCardBottom, 50 * k + 50, kLetterBottom};
             slot.label = std::wstring(1, static_cast<wchar_t>(L'A' + k));
-            slot.patchIn = marked && ItemOrDefault(p.patchIn, k) != 0;
-            slot.patchOut = marked && ItemOrDefault(p.patchOut, k) != 0;
+            slot.patchIn = marked && ItemOrDefault(p.slots.patchIn, k) != 0;
+            slot.patchOut = marked && ItemOrDefault(p.slots.patchOut, k) != 0;
             slots.push_back(std::move(slot));
         }
         return slots;
     }
-    for (const SlotPlace& place : LayOutSlotRow(n, p.cardWidths, SlotRowForm::General)) {
+    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, SlotRowForm::General)) {
         StageboxSlot slot;
         const int i = place.index;
         if (place.startsCard) {
             slot.hasCard = true;
             slot.doublePanel = place.cardSlots > 1;
             slot.card = Box{place.left, kCardTop, place.cardRight, kCardBottom};
-            slot.type = p.cardTypes[static_cast<std::size_t>(i)];
+            slot.type = p.slots.cardTypes[static_cast<std::size_t>(i)];
             slot.statusBox = StatusCellBox(Box{place.left, kCardTop, place.right, kCardBottom});
-            slot.status = CardStatusLook(CardStatusPage::Stagebox, slot.type, ItemOrDefault(p.cardStates, i),
+            slot.status = CardStatusLook(CardStatusPage::Stagebox, slot.type, ItemOrDefault(p.slots.cardStates, i),
                                          p.connection);
         }
         slot.letter = Box{place.left, kCardBottom, place.right, kLetterBottom};
         slot.label = place.label;
-        slot.patchIn = marked && ItemOrDefault(p.patchIn, i) != 0;
-        slot.patchOut = marked && ItemOrDefault(p.patchOut, i) != 0;
+        slot.patchIn = marked && ItemOrDefault(p.slots.patchIn, i) != 0;
+        slot.patchOut = marked && ItemOrDefault(p.slots.patchOut, i) != 0;
         slots.push_back(std::move(slot));
     }
     return slots;

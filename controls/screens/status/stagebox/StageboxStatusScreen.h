@@ -5,6 +5,7 @@
 
 #include "qiro/ValueCell.h"
 #include "qiro/drawing/Box.h"
+#include "qiro/screens/SlotRow.h"
 #include "qiro/screens/StatusLooks.h"
 
 #include <cstdint>
@@ -16,11 +17,7 @@ namespace qiro::screens {
 
 // Every parameter of the screen with its default; the comment is the parameter id.
 struct StageboxStatusParameters {
-    std::vector<std::wstring> cardTypes;  // 1: one per slot
-    std::vector<std::wstring> cardStates; // 2
-    std::vector<int> patchIn;             // 3: empty, or one entry per slot drawn
-    std::vector<int> patchOut;            // 4
-    std::vector<int> cardWidths;          // 5: slots per card
+    SlotLists slots;                      // 1 to 5: the slot row
     std::vector<int> powerSupplies;       // 6: stored, not drawn
     int vdSupply = -1;                    // 7: stored, not drawn
     int vaSupply = -1;                    // 8: stored, not drawn

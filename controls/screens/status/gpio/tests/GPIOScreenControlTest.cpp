@@ -64,7 +64,8 @@ protected:
 
     void SetColumns()
     {
-        control->SetValue(2, std::vector<std::wstring>{L"Name", L"No", L"Function", L"Param", L"Contact", L"Pol", L"Info"});
+        control->SetValue(
+            2, std::vector<std::wstring>{L"Name", L"No", L"Function", L"Param", L"Contact", L"Pol", L"Info"});
         control->SetValue(3, std::vector<int>{120, 50, 110, 90, 90, 50, 110});
     }
 

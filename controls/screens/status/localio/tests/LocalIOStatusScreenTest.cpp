@@ -43,7 +43,7 @@ TEST(LocalIOStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
     EXPECT_EQ(p.hideFan, 7);
     EXPECT_EQ(p.topPanelSize, 7);
     EXPECT_EQ(p.dspRevisions, ints);
-    EXPECT_EQ(p.cardStates, texts);
+    EXPECT_EQ(p.slots.cardStates, texts);
 }
 
 TEST(LocalIOStatusScreen, Defaults)
@@ -189,11 +189,11 @@ TEST(LocalIOStatusScreen, DspRowOfCardsOrTenEmptyPanels)
 TEST(LocalIOStatusScreen, SlotRowGeneralForm)
 {
     LocalIoStatusParameters p;
-    p.cardTypes = {L"A1", L"B2", L"C3"};
-    p.cardStates = {L"ok", L"error", L"ok"};
-    p.cardWidths = {1, 2, 1};
-    p.patchIn = {1, 0, 0};
-    p.patchOut = {0, 0, 1};
+    p.slots.cardTypes = {L"A1", L"B2", L"C3"};
+    p.slots.cardStates = {L"ok", L"error", L"ok"};
+    p.slots.cardWidths = {1, 2, 1};
+    p.slots.patchIn = {1, 0, 0};
+    p.slots.patchOut = {0, 0, 1};
     const std::vector<PageSlot> slots = SlotRow(p);
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_EQ(slots[0].image, PanelImage::Panel);
@@ -219,8 +219,8 @@ TEST(LocalIOStatusScreen, SlotRowKy1FormBevelsOneNumberCellPerCard)
 {
     LocalIoStatusParameters p;
     p.model = L"Ky1";
-    p.cardTypes = {L"A1", L"", L"C3", L"D4"};
-    p.cardWidths = {2, 1, 1, 1};
+    p.slots.cardTypes = {L"A1", L"", L"C3", L"D4"};
+    p.slots.cardWidths = {2, 1, 1, 1};
     const std::vector<PageSlot> slots = SlotRow(p);
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_TRUE(slots[0].bevel);
@@ -231,7 +231,7 @@ TEST(LocalIOStatusScreen, SlotRowKy1FormBevelsOneNumberCellPerCard)
     EXPECT_TRUE(slots[2].bevel);
     EXPECT_EQ(slots[3].number, (Box{452, 195, 600, 220}));
     // Missing and wrong widths: one slot each.
-    p.cardWidths = {0, -5};
+    p.slots.cardWidths = {0, -5};
     for (const PageSlot& slot : SlotRow(p)) EXPECT_TRUE(slot.bevel && slot.hasNumber);
     EXPECT_TRUE(SlotRow(LocalIoStatusParameters{}).empty());
 }

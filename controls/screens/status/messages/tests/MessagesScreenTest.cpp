@@ -38,7 +38,9 @@ TEST(MessagesScreen, ParameterTableStoresEachIdOfItsKindOnly)
         EXPECT_FALSE(SetMessagesScreenParameter(p, static_cast<std::int16_t>(id), qiro::ValueCell(texts))) << id;
     }
     EXPECT_TRUE(SetMessagesScreenParameter(p, 10, qiro::ValueCell(std::wstring(L"kept"))));
-    for (int id : {0, 11, -1}) EXPECT_FALSE(SetMessagesScreenParameter(p, static_cast<std::int16_t>(id), qiro::ValueCell(1)));
+    for (int id : {0, 11, -1}) {
+        EXPECT_FALSE(SetMessagesScreenParameter(p, static_cast<std::int16_t>(id), qiro::ValueCell(1))) << id;
+    }
     EXPECT_EQ(p.stored10, L"kept");
     EXPECT_EQ(p.widths, ints);
     EXPECT_EQ(p.doubleRows, 8);

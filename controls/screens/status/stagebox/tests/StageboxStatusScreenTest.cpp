@@ -37,7 +37,7 @@ TEST(StageboxStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
     for (int a = 0; a < 6; ++a) EXPECT_EQ(p.stageboxStates[a], 16 + a);
     EXPECT_EQ(p.hideCards, 24);
     EXPECT_EQ(p.selected, text);
-    EXPECT_EQ(p.cardWidths, ints);
+    EXPECT_EQ(p.slots.cardWidths, ints);
 }
 
 std::vector<std::wstring> Texts(const std::vector<SelectorButton>& buttons)
@@ -139,9 +139,9 @@ TEST(StageboxStatusScreen, NoCardsTwelveBevelledSlotsAToL)
 TEST(StageboxStatusScreen, CardsOfTheSelectedStagebox)
 {
     StageboxStatusParameters p;
-    p.cardTypes = {L"AD8", L"DA8", L"", L"AES"};
-    p.cardStates = {L"ok", L"fail", L"error", L"ok"};
-    p.cardWidths = {2, 1, 1, 1};
+    p.slots.cardTypes = {L"AD8", L"DA8", L"", L"AES"};
+    p.slots.cardStates = {L"ok", L"fail", L"error", L"ok"};
+    p.slots.cardWidths = {2, 1, 1, 1};
     p.connection = 1;
     const std::vector<StageboxSlot> slots = StageboxSlots(p);
     ASSERT_EQ(slots.size(), 4u);
@@ -161,25 +161,25 @@ TEST(StageboxStatusScreen, CardsOfTheSelectedStagebox)
         EXPECT_EQ(slots[i].label, std::wstring(1, static_cast<wchar_t>(L'A' + i)));
     }
     // A card that "fail"s is framed yellow with white text on this page.
-    p.cardWidths = {1, 1, 1, 1};
+    p.slots.cardWidths = {1, 1, 1, 1};
     EXPECT_EQ(StageboxSlots(p)[1].status, (StatusBoxLook{false, Palette(L"Yellow"), Palette(L"White"), L"fail"}));
 }
 
 TEST(StageboxStatusScreen, MarksOnlyWhenBothMarkListsHoldEntries)
 {
     StageboxStatusParameters p;
-    p.cardTypes = {L"AD8", L"DA8", L"X"};
-    p.patchIn = {1, 1, 1};
+    p.slots.cardTypes = {L"AD8", L"DA8", L"X"};
+    p.slots.patchIn = {1, 1, 1};
     EXPECT_FALSE(StageboxSlots(p)[0].patchIn) << "id 4 empty";
-    p.patchOut = {0, 1};
+    p.slots.patchOut = {0, 1};
     const std::vector<StageboxSlot> slots = StageboxSlots(p);
     EXPECT_TRUE(slots[0].patchIn);
     EXPECT_FALSE(slots[0].patchOut);
     EXPECT_TRUE(slots[1].patchOut);
     EXPECT_FALSE(slots[2].patchOut) << "shorter than the slots: no mark, no read past it";
-    p.cardTypes.clear();
-    p.patchIn = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    p.patchOut = {1};
+    p.slots.cardTypes.clear();
+    p.slots.patchIn = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    p.slots.patchOut = {1};
     const std::vector<StageboxSlot> empty = StageboxSlots(p);
     EXPECT_TRUE(empty[11].patchIn);
     EXPECT_TRUE(empty[0].patchOut);
@@ -189,8 +189,8 @@ TEST(StageboxStatusScreen, MarksOnlyWhenBothMarkListsHoldEntries)
 TEST(StageboxStatusScreen, CardWidthsOutOfRange)
 {
     StageboxStatusParameters p;
-    p.cardTypes = {L"A", L"B", L"C"};
-    p.cardWidths = {0, INT_MAX};
+    p.slots.cardTypes = {L"A", L"B", L"C"};
+    p.slots.cardWidths = {0, INT_MAX};
     const std::vector<StageboxSlot> slots = StageboxSlots(p);
     EXPECT_TRUE(slots[0].hasCard);
     EXPECT_FALSE(slots[0].doublePanel);

@@ -5,10 +5,24 @@
 // out in 64 bits and a card's width is kept between 1 and the number of slots, so no list a host
 // sends makes a card end before it starts or overflow.
 
+#include "qiro/ValueCell.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace qiro::screens {
+
+// The lists that describe the slots, ids 1 to 5 of both I/O pages: one entry per slot.
+struct SlotLists {
+    std::vector<std::wstring> cardTypes;  // 1
+    std::vector<std::wstring> cardStates; // 2: "ok", "error", "fail", "missing" or other
+    std::vector<int> patchIn;             // 3: non-zero: set
+    std::vector<int> patchOut;            // 4
+    std::vector<int> cardWidths;          // 5: slots per card
+};
+// Stores ids 1 to 5 when the cell holds the id's kind; false for any other id or kind.
+bool SetSlotListParameter(SlotLists& lists, std::int16_t id, const qiro::ValueCell& cell);
 
 // General: each card of its own width, every slot with its own number cell. Ky1: slot 8 is the
 // "Ext" slot, two slots wide whatever its width says, and a card has one number cell over its
