@@ -108,8 +108,9 @@ TEST_F(MessagesScreenControlTest, AutoScrollShowsTheLastMessagesWithoutOutline)
 
 TEST_F(MessagesScreenControlTest, NothingOutlinedPastTheLastMessage)
 {
+    // Message 10, one past the last: its row would lie just below the eighth, over the bevel.
     SetMessages(10);
-    control->SetValue(6, 12);
+    control->SetValue(6, 10);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kWhite, RECT{0, 236, 625, 244}), 0) << "no outline below the list";
     EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
