@@ -68,8 +68,9 @@ void DrawTypeText(HDC dc, qiro::ResourceLibrary* library, const Box& box, const 
     if (text.empty()) return;
     SetTextColor(dc, library->GetColor(L"White"));
     qiro::drawing::SelectLibraryFont(dc, library->GetFont(fontName));
-    const bool wraps = lines == TypeTextLines::WrapWhenWide &&
-                       TypeTextWraps(text, qiro::drawing::MeasureText(dc, text).cx, box.width());
+    // Only a text with a blank can wrap, so only such a text is measured.
+    const bool mayWrap = lines == TypeTextLines::WrapWhenWide && text.find(L' ') != std::wstring::npos;
+    const bool wraps = mayWrap && TypeTextWraps(text, qiro::drawing::MeasureText(dc, text).cx, box.width());
     qiro::drawing::DrawTextInBox(dc, text, box, wraps ? DT_CENTER | DT_TOP | DT_WORDBREAK : kCentredLine);
 }
 
