@@ -94,13 +94,7 @@ void QiroGPIOScreenControl::PaintLocationButtons(HDC dc)
 void QiroGPIOScreenControl::PaintTableBox(HDC dc, const Box& box)
 {
     FillSolid(dc, ToRect(box), library->GetColor(L"Black"));
-    if (!blackPen) return;
-    SelectObject(dc, blackPen.get());
-    MoveToEx(dc, box.left, box.bottom - 1, nullptr);
-    LineTo(dc, box.left, box.top);
-    LineTo(dc, box.right - 1, box.top);
-    LineTo(dc, box.right - 1, box.bottom - 1);
-    LineTo(dc, box.left, box.bottom - 1);
+    DrawOutlineWith(dc, ToRect(box), blackPen.get());
 }
 
 void QiroGPIOScreenControl::PaintRows(HDC dc, const PortTable& table, int selected, const Box& rowArea,
