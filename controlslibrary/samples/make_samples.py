@@ -274,6 +274,77 @@ MESSAGES_LISTS = [
 ]
 MESSAGES_COLOURS = {"Grey 70": (74, 74, 74)}
 
+# The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
+# (476, 46)-(744, 221) and up to the scroll bar; the bar (746, 7)-(788, 222) with its arrows 3 px
+# up and left of it, the up arrow down to the thumb area's top (49), the down one from 182 to 3 px
+# below the bar; a selected row 50 px high; the radio buttons (302, 47 + 50 k)-(400, 95 + 50 k).
+MIDICONFIG_LISTS = [
+    ("SCREEN MENU MIDI Table Frame", "MidiTableFrame.png", 280, 225, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU MIDI ScrollBar", "MidiScrollBar.png", 42, 215, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MIDI ScrollBar Up", "MidiScrollBarUp.png", 48, 45, 1, {"shift": 0.45}),
+    ("SCREEN MENU MIDI ScrollBar Down", "MidiScrollBarDown.png", 48, 43, 1, {"shift": 0.7}),
+    ("SCREEN MENU MIDI Table Row Selected", "MidiTableRowSelected.png", 268, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU MIDI Radio Button OFF", "MidiRadioButtonOff.png", 98, 48, 1, {"shift": 0.55, "value": 0.5}),
+    ("SCREEN MENU MIDI Radio Button ON", "MidiRadioButtonOn.png", 98, 48, 1, {"shift": 0.15}),
+]
+MIDICONFIG_FONTS = [font("MIDI Devices List", "Liberation Sans", -12, 1)]
+
+# The MIDI events list (275 x 300): twenty 13-px lines, the highlighted one a little larger.
+MIDIEVENTS_FONTS = [font("MIDI EventsList", "Liberation Sans", -10),
+                    font("MIDI EventsList big", "Liberation Sans", -11, 1)]
+
+# The clipboard library page (800 x 300): the list table backgrounds behind the button column,
+# the seven rows and the scroll bar of each panel; a middle row of each list (50 px); the bars
+# (324, 73)-(364, 263) and (726, 71)-(768, 264) with their arrows one bar width high from 1 px
+# left of them and the track 1 px left; the command buttons (47 x 46), the action button
+# (43 x 43), the SAVE AS, NEW and USB buttons (43 x 45) and the arrows between the panels.
+CLIPBOARD_LISTS = [
+    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    ("SCREEN CPL List Table BG", "CplListTableBg.png", 345, 202, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN CPL Ext List Table BG", "CplExtListTableBg.png", 300, 202, 1, {"shift": 0.65, "value": 0.3}),
+    ("SCREEN MENU SHOW Table Row Select", "ShowTableRowSelect.png", 248, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU SHOW Ext Table Row Select", "ShowExtTableRowSelect.png", 196, 50, 1, {"shift": 0.62, "value": 0.55}),
+    ("SCREEN CPL ScrollBar BG", "CplScrollBarBg.png", 42, 190, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU SHOW Scroll Up", "ShowScrollUp.png", 43, 40, 1, {"shift": 0.45}),
+    ("SCREEN MENU SHOW Scroll Down", "ShowScrollDown.png", 43, 40, 1, {"shift": 0.7}),
+    ("SCREEN CPL Green Button OFF", "CplGreenButtonOff.png", 43, 43, 1, {"shift": 0.3, "value": 0.6}),
+    ("SCREEN CPL Red Button OFF", "CplRedButtonOff.png", 47, 46, 1, {"shift": 0.0, "value": 0.6}),
+    ("SCREEN CPL Black Button OFF", "CplBlackButtonOff.png", 47, 46, 1, {"shift": 0.55, "value": 0.25}),
+    ("SCREEN MENU SHOW Light Grey Button OFF", "ShowLightGreyButtonOff.png", 43, 45, 1, {"shift": 0.58, "value": 0.5}),
+    ("SCREEN MENU SHOW Light Grey Button ON", "ShowLightGreyButtonOn.png", 43, 45, 1, {"shift": 0.15}),
+    ("SCREEN MENU SHOW Left Arrow Button", "ShowLeftArrowButton.png", 52, 50, 1, {"shift": 0.4}),
+    ("SCREEN MENU SHOW Right Arrow Button", "ShowRightArrowButton.png", 52, 50, 1, {"shift": 0.45}),
+]
+CLIPBOARD_FONTS = [font("ShowList Names", "Liberation Sans", -12, 1),
+                   font("ShowList Names Italic", "Liberation Sans", -12, 0, ""),
+                   font("ShowList Times", "Liberation Sans", -10),
+                   font("Screen Button Label", "Liberation Sans", -10, 1)]
+
+# The on-screen keyboard (800 x 300): the title bar and exit button, the label fields at y 10
+# (the long one alone 140 px, beside a short one 78), the six swatches from (426, 0) 50 px apart
+# and the keys, each image as large as the smallest key of its size (bright, so the dark captions
+# read), pressed in another hue.
+KEYBOARD_LISTS = [
+    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
+    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    ("SCREEN KEYB Setup Label Deselect", "KeybLabelDeselect.png", 78, 30, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN KEYB Setup Label Select", "KeybLabelSelect.png", 78, 30, 1, {"shift": 0.1, "value": 0.55}),
+    ("SCREEN KEYB Setup Long Label Deselect", "KeybLongLabelDeselect.png", 140, 30, 1, {"shift": 0.62, "value": 0.3}),
+] + [
+    ("SCREEN KEYB Setup Colour %s %s" % (name, state), "KeybColour%s%s.png" % (name, state), 48, 45, 1,
+     {"shift": 0.12 * k, "value": 0.9 if state == "Select" else 0.5})
+    for state in ("Deselect", "Select") for k, name in enumerate(["DFLT", "1", "2", "3", "4", "5"])
+] + [
+    ("SCREEN KEYB Setup %s %s" % (key, state), "Keyb%s%s.png" % (key.replace(" ", "").replace("_", "x"), state),
+     width, height, 1, {"shift": 0.15 if state == "Deselect" else 0.55, "value": 0.95})
+    for key, width, height in [("Key SZ 50_50", 48, 48), ("Key SZ 150_50", 148, 48), ("Key SZ 75_100", 73, 98),
+                               ("Key SZ 125_50", 124, 48), ("Key SZ 75_50", 74, 48), ("Key SZ 400_50", 399, 48),
+                               ("Left Arrow Key", 48, 48), ("Right Arrow Key", 48, 48)]
+    for state in ("Deselect", "Select")
+]
+KEYBOARD_COLOURS = {"Grey 120": (120, 120, 120), "Grey 140": (140, 140, 140), "Grey 170": (170, 170, 170)}
+KEYBOARD_FONTS = [font("KeyboardControl", "Liberation Sans", -13, 1)]
+
 
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
@@ -297,6 +368,7 @@ def demo_set():
     colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in MESSAGES_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -311,6 +383,10 @@ def demo_set():
     fonts += LOCALIO_FONTS
     fonts += STAGEBOX_FONTS
     fonts += GPIO_FONTS
+    fonts += MIDICONFIG_FONTS
+    fonts += MIDIEVENTS_FONTS
+    fonts += CLIPBOARD_FONTS
+    fonts += KEYBOARD_FONTS
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -324,6 +400,9 @@ def demo_set():
     lists += screen_lists(STAGEBOX_LISTS)
     lists += screen_lists(GPIO_LISTS)
     lists += screen_lists(MESSAGES_LISTS)
+    lists += screen_lists(MIDICONFIG_LISTS)
+    lists += screen_lists(CLIPBOARD_LISTS)
+    lists += screen_lists(KEYBOARD_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
