@@ -346,6 +346,59 @@ KEYBOARD_COLOURS = {"Grey 120": (120, 120, 120), "Grey 140": (140, 140, 140), "G
 KEYBOARD_FONTS = [font("KeyboardControl", "Liberation Sans", -13, 1)]
 
 
+# The knob cells (100 x 82): each list as large as the place a cell draws it. Status images over
+# the knob at (7, 20) (the effect frequency cell at (6, 20)), down to the function-group label at
+# 49; the ratio cell's at (48, 5) beside its value; the compressor/expander cell's at (8, 40)
+# below its meter. Each "Grey" list is the inactive twin of the list before it.
+KNOB_CELL_LISTS = [
+    ("Knob Ring", "KnobRing.png", 44, 28, 11, {"shift": 0.55}),
+    ("Knob Ring Grey", "KnobRingGrey.png", 44, 28, 11, {"shift": 0.55, "grey": True}),
+    ("Hicut Frequency", "HicutFrequency.png", 44, 28, 11, {"shift": 0.2}),
+    ("Hicut Frequency Grey", "HicutFrequencyGrey.png", 44, 28, 11, {"shift": 0.2, "grey": True}),
+    # the bandwidth/Q cells' alternate image (image 1 is the one drawn)
+    ("Bandwidth Alternate", "BandwidthAlternate.png", 44, 28, 2, {"shift": 0.85}),
+    ("Bandwidth Alternate Grey", "BandwidthAlternateGrey.png", 44, 28, 2, {"shift": 0.85, "grey": True}),
+    ("Ratio Curve", "RatioCurve.png", 48, 42, 6, {"shift": 0.4}),
+    ("Ratio Curve Grey", "RatioCurveGrey.png", 48, 42, 6, {"shift": 0.4, "grey": True}),
+    ("CompExp Status", "CompExpStatus.png", 44, 22, 4, {"shift": 0.65}),
+    ("CompExp Status Grey", "CompExpStatusGrey.png", 44, 22, 4, {"shift": 0.65, "grey": True}),
+    # the dynamic-EQ level cell's relative meter at (87, 2), right of the status image at (57, 2)
+    ("Quell Rel Meter", "QuellRelMeter.png", 10, 44, 7, {"digit": 1}),
+    # whole cell backgrounds (one column wider than the cell, as the cells paint)
+    ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
+    ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+]
+
+# The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
+# left, unlit.
+COMP_EXP_SEGMENTS = [(255, 255, 255, 255), (60, 200, 60, 255), (230, 140, 30, 255), (45, 45, 45, 255)]
+
+
+def greyed(picture):
+    for row in picture.pixels:
+        for x, (r, g, b, a) in enumerate(row):
+            luma = (77 * r + 150 * g + 29 * b + 128) >> 8
+            row[x] = (luma, luma, luma, a)
+    return picture
+
+
+def knob_cell_lists():
+    """Writes the knob cells' bitmaps and gives their image-list entries."""
+    lists = []
+    for name, bitmap, width, height, count, options in KNOB_CELL_LISTS:
+        options = dict(options)
+        grey = options.pop("grey", False)
+        picture = numbered_strip(width, height, count, **options)
+        write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(greyed(picture) if grey else picture))
+        lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    segments = Picture(5 * len(COMP_EXP_SEGMENTS), 8)
+    for i, rgba in enumerate(COMP_EXP_SEGMENTS):
+        segments.rect(5 * i, 0, 5 * i + 4, 8, rgba)
+    write(os.path.join(DEMO, "bitmaps", "QuellCompExpMeter.png"), png_bytes(segments))
+    lists.append(image_list("Quell CompExp Meter", "bitmaps\\QuellCompExpMeter.png", len(COMP_EXP_SEGMENTS)))
+    return lists
+
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -403,6 +456,7 @@ def demo_set():
     lists += screen_lists(MIDICONFIG_LISTS)
     lists += screen_lists(CLIPBOARD_LISTS)
     lists += screen_lists(KEYBOARD_LISTS)
+    lists += knob_cell_lists()
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
