@@ -222,6 +222,58 @@ FADERBAY_LISTS = [
     ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
 ]
 
+# The local I/O status page (800 x 240): a panel is one slot of the first two slots and of a
+# twelve-slot row (48 x 74), a double panel two slots and their gap (98 x 74), a DSP card what
+# five cards share of the 500 px from x 102 (98 x 74).
+LOCALIO_LISTS = [
+    ("MENU SYSTEM LOCAL_IO Panel", "LocalIoPanel.png", 48, 74, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM LOCAL_IO Double Panel", "LocalIoDoublePanel.png", 98, 74, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen DSP Info Panel", "DspInfoPanel.png", 98, 74, 1, {"shift": 0.25, "value": 0.5}),
+]
+LOCALIO_COLOURS = {"System - LocalIO - Card": (62, 66, 76), "Patch In": (40, 150, 60), "Patch Out": (190, 60, 150)}
+LOCALIO_FONTS = [font("System LocalIO Card Text Bold", "Liberation Sans", -10, 1),
+                 font("System E57 Status Text", "Liberation Sans", -10),
+                 font("System LocalIO Type Text", "Liberation Sans", -10, 1),
+                 font("System LocalIO Revision Text", "Liberation Sans", -9)]
+
+# The stagebox status page: a card is one slot of a twelve-slot row from y 96 to 195 (48 x 99),
+# a double card two slots and their gap (98 x 99); the selector buttons are 50 px apart from
+# x 25, their images drawn from 1 px inside down to the caption's bottom (48 x 47).
+STAGEBOX_LISTS = [
+    ("MENU SYSTEM STAGEBOX Panel", "StageboxPanel.png", 48, 99, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM STAGEBOX Double Panel", "StageboxDoublePanel.png", 98, 99, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen Square Button OFF", "SquareButtonOff.png", 48, 47, 1, {"shift": 0.55, "value": 0.5}),
+    ("MENU SYSTEM DESK Screen Square Button ON", "SquareButtonOn.png", 48, 47, 1, {"shift": 0.15}),
+]
+STAGEBOX_COLOURS = {"System - Stagebox - Card": (66, 62, 76)}
+STAGEBOX_FONTS = [font("System Stagebox Type Text", "Liberation Sans", -10, 1),
+                  font("System Stagebox Card Text Bold", "Liberation Sans", -10, 1)]
+
+# The GPIO screen: the scroll bars (626, 36)-(674, 134) and (626, 139)-(674, 239) are less than
+# three widths high, so each arrow is a third of the bar (49 x 32 from 1 px left of it) and the
+# track starts at (1, 3) inside it; the table background at (2, 12) under the header and both
+# tables; a selected row from x 6 to the rows' right edge, 50 px high.
+GPIO_LISTS = [
+    ("SCREEN MENU GPIO Scroll Up", "GpioScrollUp.png", 49, 32, 1, {"shift": 0.45}),
+    ("SCREEN MENU GPIO Scroll Down", "GpioScrollDown.png", 49, 32, 1, {"shift": 0.7}),
+    ("SCREEN MENU GPIO Scroll Bar", "GpioScrollBar.png", 46, 95, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU GPIO List Table BG", "GpioListTableBg.png", 686, 228, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU GPIO Table Blue Row Select", "GpioBlueRowSelect.png", 618, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU GPIO Table Red Row Select", "GpioRedRowSelect.png", 618, 50, 1, {"shift": 0.0, "value": 0.55}),
+]
+GPIO_FONTS = [font("FX Type Button", "Liberation Sans", -12, 1)]
+
+# The messages screen: its scroll bar (619, 16)-(666, 237) is more than three widths high, so
+# the arrows are one width high (48 x 47 from 1 px left of it) and the track starts at (1, 2)
+# inside it; the list table image (never drawn) is the list rectangle's size.
+MESSAGES_LISTS = [
+    ("ScrollBar Scroll Up", "ScrollBarScrollUp.png", 48, 47, 1, {"shift": 0.45}),
+    ("ScrollBar Scroll Down", "ScrollBarScrollDown.png", 48, 47, 1, {"shift": 0.7}),
+    ("SCREEN MENU MSG_LOG Scroll Bar", "MsgLogScrollBar.png", 46, 219, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MSG_LOG List Table BG", "MsgLogListTableBg.png", 615, 194, 1, {"shift": 0.6, "value": 0.3}),
+]
+MESSAGES_COLOURS = {"Grey 70": (74, 74, 74)}
+
 # The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
 # (476, 46)-(744, 221) and up to the scroll bar; the bar (746, 7)-(788, 222) with its arrows 3 px
 # up and left of it, the up arrow down to the thumb area's top (49), the down one from 182 to 3 px
@@ -413,6 +465,9 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in MESSAGES_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
@@ -426,6 +481,9 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += LOCALIO_FONTS
+    fonts += STAGEBOX_FONTS
+    fonts += GPIO_FONTS
     fonts += MIDICONFIG_FONTS
     fonts += MIDIEVENTS_FONTS
     fonts += CLIPBOARD_FONTS
@@ -440,6 +498,10 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(LOCALIO_LISTS)
+    lists += screen_lists(STAGEBOX_LISTS)
+    lists += screen_lists(GPIO_LISTS)
+    lists += screen_lists(MESSAGES_LISTS)
     lists += screen_lists(MIDICONFIG_LISTS)
     lists += screen_lists(CLIPBOARD_LISTS)
     lists += screen_lists(KEYBOARD_LISTS)
