@@ -223,6 +223,46 @@ FADERBAY_LISTS = [
 ]
 
 
+# The show screens (cue list, snapshot scope, insert, channel scope): colours, fonts and image
+# lists, each list sized to where the screens draw it, with a frame for every index drawn.
+SHOW_COLOURS = {
+    "Grey 170": (170, 170, 170), "Cue List Tavlo Inactive": (90, 90, 90),
+}
+SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1)]
+SHOW_LISTS = [
+    # the cue list (520 x 300): the table background at (0, 2) behind the header, rows and buttons
+    ("SCREEN CUE LIST List Table BG", "CueListTableBg.png", 516, 298, 1, {"shift": 0.6, "value": 0.3}),
+    # the current row at (79, 98): the table's width, 50 px high
+    ("SCREEN CUE LIST Table Row Select", "CueListRowSelect.png", 393, 50, 1, {"shift": 0.55, "value": 0.5}),
+    # the bar (473, 3)-(515, 284): the track 3 px right of it, one px higher; the arrows 1 px left
+    # of it, one bar width high, the down arrow ending 3 px below it
+    ("SCREEN CUE LIST Scroll Bar BG", "CueListScrollBar.png", 36, 282, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN CUE LIST Scroll Up", "CueListScrollUp.png", 44, 42, 1, {"shift": 0.45}),
+    ("SCREEN CUE LIST Scroll Down", "CueListScrollDown.png", 44, 42, 1, {"shift": 0.7}),
+    # the buttons: small ones (48 x 51) below the table, large ones (71 x 48) left of it
+    ("SCREEN CUE LIST Function Small Black Button Deselect", "CueListSmallBlack.png", 48, 51, 1, {"value": 0.25}),
+    ("SCREEN CUE LIST Function Small Grey Button Deselect", "CueListSmallGrey.png", 48, 51, 1, {"value": 0.7}),
+    ("SCREEN CUE LIST Function Large Black Button Deselect", "CueListLargeBlack.png", 71, 48, 1, {"value": 0.25}),
+    ("SCREEN CUE LIST Function Large Blue Button Deselect", "CueListLargeBlue.png", 71, 48, 1, {"shift": 0.6, "value": 0.5}),
+    # the row markers, 13 px high: six states (current, touched, even, odd, even and odd selected)
+    ("Gpio In On Sequence", "GpioInOn.png", 12, 13, 6, {"digit": 1}),
+    ("Gpio In Off Sequence", "GpioInOff.png", 12, 13, 6, {"digit": 1, "value": 0.5}),
+    ("Gpio Out On Sequence", "GpioOutOn.png", 12, 13, 6, {"digit": 1, "shift": 0.1}),
+    ("Gpio Out Off Sequence", "GpioOutOff.png", 12, 13, 6, {"digit": 1, "shift": 0.1, "value": 0.5}),
+    ("Snapshot On Sequence", "SnapshotOn.png", 24, 13, 6, {"digit": 1, "shift": 0.2}),
+    ("Snapshot Off Sequence", "SnapshotOff.png", 24, 13, 6, {"digit": 1, "shift": 0.2, "value": 0.5}),
+    ("UA Recall Snapshot On Sequence", "RecallOn.png", 16, 13, 4, {"digit": 1, "shift": 0.3}),
+    ("UA Recall Snapshot Off Sequence", "RecallOff.png", 16, 13, 4, {"digit": 1, "shift": 0.3, "value": 0.5}),
+    ("Xfade On Sequence", "XfadeOn.png", 15, 13, 6, {"digit": 1, "shift": 0.4}),
+    ("Xfade Off Sequence", "XfadeOff.png", 15, 13, 6, {"digit": 1, "shift": 0.4, "value": 0.5}),
+    ("Notes On Sequence", "NotesOn.png", 14, 13, 6, {"digit": 1, "shift": 0.5}),
+    ("Notes Off Sequence", "NotesOff.png", 14, 13, 6, {"digit": 1, "shift": 0.5, "value": 0.5}),
+    ("MIDI In On Sequence", "MidiInOn.png", 17, 13, 6, {"digit": 1, "shift": 0.6}),
+    ("MIDI In Off Sequence", "MidiInOff.png", 17, 13, 6, {"digit": 1, "shift": 0.6, "value": 0.5}),
+    ("MIDI Out On Sequence", "MidiOutOn.png", 17, 13, 6, {"digit": 1, "shift": 0.7}),
+    ("MIDI Out Off Sequence", "MidiOutOff.png", 17, 13, 6, {"digit": 1, "shift": 0.7, "value": 0.5}),
+]
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -242,6 +282,7 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in SHOW_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -253,6 +294,7 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += [font(*entry) for entry in SHOW_FONTS]
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
@@ -262,6 +304,7 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(SHOW_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
