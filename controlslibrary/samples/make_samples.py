@@ -228,7 +228,8 @@ FADERBAY_LISTS = [
 SHOW_COLOURS = {
     "Grey 170": (170, 170, 170), "Cue List Tavlo Inactive": (90, 90, 90),
 }
-SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1)]
+SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1),
+              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1), ("Screen Button Label", "Liberation Sans", -10, 1)]
 SHOW_LISTS = [
     # the cue list (520 x 300): the table background at (0, 2) behind the header, rows and buttons
     ("SCREEN CUE LIST List Table BG", "CueListTableBg.png", 516, 298, 1, {"shift": 0.6, "value": 0.3}),
@@ -261,6 +262,66 @@ SHOW_LISTS = [
     ("MIDI In Off Sequence", "MidiInOff.png", 17, 13, 6, {"digit": 1, "shift": 0.6, "value": 0.5}),
     ("MIDI Out On Sequence", "MidiOutOn.png", 17, 13, 6, {"digit": 1, "shift": 0.7}),
     ("MIDI Out Off Sequence", "MidiOutOff.png", 17, 13, 6, {"digit": 1, "shift": 0.7, "value": 0.5}),
+    # the snapshot scope screen (280 x 300): the icons 11 px high at their places in the blocks,
+    # image 0 in scope, 1 out of scope
+    ("SnapshotScope Input IN12", "ScopeInputIN12.png", 28, 11, 2, {"digit": 1, "shift": 0.19}),
+    ("SnapshotScope Input GAIN", "ScopeInputGAIN.png", 23, 11, 2, {"digit": 1, "shift": 0.49}),
+    ("SnapshotScope Input TRIM", "ScopeInputTRIM.png", 20, 11, 2, {"digit": 1, "shift": 0.75}),
+    ("SnapshotScope Input FIL", "ScopeInputFIL.png", 19, 11, 2, {"digit": 1, "shift": 0.31}),
+    ("SnapshotScope Input FORMAT", "ScopeInputFORMAT.png", 38, 11, 2, {"digit": 1, "shift": 0.53}),
+    ("SnapshotScope Input 48V", "ScopeInput48V.png", 18, 11, 2, {"digit": 1, "shift": 0.94}),
+    ("SnapshotScope Input PATCH", "ScopeInputPATCH.png", 28, 11, 2, {"digit": 1, "shift": 0.43}),
+    ("SnapshotScope Input LABEL", "ScopeInputLABEL.png", 28, 11, 2, {"digit": 1, "shift": 0.74}),
+    ("SnapshotScope Input DLY", "ScopeInputDLY.png", 18, 11, 2, {"digit": 1, "shift": 0.06}),
+    ("SnapshotScope Input GATE", "ScopeInputGATE.png", 25, 11, 2, {"digit": 1, "shift": 0.19}),
+    ("SnapshotScope Input DEES", "ScopeInputDEES.png", 25, 11, 2, {"digit": 1, "shift": 0.46}),
+    ("SnapshotScope Input COMP", "ScopeInputCOMP.png", 25, 11, 2, {"digit": 1, "shift": 0.74}),
+    ("SnapshotScope Input LIM", "ScopeInputLIM.png", 22, 11, 2, {"digit": 1, "shift": 0.90}),
+    ("SnapshotScope Input PAN", "ScopeInputPAN.png", 80, 11, 2, {"digit": 1, "shift": 0.73}),
+    ("SnapshotScope Input MG", "ScopeInputMG.png", 20, 11, 2, {"digit": 1, "shift": 0.27}),
+    ("SnapshotScope Input ON", "ScopeInputON.png", 18, 11, 2, {"digit": 1, "shift": 0.49}),
+    ("SnapshotScope Input INS", "ScopeInputINS.png", 17, 11, 2, {"digit": 1, "shift": 0.00}),
+    ("SnapshotScope Input DIR", "ScopeInputDIR.png", 18, 11, 2, {"digit": 1, "shift": 0.20}),
+    ("SnapshotScope Input VCA", "ScopeInputVCA.png", 20, 11, 2, {"digit": 1, "shift": 0.40}),
+    ("SnapshotScope Input FDR", "ScopeInputFDR.png", 18, 11, 2, {"digit": 1, "shift": 0.63}),
+    ("SnapshotScope Output PAN", "ScopeOutputPAN.png", 39, 11, 2, {"digit": 1, "shift": 0.22}),
+    ("SnapshotScope Output DELAY", "ScopeOutputDELAY.png", 39, 11, 2, {"digit": 1, "shift": 0.64}),
+    ("SnapshotScope Output MG", "ScopeOutputMG.png", 17, 11, 2, {"digit": 1, "shift": 0.78}),
+    ("SnapshotScope Output PATCH", "ScopeOutputPATCH.png", 23, 11, 2, {"digit": 1, "shift": 0.65}),
+    ("SnapshotScope Output ON", "ScopeOutputON.png", 18, 11, 2, {"digit": 1, "shift": 0.98}),
+    ("SnapshotScope Output INS", "ScopeOutputINS.png", 16, 11, 2, {"digit": 1, "shift": 0.46}),
+    ("SnapshotScope Output VCA", "ScopeOutputVCA.png", 17, 11, 2, {"digit": 1, "shift": 0.91}),
+    ("SnapshotScope Output FADER", "ScopeOutputFADER.png", 18, 11, 2, {"digit": 1, "shift": 0.10}),
+    ("SnapshotScope Output EQ", "ScopeOutputEQ.png", 39, 11, 2, {"digit": 1, "shift": 0.70}),
+    ("SnapshotScope Output GEQ", "ScopeOutputGEQ.png", 39, 11, 2, {"digit": 1, "shift": 0.82}),
+    ("SnapshotScope Output LOCUT", "ScopeOutputLOCUT.png", 39, 11, 2, {"digit": 1, "shift": 0.12}),
+    ("SnapshotScope Output COMP", "ScopeOutputCOMP.png", 27, 11, 2, {"digit": 1, "shift": 0.22}),
+    ("SnapshotScope Output LIM", "ScopeOutputLIM.png", 23, 11, 2, {"digit": 1, "shift": 0.52}),
+    ("SnapshotScope Output GATE", "ScopeOutputGATE.png", 26, 11, 2, {"digit": 1, "shift": 0.77}),
+    ("SnapshotScope Input EQ", "ScopeInputEQ.png", 80, 36, 2, {"shift": 0.3}),
+    ("SnapshotScope FX1", "ScopeFX1.png", 18, 11, 2, {"digit": 1, "shift": 0.1}),
+    ("SnapshotScope FX2", "ScopeFX2.png", 18, 11, 2, {"digit": 1, "shift": 0.2}),
+    ("SnapshotScope FX3", "ScopeFX3.png", 18, 11, 2, {"digit": 1, "shift": 0.3}),
+    ("SnapshotScope FX4", "ScopeFX4.png", 18, 11, 2, {"digit": 1, "shift": 0.4}),
+    ("SnapshotScope FX5", "ScopeFX5.png", 18, 11, 2, {"digit": 1, "shift": 0.5}),
+    ("SnapshotScope FX6", "ScopeFX6.png", 18, 11, 2, {"digit": 1, "shift": 0.6}),
+    ("SnapshotScope FX7", "ScopeFX7.png", 18, 11, 2, {"digit": 1, "shift": 0.7}),
+    ("SnapshotScope FX8", "ScopeFX8.png", 18, 11, 2, {"digit": 1, "shift": 0.8}),
+    # the bus markers 5 px apart (image 1 marks a bus), the dynamic-EQ bands 19 x 10 apart
+    ("SnapshotScope AUX", "ScopeAux.png", 4, 24, 2, {"marker": False}),
+    ("SnapshotScope DEQ", "ScopeDeq.png", 17, 9, 2, {"digit": 1, "shift": 0.5}),
+    # the bus numbers under the markers and the line above them (82 px for 16 buses, 42 for 8)
+    ("BUS Font 1", "BusFont1.png", 12, 8, 1, {"marker": False, "shift": 0.1, "digit": 1}),
+    ("BUS Font 16", "BusFont16.png", 12, 8, 1, {"marker": False, "shift": 0.2, "digit": 1}),
+    ("BUS Font 17", "BusFont17.png", 12, 8, 1, {"marker": False, "shift": 0.3, "digit": 1}),
+    ("BUS Font 24", "BusFont24.png", 12, 8, 1, {"marker": False, "shift": 0.4, "digit": 1}),
+    ("BUS Font 32", "BusFont32.png", 12, 8, 1, {"marker": False, "shift": 0.5, "digit": 1}),
+    ("BUS Base Line", "BusBaseLine.png", 82, 2, 1, {"marker": False, "digit": 1}),
+    ("BUS Base Line 8", "BusBaseLine8.png", 42, 2, 1, {"marker": False, "digit": 1}),
+    # the screens' textured background and the SHOW/HIDE SCOPE button at (201, 50)
+    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    ("SCREEN CUE LIST Hide Button Deselect", "CueListHideButton.png", 71, 48, 1, {"value": 0.3}),
+    ("SCREEN CUE LIST Hide Button Select", "CueListHideButtonSelect.png", 71, 48, 1, {"value": 0.8}),
 ]
 
 def screen_lists(table):
@@ -297,10 +358,10 @@ def demo_set():
     fonts += [font(*entry) for entry in SHOW_FONTS]
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
-    write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
+    write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
     write(os.path.join(DEMO, "bitmaps", "Strip10.png"), png_bytes(numbered_strip(40, 40, 10)))
     write(os.path.join(DEMO, "bitmaps", "Button.png"), png_bytes(numbered_strip(39, 15, 2, alpha=220)))
-    lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 4),
+    lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 9),
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
