@@ -1,6 +1,7 @@
 # Sourced by the scripts: a virtual display when there is none, the build's prefix, and one
 # wineserver kept alive for the run. Everything started here is stopped when the script exits.
 # Needs: build_dir set by the caller.
+: "${build_dir:?wine-session.sh is sourced by the scripts, which set build_dir}"
 qiro_session_cleanup() {
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "${QIRO_XVFB_PID:-}" ]; then kill "$QIRO_XVFB_PID" >/dev/null 2>&1 || true; fi

@@ -1,6 +1,7 @@
 #include "EQCurve.h"
 
 #include "EQCurveMath.h"
+#include "qiro/drawing/ListRead.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ bool EQCurve::Update(const EQCurveParameters& parameters)
 const std::vector<double>& EQCurve::BandCurve(int band) const
 {
     static const std::vector<double> none;
-    return band >= 0 && band < kMaxBands ? bandCurves[static_cast<std::size_t>(band)] : none;
+    return qiro::drawing::ItemOr(bandCurves, band, none);
 }
 
 void EQCurve::BuildBands(const EQCurveParameters& parameters)

@@ -1,10 +1,14 @@
 #include "EQCurveMath.h"
 
+#include "qiro/drawing/ClampToInt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace qiro::eqcurve {
+
+using qiro::drawing::ClampToInt;
 
 namespace {
 
@@ -17,13 +21,6 @@ double ShelfDb(double c, double gainDb, double a)
 {
     const double c2 = c * c;
     return FiniteOrZero(Signed(gainDb, 10.0 * std::log10((c2 + a * a) / (c2 + 1.0))));
-}
-
-// A double clamped into lo..hi before it becomes an int; NaN becomes `otherwise`.
-int ClampToInt(double value, int lo, int hi, int otherwise)
-{
-    if (std::isnan(value)) return otherwise;
-    return static_cast<int>(std::trunc(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi))));
 }
 
 // The cut offset's share of the axis, or nothing when the axis cannot be formed.

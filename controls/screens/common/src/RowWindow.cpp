@@ -28,17 +28,4 @@ std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, 
     return slots;
 }
 
-std::vector<qiro::drawing::Box> LayOutRowCells(int left, int top, int bottom, const std::vector<int>& widths,
-                                               int inset)
-{
-    std::vector<qiro::drawing::Box> cells;
-    cells.reserve(widths.size());
-    int x = left;
-    for (const int width : widths) {
-        cells.push_back(qiro::drawing::Box{x + inset, top, x + width, bottom});
-        x += width;
-    }
-    return cells;
-}
-
 } // namespace qiro::screens

@@ -7,7 +7,6 @@
 namespace {
 
 using namespace qiro::screens;
-using qiro::drawing::Box;
 
 TEST(RowWindow, FirstShownRowStaysInsideTheList)
 {
@@ -48,14 +47,6 @@ TEST(RowWindow, SelectedRowIsTallerAndRowsFollowEachOther)
     EXPECT_TRUE(last.back().selected);
     EXPECT_EQ(last.back().height, 48);
     EXPECT_TRUE(LayOutRowWindow(RowWindowShape{0, 0, 0, 24, 48}, 0, 5).empty());
-}
-
-TEST(RowWindow, CellsAdvanceByTheirWidths)
-{
-    const std::vector<Box> cells = LayOutRowCells(235, 44, 67, {100, 80, 50}, 2);
-    const std::vector<Box> expected{{237, 44, 335, 67}, {337, 44, 415, 67}, {417, 44, 465, 67}};
-    EXPECT_EQ(cells, expected);
-    EXPECT_TRUE(LayOutRowCells(235, 44, 67, {}, 2).empty());
 }
 
 } // namespace

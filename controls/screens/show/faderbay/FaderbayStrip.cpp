@@ -1,6 +1,7 @@
 #include "FaderbayStrip.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ClampToInt.h"
+#include "qiro/drawing/ListRead.h"
 
 namespace qiro::faderbay {
 
@@ -38,7 +39,8 @@ bool SetFaderbayParameter(FaderbayParameters& p, std::int16_t id, const qiro::Va
 int FaderKnobTop(int position)
 {
     const int clamped = ClampFaderPosition(position);
-    return 460 - static_cast<int>(193 * clamped / 519.0) - 28;
+    // The knob travels 193 px over the positions, the product truncated toward zero.
+    return 460 - qiro::drawing::ClampToInt(193 * clamped / 519.0, 0, 193, 0) - 28;
 }
 
 Rgb StripeColour(int bits)
@@ -60,7 +62,7 @@ int SoloSelImage(bool odd, int first, int second)
     return (odd ? 3 : 0) + (first == 1 ? 1 : (second == 1 ? 2 : 0));
 }
 
-std::wstring LcdText(const std::wstring& text) { return qiro::screens::FirstChars(text, 6); }
+std::wstring LcdText(const std::wstring& text) { return qiro::drawing::FirstChars(text, 6); }
 
 const wchar_t* MuteVcaLedName(int a, int b)
 {

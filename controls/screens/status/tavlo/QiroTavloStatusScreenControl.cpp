@@ -5,7 +5,6 @@
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/screens/CategoryTabs.h"
-#include "qiro/screens/ListRead.h"
 #include "qiro/screens/ScreenText.h"
 
 using namespace qiro::screens;
@@ -20,9 +19,8 @@ constexpr POINT kTableFrameAt{230, 20};
 constexpr RECT kTableHeader{235, 21, 620, 43};
 constexpr RECT kScrollBar{628, 19, 673, 210};
 constexpr int kVisibleRows = 6;
-constexpr int kTableLeft = 235;
-constexpr int kSeparatorTop = 45;
-constexpr int kSeparatorBottom = 209;
+// The column separators run from y 45 to 209 between the table's left and right edges.
+constexpr RECT kSeparatorArea{235, 45, 620, 209};
 constexpr COLORREF kConnectedBoxFill = 0x5A5A5A;
 constexpr COLORREF kSelectedRowOutline = RGB(255, 255, 0);
 
@@ -105,11 +103,8 @@ void QiroTavloStatusScreenControl::PaintDeviceTable(HDC dc)
     PaintDeviceRows(dc);
     qiro::drawing::DrawScrollBar(dc, kScrollBar, DeviceRowCount(p), kVisibleRows, p.selectedRow, 0, 0, 2, 2,
                                  scrollTrackList, scrollUpList, scrollDownList);
-    if (!p.columnWidths.empty()) {
-        qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(p.columnWidths.size()),
-                                            kTableLeft + p.columnWidths.front(), kSeparatorTop, kSeparatorBottom,
-                                            p.columnWidths);
-    }
+    qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(p.columnWidths.size()), kSeparatorArea,
+                                        p.columnWidths);
 }
 
 void QiroTavloStatusScreenControl::PaintDeviceRows(HDC dc)
@@ -122,10 +117,9 @@ void QiroTavloStatusScreenControl::PaintDeviceRows(HDC dc)
     for (const DeviceRow& row : LayOutDeviceRows(parameters)) {
         FillSolid(dc, ToRect(row.fill), black);
         SetTextColor(dc, row.active ? white : grey);
-        for (std::size_t c = 0; c < row.cellBoxes.size(); ++c) {
-            DrawTextInBox(dc, row.cellTexts[c], row.cellBoxes[c],
-                          DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        }
+        qiro::drawing::DrawTableRowTexts(dc, ToRect(row.fill), row.cellTexts, parameters.columnWidths,
+                                         qiro::drawing::CellInsets{kDeviceCellInset, 0},
+                                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         if (row.outlined) {
             qiro::drawing::DrawBorder(dc, RECT{row.fill.left, row.fill.top, row.fill.right, row.fill.top + 47},
                                       kSelectedRowOutline);

@@ -1,18 +1,20 @@
 #include "TavloStatusScreen.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 #include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 
 namespace qiro::screens {
 
+using qiro::drawing::ItemOrDefault;
+using qiro::drawing::LastChars;
+
 namespace {
 
 constexpr int kTableLeft = 235;
 constexpr int kTableRight = 620;
 constexpr RowWindowShape kRows{44, 6, 2, 24, 48};
-constexpr int kCellInset = 2;
 constexpr int kSerialChars = 6;
 
 } // namespace
@@ -68,9 +70,8 @@ std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& p)
         row.fill = qiro::drawing::Box{kTableLeft, slot.top, kTableRight, bottom};
         row.outlined = slot.selected;
         row.active = ItemOrDefault(p.rowActive, slot.index) != 0;
-        row.cellBoxes = LayOutRowCells(kTableLeft, slot.top, bottom, p.columnWidths, kCellInset);
         const bool hasData = slot.index < rows;
-        for (std::size_t c = 0; c < row.cellBoxes.size(); ++c) {
+        for (std::size_t c = 0; c < p.columnWidths.size(); ++c) {
             std::wstring text;
             if (hasData) {
                 if (c == 0) text = ItemOrDefault(p.firstColumn, slot.index);

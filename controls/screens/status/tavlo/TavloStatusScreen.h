@@ -51,17 +51,20 @@ std::optional<std::wstring> TavloAddressText(const TavloStatusParameters& parame
 // The device rows: one per first-column entry, clamped to what an int holds.
 int DeviceRowCount(const TavloStatusParameters& parameters);
 
-// One shown row of the device table: its fill, the cell rectangles and texts, its text colour.
+// One shown row of the device table: its fill, the texts of its cells, its text colour. The
+// cells lie in the fill's rectangle by the column widths (DrawTableRowTexts).
 struct DeviceRow {
     int index = 0;
     qiro::drawing::Box fill;          // right and bottom exclusive
     bool outlined = false;            // the selected row: outlined in yellow
     bool active = false;              // text in "White", else "Grey 90"
-    std::vector<qiro::drawing::Box> cellBoxes;
     std::vector<std::wstring> cellTexts;
 };
 
-// The six rows the table shows, past the data included (drawn empty), and one cell per column
+// Each cell's text keeps 2 px from its column's left edge.
+inline constexpr int kDeviceCellInset = 2;
+
+// The six rows the table shows, past the data included (drawn empty), and one text per column
 // width; columns past the third and missing list entries are empty.
 std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& parameters);
 

@@ -3,12 +3,20 @@
 #include "qiro/ControlBase.h"
 #include "qiro/Gdi.h"
 #include "qiro/ImageListDrawing.h"
+#include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScrollBarGeometry.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace qiro::drawing {
+
+namespace {
+
+// Space kept between a title and its column's edges.
+constexpr int kHeaderTitleInset = 2;
+
+} // namespace
 
 void DrawBorder(HDC dc, const RECT& r, COLORREF colour) { DrawBorder(dc, r, 1, colour); }
 
@@ -57,17 +65,16 @@ void DrawScrollBar(HDC dc, const RECT& bar, int totalRows, int visibleRows, int 
     if (geometry.thumb) FillSolid(dc, ToRect(*geometry.thumb), RGB(0x44, 0x44, 0x44));
 }
 
-void DrawColumnSeparators(HDC dc, qiro::ResourceLibrary* library, unsigned count, int x, int top, int bottom,
+void DrawColumnSeparators(HDC dc, qiro::ResourceLibrary* library, unsigned count, const RECT& area,
                           const std::vector<int>& widths)
 {
-    const size_t columns = std::min<size_t>(count, widths.size());
-    if (columns < 2) return;
+    const std::vector<int> lines = ColumnSeparatorXs(area.left, area.right, widths, count);
+    if (lines.empty()) return;
     const qiro::Pen pen = qiro::MakeSolidPen(library->GetColor(L"White"));
     const qiro::SelectionGuard restore(dc, pen.get());
-    for (size_t i = 1; i < columns; ++i) {
-        MoveToEx(dc, x, top, nullptr);
-        LineTo(dc, x, bottom);
-        x += widths[i];
+    for (const int x : lines) {
+        MoveToEx(dc, x, area.top, nullptr);
+        LineTo(dc, x, area.bottom);
     }
 }
 
@@ -80,16 +87,27 @@ void DrawTableHeader(HDC dc, qiro::ResourceLibrary* library, const RECT& header,
     SelectLibraryFont(dc, library->GetFont(fontName));
     const qiro::Pen pen = qiro::MakeSolidPen(library->GetColor(L"Black"));
     const qiro::SelectionGuard restore(dc, pen.get());
-    const size_t columns = std::min(titles.size(), widths.size());
-    int x = header.left;
-    for (size_t i = 0; i < columns; ++i) {
-        const Box cell{x + 2, static_cast<int>(header.top), x + widths[i] - 2, static_cast<int>(header.bottom)};
-        DrawTextInBox(dc, titles[i], cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        x += widths[i];
-        if (i + 1 < columns) {
-            MoveToEx(dc, x, header.top, nullptr);
-            LineTo(dc, x, header.bottom);
+    const ClipGuard clip(dc, header);
+    const std::vector<std::optional<Box>> cells =
+        LayOutTableCells(ToBox(header), widths, titles.size(), CellInsets{kHeaderTitleInset, kHeaderTitleInset});
+    // lines[i] is the line after column i: each title is drawn before the line to its right.
+    const std::vector<int> lines = ColumnSeparatorXs(header.left, header.right, widths, titles.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]) DrawTextInBox(dc, titles[i], *cells[i], DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        if (i < lines.size()) {
+            MoveToEx(dc, lines[i], header.top, nullptr);
+            LineTo(dc, lines[i], header.bottom);
         }
+    }
+}
+
+void DrawTableRowTexts(HDC dc, const RECT& row, const std::vector<std::wstring>& texts,
+                       const std::vector<int>& widths, CellInsets insets, UINT format)
+{
+    const ClipGuard clip(dc, row);
+    const std::vector<std::optional<Box>> cells = LayOutTableCells(ToBox(row), widths, texts.size(), insets);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c] && !texts[c].empty()) DrawTextInBox(dc, texts[c], *cells[c], format);
     }
 }
 

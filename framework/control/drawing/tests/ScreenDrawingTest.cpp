@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace {
@@ -123,31 +124,41 @@ TEST(ScreenDrawing, ScrollBarWithoutHiddenRowsOrWidth)
     EXPECT_EQ(empty.count(kPaper), 60 * 240);
 }
 
-TEST(ScreenDrawing, ColumnSeparatorsBetweenColumns)
+TEST(ScreenDrawing, ColumnSeparatorsBetweenColumnsInsideTheArea)
 {
     FakeResourceLibrary library;
     library.setColour(L"White", kInk);
+    constexpr int kMax = INT_MAX;
+    const RECT area{5, 2, 70, 12};
     const struct {
+        const char* what;
         unsigned count;
         std::vector<int> widths;
         std::vector<int> lines;
     } cases[] = {
-        {3, {10, 20, 30}, {5, 25}},
-        {1, {10, 20, 30}, {}},
-        {0, {10}, {}},
-        {3, {10, 20}, {5}},
-        {5, {}, {}},
+        {"after every column but the last", 3, {10, 20, 30}, {15, 35}},
+        {"count 1", 1, {10, 20, 30}, {}},
+        {"count 0", 0, {10}, {}},
+        {"widths limit", 3, {10, 20}, {15}},
+        {"no widths", 5, {}, {}},
+        // Widths of INT_MAX: one line, no sum that wraps round to a line inside the area.
+        {"largest ints", 4, {10, kMax, kMax, 5}, {15}},
+        {"past the right", 4, {40, 20, 30, 5}, {45, 65}},
+        {"on the right edge", 3, {40, 25, 5}, {45}},
+        {"an empty first column", 3, {-50, 20, 5}, {5, 25}},
+        {"empty columns", 4, {0, 20, -7, 5}, {5, 25, 25}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.count);
+        SCOPED_TRACE(c.what);
         Canvas canvas(80, 20, kPaper);
-        DrawColumnSeparators(canvas.dc(), &library, c.count, 5, 2, 12, c.widths);
+        DrawColumnSeparators(canvas.dc(), &library, c.count, area, c.widths);
         ExpectPixels(canvas, [&](int x, int y) {
             for (int line : c.lines) {
                 if (x == line && y >= 2 && y < 12) return kInk;
             }
             return kPaper;
         });
+        EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), GetStockObject(BLACK_PEN));
     }
 }
 
@@ -182,6 +193,77 @@ TEST(ScreenDrawing, TableHeaderSeparatorsAndTitles)
         const int drawnRight = 10 + std::accumulate(c.widths.begin(), c.widths.begin() + static_cast<long>(drawn), 0);
         EXPECT_LE(titles->right, drawnRight - 2);
     }
+}
+
+TEST(ScreenDrawing, TableHeaderStaysInsideItsRectangle)
+{
+    FakeResourceLibrary library;
+    library.setColour(L"White", kInk);
+    library.setColour(L"Black", kOther);
+    const RECT header{40, 5, 150, 25};
+    const std::vector<std::wstring> titles{L"Wide title", L"Another wide title", L"Third"};
+    const struct {
+        const char* what;
+        std::vector<int> widths;
+        std::vector<int> lines;
+    } cases[] = {
+        {"past the right", {60, 40, 300}, {100, 140}},
+        {"a first column of 0 or less", {-100, 60, 60}, {40, 100}},
+        {"every width 0", {0, 0, 0}, {40, 40}},
+        {"the largest ints", {30, INT_MAX, INT_MAX}, {70}},
+        {"the lowest ints", {INT_MIN, INT_MIN, 20}, {40, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas canvas(200, 30, kPaper);
+        DrawTableHeader(canvas.dc(), &library, header, titles, c.widths, L"Header");
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const bool inside = x >= header.left && x < header.right && y >= header.top && y < header.bottom;
+                if (!inside) {
+                    EXPECT_EQ(canvas.pixel(x, y), kPaper) << x << ", " << y;
+                }
+            }
+        }
+        for (int x = header.left; x < header.right; ++x) {
+            const bool line = std::find(c.lines.begin(), c.lines.end(), x) != c.lines.end();
+            EXPECT_EQ(canvas.pixel(x, 5) == kOther, line) << x;
+        }
+    }
+    // A title cut at the header's right is still drawn in the part that shows.
+    Canvas canvas(200, 30, kPaper);
+    DrawTableHeader(canvas.dc(), &library, header, {L"A", L"B"}, {60, 300}, L"Header");
+    const auto ink = canvas.boundingBox(kInk);
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->right, 102);
+    EXPECT_LE(ink->right, 148);
+}
+
+TEST(ScreenDrawing, RowTextsInTheirCellsInsideTheRow)
+{
+    Canvas canvas(200, 30, kPaper);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetTextColor(canvas.dc(), kInk);
+    const RECT row{40, 5, 150, 25};
+    const std::vector<std::wstring> texts{L"WWWWWWWWWWWWWWWW", L"", L"WWWWWWWWWWWWWWWWWWWWWWWWW"};
+    DrawTableRowTexts(canvas.dc(), row, texts, {-10, 60, 300}, CellInsets{2, 0}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    const auto ink = canvas.boundingBoxOfOthers(kPaper);
+    ASSERT_TRUE(ink);
+    // The first column is empty, so the third text starts at 40 + 60 + 2 and is cut at the row's end.
+    EXPECT_GE(ink->left, 102);
+    EXPECT_LE(ink->right, 150);
+    EXPECT_GE(ink->right, 145);
+    EXPECT_GE(ink->top, 5);
+    EXPECT_LE(ink->bottom, 25);
+    // Valid widths: each text starts 2 px into its own column.
+    Canvas valid(200, 30, kPaper);
+    SetBkMode(valid.dc(), TRANSPARENT);
+    SetTextColor(valid.dc(), kInk);
+    DrawTableRowTexts(valid.dc(), row, {L"I", L"", L""}, {30, 30, 30}, CellInsets{2, 0}, DT_LEFT | DT_SINGLELINE);
+    const auto first = valid.boundingBoxOfOthers(kPaper);
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->left, 42);
+    EXPECT_LE(first->right, 70);
 }
 
 } // namespace

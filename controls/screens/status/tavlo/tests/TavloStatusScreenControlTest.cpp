@@ -214,6 +214,67 @@ TEST_F(TavloStatusScreenControlTest, EveryListEmptyDrawsTheFrameAndEmptyRows)
     Draw();
 }
 
+// Tables stay inside their rectangle (235..620): whatever widths the host sends, the page left
+// and right of the table is painted exactly as with widths that fit.
+TEST_F(TavloStatusScreenControlTest, BadColumnWidthsPaintNothingOutsideTheTable)
+{
+    control->SetValue(1, 1);
+    control->SetValue(2, 1);
+    control->SetValue(7, std::vector<std::wstring>{L"Device", L"Serial", L"Version"});
+    control->SetValue(8, std::vector<std::wstring>{L"FOH with a long name", L"Stage", L"Monitor"});
+    control->SetValue(9, std::vector<std::wstring>{L"SN-0012345678A", L"AB", L"CD"});
+    control->SetValue(10, std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page",
+                                                    L"2.0 and a long text that runs on and on", L"3.0"});
+    control->SetValue(11, std::vector<int>{1, 0, 1});
+    control->SetValue(12, 1);
+    control->SetValue(6, std::vector<int>{130, 120, 135});
+    const auto fitting = Draw();
+    const RECT tableColumns{235, 0, 620, kHeight};
+
+    const struct {
+        const char* what;
+        std::vector<int> widths;
+    } cases[] = {
+        {"summing past the table's 385 px", {150, 110, 400}},
+        {"one column far too wide", {130, 120, 100000}},
+        {"a first width below 0", {-300, 200, 200}},
+        {"a middle width below 0", {100, -50, 200}},
+        {"widths of 0", {0, 200, 100}},
+        {"the lowest int", {-0x7FFFFFFF - 1, 100, 100}},
+        {"the largest ints", {10, 0x7FFFFFFF, 0x7FFFFFFF, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        control->SetValue(6, c.widths);
+        const auto canvas = Draw();
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inTable = x >= tableColumns.left && x < tableColumns.right;
+                if (!inTable && canvas->pixel(x, y) != fitting->pixel(x, y) && ++differing <= 3) {
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") painted outside the table";
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // What fits is still drawn: the header's first title and the first row's texts.
+        EXPECT_GT(CountOthers(*canvas, RECT{235, 45, 620, 90}, kBlack, kOutline), 0);
+    }
+}
+
+TEST_F(TavloStatusScreenControlTest, ATextCutAtTheTablesRightEdgeStillShowsItsStart)
+{
+    control->SetValue(8, std::vector<std::wstring>{L"FOH"});
+    control->SetValue(10, std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page"});
+    control->SetValue(11, std::vector<int>{1});
+    control->SetValue(12, -1);
+    control->SetValue(6, std::vector<int>{150, 110, 400});
+    const auto canvas = Draw();
+    // The third cell starts at 235 + 150 + 110 + 2 and is cut at 620: white text in that part.
+    EXPECT_GT(CountIn(*canvas, RECT{497, 45, 620, 67}, kWhite), 0);
+    EXPECT_EQ(CountOthers(*canvas, RECT{620, 44, 628, 68}, page, page), 0);
+}
+
 TEST(TavloStatusScreenLibrary, CreateControlMakesTheScreen)
 {
     FakeResourceLibrary library;

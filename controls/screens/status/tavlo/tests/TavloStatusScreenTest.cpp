@@ -107,9 +107,6 @@ TEST(TavloStatusScreen, ThreeDevicesFillThreeRowsOfSixAndTheSelectedOneIsTall)
         EXPECT_EQ(rows[r].outlined, r == 0) << r;
         EXPECT_EQ(rows[r].active, r == 0) << r;
     }
-    ASSERT_EQ(rows[1].cellBoxes.size(), 4u);
-    EXPECT_EQ(rows[1].cellBoxes[0], (Box{237, 92, 355, 115}));
-    EXPECT_EQ(rows[1].cellBoxes[3], (Box{547, 92, 620, 115}));
 }
 
 TEST(TavloStatusScreen, RowWindowFollowsTheSelectedRow)
@@ -157,7 +154,6 @@ TEST(TavloStatusScreen, NoColumnWidthsNoCells)
     TavloStatusParameters p;
     p.firstColumn = Numbered(3);
     for (const DeviceRow& row : LayOutDeviceRows(p)) {
-        EXPECT_TRUE(row.cellBoxes.empty());
         EXPECT_TRUE(row.cellTexts.empty());
     }
 }

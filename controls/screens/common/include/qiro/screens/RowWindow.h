@@ -5,8 +5,6 @@
 // is clamped into the list in signed arithmetic, so an empty or short list or a selected row of
 // -1 (none) never wraps.
 
-#include "qiro/drawing/Box.h"
-
 #include <vector>
 
 namespace qiro::screens {
@@ -33,10 +31,5 @@ struct RowWindowShape {
 // One slot per shown row, top to bottom; the selected row (selected == index) takes
 // selectedHeight. selected -1 means no selected row.
 std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, int rows);
-
-// The columns of one row: cell c spans (x + inset, top)-(x + widths[c], bottom), x starting at
-// left and advancing by widths[c].
-std::vector<qiro::drawing::Box> LayOutRowCells(int left, int top, int bottom, const std::vector<int>& widths,
-                                               int inset);
 
 } // namespace qiro::screens

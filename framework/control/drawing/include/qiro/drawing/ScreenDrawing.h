@@ -5,6 +5,7 @@
 
 #include "qiro/ImageList.h"
 #include "qiro/ResourceLibrary.h"
+#include "qiro/drawing/TableLayout.h"
 
 #include <string>
 #include <vector>
@@ -29,14 +30,22 @@ void DrawStateButton(HDC dc, const POINT& at, int state, qiro::ImageList* first,
 void DrawScrollBar(HDC dc, const RECT& bar, int totalRows, int visibleRows, int firstRow, int thumbLeftOffset,
                    int thumbRightOffset, int trackDx, int trackDy, qiro::ImageList* trackList,
                    qiro::ImageList* upList, qiro::ImageList* downList);
-// White vertical lines between columns: x is already past the first column and grows by
-// widths[i] after the line of column i. Only as many columns as both count and widths hold.
-void DrawColumnSeparators(HDC dc, qiro::ResourceLibrary* library, unsigned count, int x, int top, int bottom,
+// Tables stay inside their rectangle: their columns are laid out as TableLayout.h says (widths
+// summed in 64 bits, a width of 0 or less an empty column) and nothing is painted outside the
+// rectangle they are given, whatever widths a host sends.
+
+// White vertical lines from area.top to area.bottom between the first min(count, widths.size())
+// columns laid from area.left; lines at area.right or beyond are not drawn.
+void DrawColumnSeparators(HDC dc, qiro::ResourceLibrary* library, unsigned count, const RECT& area,
                           const std::vector<int>& widths);
-// White titles centred in their columns with black separator lines between them; only as many
-// columns as both titles and widths hold.
+// White titles centred in their columns, 2 px in from each edge, with black separator lines
+// between them; only as many columns as both titles and widths hold, clipped to header.
 void DrawTableHeader(HDC dc, qiro::ResourceLibrary* library, const RECT& header,
                      const std::vector<std::wstring>& titles, const std::vector<int>& widths,
                      const std::wstring& fontName);
+// The texts of one table row, texts[c] in column c's cell (LayOutTableCells over the row), with
+// the format flags and the font and colour selected in dc; clipped to row.
+void DrawTableRowTexts(HDC dc, const RECT& row, const std::vector<std::wstring>& texts,
+                       const std::vector<int>& widths, CellInsets insets, UINT format);
 
 } // namespace qiro::drawing

@@ -1,6 +1,6 @@
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 
-namespace qiro::screens {
+namespace qiro::drawing {
 
 std::wstring FirstChars(const std::wstring& text, int count)
 {
@@ -15,4 +15,4 @@ std::wstring LastChars(const std::wstring& text, int count)
     return text.size() <= keep ? text : text.substr(text.size() - keep);
 }
 
-} // namespace qiro::screens
+} // namespace qiro::drawing
