@@ -1,6 +1,7 @@
 #include "CueListScreen.h"
 
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/TableLayout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,7 @@
 namespace qiro::cuelist {
 
 using qiro::drawing::Box;
-using qiro::screens::ItemOrDefault;
+using qiro::drawing::ItemOrDefault;
 using qiro::screens::RowSlot;
 
 namespace {
@@ -137,10 +138,22 @@ std::array<TouchZone, 4> CurrentRowTouchZones(const std::vector<int>& widths, in
             TouchZone{box(gpioLeft, gpioRight), kColumnZones[4]}};
 }
 
-Box CueCell(int column, long long x, int width, int y, int height)
+std::vector<std::optional<Box>> CueRowCells(const std::vector<int>& widths, int y, int height)
 {
-    const long long right = column == 0 ? x + 107 : x + width - 2;
-    return Box{ClampToInt(x + 7), y, ClampToInt(right), y + height - 1};
+    std::vector<std::optional<Box>> cells;
+    cells.reserve(widths.size());
+    long long x = kTable.left;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int width = widths[i];
+        if (width <= 0) {
+            cells.emplace_back();
+            continue;
+        }
+        const long long right = i == 0 ? x + 107 : x + width - 2;
+        cells.emplace_back(Box{ClampToInt(x + 7), y, ClampToInt(right), y + height - 1});
+        x += width;
+    }
+    return cells;
 }
 
 TextColour CellTextColour(bool current, bool selected, int column, const std::wstring& touchedZone, int cueEnabled,
@@ -260,26 +273,18 @@ std::wstring FormatCueNumber(double number)
     return std::wstring(buffer, result.ptr);
 }
 
-std::vector<HeaderCell> LayOutCueHeader(const CueListParameters& p)
+CueHeader LayOutCueHeader(const CueListParameters& p)
 {
-    const std::size_t count = std::min(p.headerTexts.size(), p.headerWidths.size());
+    const std::size_t count = p.headerTexts.size();
     const std::array<int, 4> enabled{p.cueEnabled, p.snapshotEnabled, p.midiEnabled, p.gpioEnabled};
-    std::vector<HeaderCell> cells;
-    long long x = kHeader.left;
-    for (std::size_t i = 0; i < count; ++i) {
-        const long long width = p.headerWidths[i];
-        HeaderCell cell;
-        if (width > 0) {
-            cell.box = Box{ClampToInt(x + 2), kHeader.top, ClampToInt(x + width - 1), kHeader.bottom};
-            cell.text = p.headerTexts[i];
-            cell.greyed = i < enabled.size() && enabled[i] == 0;
-            cell.leftAligned = i == 0;
-            x += width;
-        }
-        if (i + 1 < count) cell.lineX = ClampToInt(x);
-        cells.push_back(cell);
+    CueHeader header;
+    const auto boxes = qiro::drawing::LayOutTableCells(kHeader, p.headerWidths, count, qiro::drawing::CellInsets{2, 1});
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        header.cells.push_back(
+            HeaderCell{boxes[i], p.headerTexts[i], i < enabled.size() && enabled[i] == 0, i == 0});
     }
-    return cells;
+    header.lineXs = qiro::drawing::ColumnSeparatorXs(kHeader.left, kHeader.right, p.headerWidths, count);
+    return header;
 }
 
 std::wstring MoveButtonText(const CueListParameters& p)

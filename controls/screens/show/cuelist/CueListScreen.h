@@ -97,8 +97,10 @@ struct TouchZone {
 };
 std::array<TouchZone, 4> CurrentRowTouchZones(const std::vector<int>& widths, int y);
 
-// The cell of row column i at y with height h, x being where the column starts.
-qiro::drawing::Box CueCell(int column, long long x, int width, int y, int height);
+// The cells of a row at y with height h: column i from (x + 7, y) to (x + width - 2, y + h - 1),
+// column 0 to x + 107, x advancing by each width; an empty column (width 0 or less) has none
+// and takes no room.
+std::vector<std::optional<qiro::drawing::Box>> CueRowCells(const std::vector<int>& widths, int y, int height);
 
 enum class TextColour { White, Black, SelectedRow, Green, Grey170 };
 // The text colour of row column i: black for the touched zone's columns on the current row,
@@ -139,17 +141,20 @@ ColumnPieces CueColumnPieces(const CueListParameters& parameters, int column, lo
 // The cue number as a stream prints a double: up to 6 significant digits, no trailing zeros.
 std::wstring FormatCueNumber(double number);
 
-// One header cell: its box, whether it is greyed (the column's function disabled), whether its
-// text is left-aligned from left + 5, and the x of the black line after it (none after the last).
+// The header: one cell per column that both the header texts and widths hold (none for an empty
+// column or one past the header's right edge), greyed when its function is disabled, column 0's
+// text left-aligned from left + 5; the black lines between the columns inside the header.
 struct HeaderCell {
-    qiro::drawing::Box box;
+    std::optional<qiro::drawing::Box> box;
     std::wstring text;
     bool greyed = false;
     bool leftAligned = false;
-    std::optional<int> lineX;
 };
-// As many cells as both the header texts and widths hold; a width of 0 or less is an empty column.
-std::vector<HeaderCell> LayOutCueHeader(const CueListParameters& parameters);
+struct CueHeader {
+    std::vector<HeaderCell> cells;
+    std::vector<int> lineXs;
+};
+CueHeader LayOutCueHeader(const CueListParameters& parameters);
 
 std::wstring MoveButtonText(const CueListParameters& parameters);
 // "Select\nNone" (lit) when every row is in the selection and there is a row; else "Select\nAll".

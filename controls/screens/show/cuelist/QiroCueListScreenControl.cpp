@@ -3,16 +3,17 @@
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
-#include "qiro/screens/ListRead.h"
+#include "qiro/drawing/ListRead.h"
 
 using namespace qiro::cuelist;
 using qiro::drawing::Box;
 using qiro::drawing::DrawTextInBox;
 using qiro::drawing::SelectLibraryFont;
 using qiro::drawing::ToRect;
-using qiro::screens::ItemOrDefault;
+using qiro::drawing::ItemOrDefault;
 using qiro::screens::RowSlot;
 
 namespace {
@@ -30,25 +31,6 @@ constexpr RECT kBlackArea{77, 22, 473, 247};
 constexpr RECT kScrollBar{473, 3, 515, 284};
 constexpr int kVisibleRows = 7;
 constexpr RECT kCountBox{205, 251, 320, 297};
-
-// Limits painting to a rectangle while it lives; the previous clipping comes back with it.
-class ClipTo {
-public:
-    ClipTo(HDC dc, const RECT& rect) : dc_(dc), saved_(SaveDC(dc))
-    {
-        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    }
-    ~ClipTo()
-    {
-        if (saved_ != 0) RestoreDC(dc_, saved_);
-    }
-    ClipTo(const ClipTo&) = delete;
-    ClipTo& operator=(const ClipTo&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 void FillBox(HDC dc, const Box& box, COLORREF colour)
 {
@@ -113,8 +95,7 @@ void QiroCueListScreenControl::Paint(HDC target, const SIZE& size)
     PaintHeader(dc);
     if (parameters.currentRow >= 0) PaintRows(dc);
     qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(parameters.rowWidths.size()),
-                                        kTable.left + ItemOrDefault(parameters.rowWidths, 0), 24, 244,
-                                        parameters.rowWidths);
+                                        RECT{kTable.left, 24, kTable.right, 244}, parameters.rowWidths);
     const int names = static_cast<int>(std::min<std::size_t>(parameters.names.size(), INT_MAX));
     qiro::drawing::DrawScrollBar(dc, kScrollBar, names, kVisibleRows, parameters.currentRow, 3, 3, 3, -1,
                                  scrollTrack, scrollUp, scrollDown);
@@ -123,33 +104,33 @@ void QiroCueListScreenControl::Paint(HDC target, const SIZE& size)
 
 void QiroCueListScreenControl::PaintHeader(HDC dc)
 {
-    const ClipTo clip(dc, ToRect(kHeader));
+    const qiro::drawing::ClipGuard clip(dc, ToRect(kHeader));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, white);
     SelectLibraryFont(dc, buttonFont);
     const qiro::Pen pen = qiro::MakeSolidPen(black);
     const qiro::SelectionGuard penBack(dc, pen.get());
-    for (const HeaderCell& cell : LayOutCueHeader(parameters)) {
-        if (cell.box.width() > 0) {
-            if (cell.greyed) FillBox(dc, cell.box, RGB(100, 100, 100));
-            if (cell.leftAligned) {
-                Box text = cell.box;
-                text.left += 5;
-                DrawTextInBox(dc, cell.text, text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-            } else {
-                DrawTextInBox(dc, cell.text, cell.box, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-            }
+    const CueHeader header = LayOutCueHeader(parameters);
+    for (const HeaderCell& cell : header.cells) {
+        if (!cell.box) continue;
+        if (cell.greyed) FillBox(dc, *cell.box, RGB(100, 100, 100));
+        if (cell.leftAligned) {
+            Box text = *cell.box;
+            text.left += 5;
+            DrawTextInBox(dc, cell.text, text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+        } else {
+            DrawTextInBox(dc, cell.text, *cell.box, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
         }
-        if (cell.lineX) {
-            MoveToEx(dc, *cell.lineX, kHeader.top, nullptr);
-            LineTo(dc, *cell.lineX, kHeader.bottom);
-        }
+    }
+    for (int x : header.lineXs) {
+        MoveToEx(dc, x, kHeader.top, nullptr);
+        LineTo(dc, x, kHeader.bottom);
     }
 }
 
 void QiroCueListScreenControl::PaintRows(HDC dc)
 {
-    const ClipTo clip(dc, ToRect(kTable));
+    const qiro::drawing::ClipGuard clip(dc, ToRect(kTable));
     SetBkMode(dc, TRANSPARENT);
     SelectLibraryFont(dc, library->GetFont(L"Field Description"));
     const long long rows = static_cast<long long>(parameters.numbers.size());
@@ -179,17 +160,15 @@ void QiroCueListScreenControl::PaintRowBackground(HDC dc, const RowSlot& slot, b
 
 void QiroCueListScreenControl::PaintCells(HDC dc, const RowSlot& slot, bool selected)
 {
-    const std::vector<int>& widths = parameters.rowWidths;
     const int active = ItemOrDefault(parameters.rowActive, slot.index);
-    long long x = kTable.left;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
+    const auto cells = CueRowCells(parameters.rowWidths, slot.top, slot.height);
+    for (std::size_t i = 0; i < cells.size() && i < 5; ++i) {
+        if (!cells[i]) continue;
         const int column = static_cast<int>(i);
+        const Box& cell = *cells[i];
         const TextColour colour = CellTextColour(slot.selected, selected, column, parameters.touchedZone,
                                                  parameters.cueEnabled, active, slot.index == parameters.greenRow);
         SetTextColor(dc, TextColourOf(colour));
-        const Box cell = CueCell(column, x, widths[i], slot.top, slot.height);
-        x += widths[i];
-        if (column >= 5) continue;
         if (column == 0) PaintNumber(dc, slot, cell);
         if (column == 1) PaintName(dc, slot, cell);
         PaintPieces(dc, CueColumnPieces(parameters, column, slot.index, slot.selected, cell), slot.index);

@@ -1,5 +1,7 @@
 #include "SnapshotScopeScreen.h"
 
+#include "qiro/drawing/ConsoleModel.h"
+
 #include <initializer_list>
 
 namespace qiro::snapshotscope {
@@ -16,16 +18,14 @@ bool StoreInRange(std::array<int, N>& values, int first, std::int16_t id, int va
     return true;
 }
 
-bool IsOneOf(const std::wstring& model, std::initializer_list<const wchar_t*> models)
-{
-    for (const wchar_t* name : models) {
-        if (model == name) return true;
-    }
-    return false;
-}
+using qiro::drawing::ConsoleModel;
+using qiro::drawing::IsConsoleModel;
 
 // The three smallest consoles show half the second aux block and four effects.
-bool IsSmallConsole(const std::wstring& model) { return IsOneOf(model, {L"Ky1", L"Ky2k", L"Ky3k"}); }
+bool IsSmallConsole(const std::wstring& model)
+{
+    return IsConsoleModel(model, {ConsoleModel::Ky1, ConsoleModel::Ky2k, ConsoleModel::Ky3k});
+}
 
 enum class Highlight { StateIs2, StateNotZero };
 
@@ -102,7 +102,10 @@ BlockFrame LayOutBlock(int block, int state)
     return frame;
 }
 
-bool HasDynamicEqBlock(const std::wstring& model) { return IsOneOf(model, {L"Ky2k", L"Ky3k", L"Ky5k", L"Ky7k"}); }
+bool HasDynamicEqBlock(const std::wstring& model)
+{
+    return IsConsoleModel(model, {ConsoleModel::Ky2k, ConsoleModel::Ky3k, ConsoleModel::Ky5k, ConsoleModel::Ky7k});
+}
 
 std::vector<ScopeIcon> BlockIcons(const ScopeParameters& p, int block)
 {
@@ -185,7 +188,7 @@ std::vector<ScopeIcon> BlockIcons(const ScopeParameters& p, int block)
         break;
     }
     case 11: {
-        const int bands = IsOneOf(p.model, {L"Ky2k", L"Ky3k"}) ? 8 : 16;
+        const int bands = IsConsoleModel(p.model, {ConsoleModel::Ky2k, ConsoleModel::Ky3k}) ? 8 : 16;
         for (int i = 0; i < bands; ++i) {
             icons.push_back(MarkIcon(L"SnapshotScope DEQ", 113 + 19 * (i % 4), 205 + 10 * (i / 4), p.dynamicEqBands[i]));
         }

@@ -138,8 +138,15 @@ TEST(CueListLayoutTest, TouchZonesFollowTheWidths)
     for (const TouchZone& zone : empty) EXPECT_LE(zone.box.width(), 0);
     const auto huge = CurrentRowTouchZones({INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, 98);
     EXPECT_EQ(huge[3].box.right, INT_MAX);
-    EXPECT_EQ(CueCell(0, 77, 40, 98, 50), (Box{84, 98, 184, 147}));
-    EXPECT_EQ(CueCell(1, 187, 100, 148, 25), (Box{194, 148, 285, 172}));
+    const auto cells = CueRowCells({40, 100, 0, -3, INT_MAX, 10}, 98, 50);
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells[0], (Box{84, 98, 184, 147})); // column 0 reaches x + 107
+    EXPECT_EQ(cells[1], (Box{124, 98, 215, 147}));
+    EXPECT_FALSE(cells[2].has_value());           // empty columns take no room
+    EXPECT_FALSE(cells[3].has_value());
+    EXPECT_EQ(cells[4], (Box{224, 98, INT_MAX, 147}));
+    EXPECT_EQ(cells[5]->left, INT_MAX);           // summed in 64 bits, clamped, never wrapped
+    EXPECT_TRUE(CueRowCells({}, 98, 25).empty());
 }
 
 TEST(CueListLayoutTest, HeaderCellsGreyLeftAlignAndStopAtTheShorterList)
@@ -149,24 +156,26 @@ TEST(CueListLayoutTest, HeaderCellsGreyLeftAlignAndStopAtTheShorterList)
     p.headerWidths = {100, 150, 70, 76};
     p.cueEnabled = 1;
     p.midiEnabled = 1;
-    const auto cells = LayOutCueHeader(p);
-    ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[0].box, (Box{79, 2, 176, 21}));
-    EXPECT_TRUE(cells[0].leftAligned);
-    EXPECT_FALSE(cells[0].greyed);
-    EXPECT_TRUE(cells[1].greyed);
-    EXPECT_FALSE(cells[1].leftAligned);
-    EXPECT_FALSE(cells[2].greyed);
-    EXPECT_TRUE(cells[3].greyed);
-    EXPECT_EQ(cells[0].lineX, 177);
-    EXPECT_EQ(cells[2].lineX, 397);
-    EXPECT_FALSE(cells[3].lineX.has_value());
-    p.headerWidths = {0, -5, 100};
-    const auto empty = LayOutCueHeader(p);
-    ASSERT_EQ(empty.size(), 3u);
-    EXPECT_EQ(empty[0].box.width(), 0);
-    EXPECT_EQ(empty[1].box.width(), 0);
-    EXPECT_EQ(empty[2].box, (Box{79, 2, 176, 21}));
+    const CueHeader header = LayOutCueHeader(p);
+    ASSERT_EQ(header.cells.size(), 4u);
+    EXPECT_EQ(header.cells[0].box, (Box{79, 2, 176, 21}));
+    EXPECT_TRUE(header.cells[0].leftAligned);
+    EXPECT_FALSE(header.cells[0].greyed);
+    EXPECT_TRUE(header.cells[1].greyed);
+    EXPECT_FALSE(header.cells[1].leftAligned);
+    EXPECT_FALSE(header.cells[2].greyed);
+    EXPECT_TRUE(header.cells[3].greyed);
+    EXPECT_EQ(header.cells[3].box, (Box{399, 2, 472, 21}));
+    EXPECT_EQ(header.lineXs, (std::vector<int>{177, 327, 397}));
+    p.headerWidths = {0, -5, 100, 1000, 50};
+    const CueHeader empty = LayOutCueHeader(p);
+    ASSERT_EQ(empty.cells.size(), 5u);
+    EXPECT_FALSE(empty.cells[0].box.has_value());
+    EXPECT_FALSE(empty.cells[1].box.has_value());
+    EXPECT_EQ(empty.cells[2].box, (Box{79, 2, 176, 21}));
+    EXPECT_EQ(empty.cells[3].box, (Box{179, 2, 472, 21})); // cut at the header's right edge
+    EXPECT_FALSE(empty.cells[4].box.has_value());
+    EXPECT_EQ(empty.lineXs, (std::vector<int>{77, 77, 177}));
 }
 
 TEST(CueListLayoutTest, NumbersPrintLikeAStream)
