@@ -229,7 +229,8 @@ SHOW_COLOURS = {
     "Grey 170": (170, 170, 170), "Cue List Tavlo Inactive": (90, 90, 90),
 }
 SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1),
-              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1), ("Screen Button Label", "Liberation Sans", -10, 1)]
+              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1), ("Screen Button Label", "Liberation Sans", -10, 1),
+              ("Patch Name", "Liberation Sans", -10, 1), ("Menu", "Liberation Sans", -12, 1)]
 SHOW_LISTS = [
     # the cue list (520 x 300): the table background at (0, 2) behind the header, rows and buttons
     ("SCREEN CUE LIST List Table BG", "CueListTableBg.png", 516, 298, 1, {"shift": 0.6, "value": 0.3}),
@@ -322,6 +323,29 @@ SHOW_LISTS = [
     ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
     ("SCREEN CUE LIST Hide Button Deselect", "CueListHideButton.png", 71, 48, 1, {"value": 0.3}),
     ("SCREEN CUE LIST Hide Button Select", "CueListHideButtonSelect.png", 71, 48, 1, {"value": 0.8}),
+    # the insert screen (800 x 250): 50 px slots from y = 50, a linked pair in one 100 px slot
+    ("SCREEN INSERT Divider", "InsertDivider.png", 5, 180, 1, {"marker": False, "digit": 1}),
+    ("SCREEN INSERT PAGE Button OFF", "InsertPageOff.png", 50, 49, 1, {"value": 0.35}),
+    ("SCREEN INSERT PAGE Button ON", "InsertPageOn.png", 50, 49, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SETUP Button OFF", "InsertSetupOff.png", 50, 50, 1, {"value": 0.35}),
+    ("SCREEN INSERT SETUP Button ON", "InsertSetupOn.png", 50, 50, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SELECT Button OFF", "InsertSelectOff.png", 50, 50, 1, {"shift": 0.6, "value": 0.4}),
+    ("SCREEN INSERT SELECT Button ON", "InsertSelectOn.png", 50, 50, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SELECT LINKED Button OFF", "InsertSelectLinkedOff.png", 50, 100, 1, {"shift": 0.65, "value": 0.4}),
+    ("SCREEN INSERT SELECT LINKED Button ON", "InsertSelectLinkedOn.png", 50, 100, 1, {"shift": 0.2}),
+    ("SCREEN INSERT FX SELECT Button OFF", "InsertFxSelectOff.png", 50, 50, 1, {"shift": 0.8, "value": 0.4}),
+    ("SCREEN INSERT FX SELECT Button ON", "InsertFxSelectOn.png", 50, 50, 1, {"shift": 0.1}),
+    ("SCREEN INSERT FX SELECT LINKED Button OFF", "InsertFxSelectLinkedOff.png", 50, 100, 1, {"shift": 0.85, "value": 0.4}),
+    ("SCREEN INSERT FX SELECT LINKED Button ON", "InsertFxSelectLinkedOn.png", 50, 100, 1, {"shift": 0.12}),
+    ("SCREEN INSERT SETUP LINK Button OFF", "InsertLinkOff.png", 50, 50, 1, {"shift": 0.4, "value": 0.4}),
+    ("SCREEN INSERT SETUP LINK Button ON", "InsertLinkOn.png", 50, 100, 1, {"shift": 0.45}),
+    ("SCREEN INSERT SEND Button OFF", "InsertSendOff.png", 50, 50, 1, {"shift": 0.3, "value": 0.45}),
+    ("SCREEN INSERT RETURN Button OFF", "InsertReturnOff.png", 50, 50, 1, {"shift": 0.35, "value": 0.45}),
+    # the labels at (x - 5, y), 5 px left of their 100 px column
+    ("SCREEN INSERT LABEL Button OFF", "InsertLabelOff.png", 105, 50, 1, {"shift": 0.5, "value": 0.45}),
+    ("SCREEN INSERT LABEL STEREO Button OFF", "InsertLabelStereoOff.png", 105, 100, 1, {"shift": 0.55, "value": 0.45}),
+    ("SCREEN INSERT FX LABEL Button OFF", "InsertFxLabelOff.png", 105, 50, 1, {"shift": 0.7, "value": 0.45}),
+    ("SCREEN INSERT FX LABEL STEREO Button OFF", "InsertFxLabelStereoOff.png", 105, 100, 1, {"shift": 0.75, "value": 0.45}),
 ]
 
 def screen_lists(table):
