@@ -230,7 +230,8 @@ SHOW_COLOURS = {
 }
 SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1),
               ("System Desk Bay Text Bold", "Liberation Sans", -12, 1), ("Screen Button Label", "Liberation Sans", -10, 1),
-              ("Patch Name", "Liberation Sans", -10, 1), ("Menu", "Liberation Sans", -12, 1)]
+              ("Patch Name", "Liberation Sans", -10, 1), ("Menu", "Liberation Sans", -12, 1),
+              ("Menu Bold", "Liberation Sans", -12, 1)]
 SHOW_LISTS = [
     # the cue list (520 x 300): the table background at (0, 2) behind the header, rows and buttons
     ("SCREEN CUE LIST List Table BG", "CueListTableBg.png", 516, 298, 1, {"shift": 0.6, "value": 0.3}),
@@ -346,6 +347,26 @@ SHOW_LISTS = [
     ("SCREEN INSERT LABEL STEREO Button OFF", "InsertLabelStereoOff.png", 105, 100, 1, {"shift": 0.55, "value": 0.45}),
     ("SCREEN INSERT FX LABEL Button OFF", "InsertFxLabelOff.png", 105, 50, 1, {"shift": 0.7, "value": 0.45}),
     ("SCREEN INSERT FX LABEL STEREO Button OFF", "InsertFxLabelStereoOff.png", 105, 100, 1, {"shift": 0.75, "value": 0.45}),
+    # the channel scope set-up screen (800 x 300): 50 px buttons, wide ones two across, tall ones
+    # two down; the layer backgrounds behind the layer names at (400, T), one button per layer
+    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
+    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    ("SCREEN CHANNEL SCOPE Setup 2 Layers BG", "ScopeLayers2.png", 50, 100, 1, {"shift": 0.5, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup 3 Layers BG", "ScopeLayers3.png", 50, 150, 1, {"shift": 0.55, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup 4 Layers BG", "ScopeLayers4.png", 50, 200, 1, {"shift": 0.6, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup Grey Button OFF", "ScopeGreyOff.png", 50, 50, 1, {"value": 0.4, "shift": 0.7}),
+    ("SCREEN CHANNEL SCOPE Setup Grey Button ON", "ScopeGreyOn.png", 50, 50, 1, {"value": 0.95, "shift": 0.15}),
+    ("SCREEN CHANNEL SCOPE Setup Green Button ON", "ScopeGreenOn.png", 50, 50, 1, {"shift": 0.3}),
+    ("SCREEN CHANNEL SCOPE Setup Label Grey Button OFF", "ScopeLabelGreyOff.png", 50, 50, 1, {"value": 0.35, "shift": 0.75}),
+    ("SCREEN CHANNEL SCOPE Setup Label Green Button ON", "ScopeLabelGreenOn.png", 50, 50, 1, {"shift": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup Blue Button OFF", "ScopeBlueOff.png", 50, 50, 1, {"shift": 0.62, "value": 0.5}),
+    ("SCREEN CHANNEL SCOPE Setup Purple Button OFF", "ScopePurpleOff.png", 50, 50, 1, {"shift": 0.8, "value": 0.5}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Button OFF", "ScopeWideGreyOff.png", 100, 50, 1, {"value": 0.4, "shift": 0.72}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Button ON", "ScopeWideGreyOn.png", 100, 50, 1, {"shift": 0.17}),
+    ("SCREEN CHANNEL SCOPE Setup Tall Grey Button OFF", "ScopeTallGreyOff.png", 50, 100, 1, {"value": 0.4, "shift": 0.74}),
+    ("SCREEN CHANNEL SCOPE Setup Tall Grey Button ON", "ScopeTallGreyOn.png", 50, 100, 1, {"shift": 0.19}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Label Button OFF", "ScopeWideLabelGreyOff.png", 100, 50, 1, {"value": 0.35, "shift": 0.77}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Green Label Button ON", "ScopeWideLabelGreenOn.png", 100, 50, 1, {"shift": 0.37}),
 ]
 
 def screen_lists(table):

@@ -1,0 +1,57 @@
+#include "QiroChannelScopeConfigScreenControl.h"
+
+#include "qiro/ImageListDrawing.h"
+#include "qiro/MemoryDC.h"
+#include "qiro/drawing/GdiText.h"
+
+using namespace qiro::channelscope;
+using qiro::drawing::SelectLibraryFont;
+
+QiroChannelScopeConfigScreenControl::QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* library)
+    : ControlBase(library),
+      background(library->GetImageList(L"Screen Textured Background 800_300")),
+      titleBar(library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
+      exitButton(library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
+      black(library->GetColor(L"Black")),
+      white(library->GetColor(L"White")),
+      titleFont(library->GetFont(L"Menu Bold")),
+      buttonFont(library->GetFont(L"Patch Name"))
+{
+    for (const wchar_t* name : ScopeScreenListNames()) buttonLists[name] = library->GetImageList(name);
+}
+
+void QiroChannelScopeConfigScreenControl::Initialise(int width, int height)
+{
+    ControlBase::Initialise(width, height, L"Field Bright");
+}
+
+bool QiroChannelScopeConfigScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
+{
+    return cell != nullptr && SetScopeScreenParameter(parameters, id, *cell);
+}
+
+void QiroChannelScopeConfigScreenControl::Paint(HDC target, const SIZE& size)
+{
+    MemoryDC dc(target, RECT{0, 0, size.cx, size.cy});
+    DrawListImageAlpha(background, dc, 0, POINT{0, 0});
+    DrawListImageAlpha(titleBar, dc, 0, POINT{0, 0});
+    DrawListImageAlpha(exitButton, dc, 0, POINT{750, 0});
+    SetBkMode(dc, TRANSPARENT);
+    SelectLibraryFont(dc, titleFont);
+    for (const ScreenPiece& piece : LayOutScopeScreen(parameters, size.cx)) {
+        if (piece.image != nullptr) {
+            const auto list = buttonLists.find(piece.image);
+            if (list != buttonLists.end()) DrawListImageAlpha(list->second, dc, 0, POINT{piece.x, piece.y});
+        }
+        if (piece.text.empty()) continue;
+        switch (piece.colour.ink) {
+        case Ink::Black: SetTextColor(dc, black); break;
+        case Ink::White: SetTextColor(dc, white); break;
+        case Ink::Fixed: SetTextColor(dc, RGB(piece.colour.fixed.red, piece.colour.fixed.green, piece.colour.fixed.blue)); break;
+        case Ink::Keep: break;
+        }
+        if (piece.font == TextFont::Button) SelectLibraryFont(dc, buttonFont);
+        qiro::drawing::DrawTextInBox(dc, piece.text, piece.textBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        if (piece.font == TextFont::Button) SelectLibraryFont(dc, titleFont);
+    }
+}
