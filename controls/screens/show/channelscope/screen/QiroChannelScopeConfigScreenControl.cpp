@@ -3,6 +3,7 @@
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/GdiText.h"
+#include "qiro/screens/CategoryTabs.h"
 
 using namespace qiro::channelscope;
 using qiro::drawing::SelectLibraryFont;
@@ -39,19 +40,32 @@ void QiroChannelScopeConfigScreenControl::Paint(HDC target, const SIZE& size)
     SetBkMode(dc, TRANSPARENT);
     SelectLibraryFont(dc, titleFont);
     for (const ScreenPiece& piece : LayOutScopeScreen(parameters, size.cx)) {
+        qiro::ImageList* list = nullptr;
         if (piece.image != nullptr) {
-            const auto list = buttonLists.find(piece.image);
-            if (list != buttonLists.end()) DrawListImageAlpha(list->second, dc, 0, POINT{piece.x, piece.y});
+            const auto found = buttonLists.find(piece.image);
+            if (found != buttonLists.end()) list = found->second;
         }
-        if (piece.text.empty()) continue;
-        switch (piece.colour.ink) {
-        case Ink::Black: SetTextColor(dc, black); break;
-        case Ink::White: SetTextColor(dc, white); break;
-        case Ink::Fixed: SetTextColor(dc, RGB(piece.colour.fixed.red, piece.colour.fixed.green, piece.colour.fixed.blue)); break;
-        case Ink::Keep: break;
+        if (piece.font == TextFont::Title) {
+            DrawListImageAlpha(list, dc, 0, POINT{piece.x, piece.y});
+            if (piece.text.empty()) continue;
+            if (piece.colour.ink != Ink::Keep) SetTextColor(dc, ColourOf(piece.colour));
+            qiro::drawing::DrawTextInBox(dc, piece.text, piece.textBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            continue;
         }
-        if (piece.font == TextFont::Button) SelectLibraryFont(dc, buttonFont);
-        qiro::drawing::DrawTextInBox(dc, piece.text, piece.textBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        if (piece.font == TextFont::Button) SelectLibraryFont(dc, titleFont);
+        SelectLibraryFont(dc, buttonFont);
+        const COLORREF colour = piece.colour.ink == Ink::Keep ? GetTextColor(dc) : ColourOf(piece.colour);
+        qiro::screens::DrawCaptionedImage(dc, list, piece.textBox, piece.text, colour);
+        SelectLibraryFont(dc, titleFont);
     }
+}
+
+COLORREF QiroChannelScopeConfigScreenControl::ColourOf(const TextColour& colour) const
+{
+    switch (colour.ink) {
+    case Ink::Black: return black;
+    case Ink::White: return white;
+    case Ink::Fixed: return RGB(colour.fixed.red, colour.fixed.green, colour.fixed.blue);
+    case Ink::Keep: break;
+    }
+    return white;
 }

@@ -23,6 +23,8 @@ public:
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override;
 
 private:
+    COLORREF ColourOf(const qiro::channelscope::TextColour& colour) const;
+
     qiro::channelscope::ScopeScreenParameters parameters;
     qiro::ImageList* background;
     qiro::ImageList* titleBar;
