@@ -4,9 +4,11 @@ set(QIRO_VERSION_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/version.rc.in)
 
 # Adds a VERSIONINFO block (language-neutral Unicode block "000004b0") to a target.
 # qiro_version_resource(<target> DESCRIPTION <text> [FILE_VERSION a.b.c.d] [PRODUCT_VERSION a.b.c.d]
-#                       [SPECIAL_BUILD <text>] [PRIVATE_BUILD <text>])
+#                       [SPECIAL_BUILD <text>] [PRIVATE_BUILD <text>] [INTERNAL_NAME <text>])
+# InternalName is the file's name unless INTERNAL_NAME gives another (a library built from
+# another's class whose version block names that class); OriginalFilename is always the file's.
 function(qiro_version_resource target)
-  cmake_parse_arguments(V "" "DESCRIPTION;FILE_VERSION;PRODUCT_VERSION;SPECIAL_BUILD;PRIVATE_BUILD" "" ${ARGN})
+  cmake_parse_arguments(V "" "DESCRIPTION;FILE_VERSION;PRODUCT_VERSION;SPECIAL_BUILD;PRIVATE_BUILD;INTERNAL_NAME" "" ${ARGN})
   if(NOT V_FILE_VERSION)
     set(V_FILE_VERSION ${PROJECT_VERSION})
   endif()
@@ -31,6 +33,10 @@ function(qiro_version_resource target)
   else()
     set(QIRO_RC_FILENAME "${outname}.dll")
     set(QIRO_RC_FILETYPE "VFT_DLL")
+  endif()
+  set(QIRO_RC_INTERNAL_NAME "${QIRO_RC_FILENAME}")
+  if(V_INTERNAL_NAME)
+    set(QIRO_RC_INTERNAL_NAME "${V_INTERNAL_NAME}")
   endif()
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
   configure_file(${QIRO_VERSION_TEMPLATE} ${rc} @ONLY)
@@ -92,3 +98,5 @@ function(qiro_add_fixture_dll target)
     target_link_libraries(${target} PRIVATE ${F_LIBS})
   endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/QiroHardened.cmake)

@@ -54,6 +54,23 @@ struct RegistryLifetime {
     }
 };
 
+// Waits until the user-interface thread's window is the registry's sink (true) or that thread
+// has ended without one (false). "StartPluginsNow" is shared by name with every process of the
+// session: a set from elsewhere wakes this thread but is not trusted, and a set taken by another
+// waiter does not keep it waiting, since the thread's own record decides.
+bool waitForWindowAsSink(HANDLE startEvent, HANDLE windowIsSink, HANDLE uiThread)
+{
+    const HANDLE waitFor[] = {startEvent, windowIsSink, uiThread};
+    for (;;) {
+        const DWORD woken = WaitForMultipleObjects(3, waitFor, FALSE, INFINITE);
+        if (woken == WAIT_OBJECT_0 + 1) return true;
+        if (woken != WAIT_OBJECT_0) return false;
+        if (WaitForSingleObject(windowIsSink, 0) == WAIT_OBJECT_0) return true;
+        // Set by someone else: an event made elsewhere may reset by hand only.
+        ResetEvent(startEvent);
+    }
+}
+
 int runPlugins(Plugins& registry, HostServices& services, const CommandLine& commandLine, const std::wstring& folder,
                const std::wstring& pattern)
 {
@@ -64,6 +81,7 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
     if (!startEvent) return 1;
 
     UiThreadContext context;
+    if (!context.windowIsSink) return 1;
     context.registry = &registry;
     context.hostMode = commandLine.hostMode;
     context.mainThreadId = mainThreadId;
@@ -75,10 +93,7 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
                                        &context, 0, &uiThreadId));
     if (!uiThread) return 1;
 
-    // The window exists and is the sink, or the thread ended without one.
-    const HANDLE waitFor[] = {startEvent.get(), uiThread.get()};
-    const DWORD woken = WaitForMultipleObjects(2, waitFor, FALSE, INFINITE);
-    if (woken != WAIT_OBJECT_0) {
+    if (!waitForWindowAsSink(startEvent.get(), context.windowIsSink.get(), uiThread.get())) {
         WaitForSingleObject(uiThread.get(), INFINITE);
         DWORD exitCode = 0;
         GetExitCodeThread(uiThread.get(), &exitCode);
@@ -107,7 +122,7 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
     int exitCode = 0;
     {
         KeyboardHook hook(registry.getSetting(L"MainDirectory"), mainThreadId);
-        PowerMessageWindow powerWindow(mainThreadId, services.systemLog);
+        PowerMessageWindow powerWindow(mainThreadId);
         if (commandLine.hostMode == ModeHibernate) services.hibernate.attach();
         mainThreadLoop(registry, services, calls, uiThread.get(), uiThreadId);
         if (commandLine.hostMode == ModeHibernate) services.hibernate.detach();

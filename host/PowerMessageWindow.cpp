@@ -1,7 +1,7 @@
 #include "PowerMessageWindow.h"
 
+#include "CallbackBoundary.h"
 #include "HostMessages.h"
-#include "ProgramEntry.h"
 #include "WindowObject.h"
 
 namespace host {
@@ -27,8 +27,7 @@ const UINT registeredAtStart[] = {prepareHibernateMessage(), startHibernateMessa
 
 } // namespace
 
-PowerMessageWindow::PowerMessageWindow(DWORD targetThreadId, SystemLogService& systemLog)
-    : targetThreadId_(targetThreadId), systemLog_(systemLog)
+PowerMessageWindow::PowerMessageWindow(DWORD targetThreadId) : targetThreadId_(targetThreadId)
 {
     (void)registeredAtStart;
     WNDCLASSW windowClass = {};
@@ -42,9 +41,10 @@ PowerMessageWindow::PowerMessageWindow(DWORD targetThreadId, SystemLogService& s
 
 LRESULT CALLBACK PowerMessageWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    auto* self = windowObject<PowerMessageWindow>(window, message, lParam);
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    try {
+    return atCallbackBoundary(LRESULT(0), [&]() -> LRESULT {
+        if (forgedPointerMessage(window, message, GWLP_USERDATA)) return 0;
+        auto* self = windowObject<PowerMessageWindow>(window, message, lParam);
+        if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
         UINT forwarded = 0;
         if (message == WM_POWERBROADCAST) {
             forwarded = MessagePowerBroadcast;
@@ -58,11 +58,7 @@ LRESULT CALLBACK PowerMessageWindow::windowProcedure(HWND window, UINT message, 
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
-    } catch (...) {
-        reportCurrentException(self->systemLog_);
-        PostThreadMessageW(self->targetThreadId_, WM_QUIT, crashExitCode, 0);
-        return 0;
-    }
+    });
 }
 
 } // namespace host

@@ -3,14 +3,13 @@
 // The hidden window that receives power broadcasts and the hibernate manager's registered
 // messages and passes them to the main thread as thread messages.
 
-#include "HostServices.h"
 #include "Win32Handles.h"
 
 namespace host {
 
 class PowerMessageWindow {
 public:
-    PowerMessageWindow(DWORD targetThreadId, SystemLogService& systemLog);
+    explicit PowerMessageWindow(DWORD targetThreadId);
     PowerMessageWindow(const PowerMessageWindow&) = delete;
     PowerMessageWindow& operator=(const PowerMessageWindow&) = delete;
     bool created() const { return static_cast<bool>(window_); }
@@ -19,7 +18,6 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     DWORD targetThreadId_;
-    SystemLogService& systemLog_;
     Window window_;
 };
 

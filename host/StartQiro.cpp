@@ -1,5 +1,7 @@
 // The program entry of StartQiro.
 
+#include "CallbackBoundary.h"
+#include "CrashStack.h"
 #include "HormMgr.h"
 #include "HostProgram.h"
 #include "HostServices.h"
@@ -17,8 +19,11 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    host::reserveCrashHandlerStack();
     host::SelfTestWindow selfTestWindow;
     host::log::SystemLog& systemLog = host::log::programSystemLog();
+    // An exception at any callback is reported there and ends the program through this thread.
+    const host::CallbackFailureTarget callbackFailures(systemLog, GetCurrentThreadId());
     // Every released key also feeds the typed maintenance commands.
     host::commands::TypedCommands& typedCommands = host::commands::programTypedCommands(systemLog);
     host::TimerQueueRepeatTimers repeatTimers(GetCurrentThreadId());

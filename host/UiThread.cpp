@@ -1,6 +1,7 @@
 #include "UiThread.h"
 
 #include "CommandLine.h"
+#include "CrashStack.h"
 #include "HostMessages.h"
 #include "MainThreadCalls.h"
 #include "Plugins.h"
@@ -11,6 +12,7 @@
 #include "views/MainFrame.h"
 #include "views/MessageLoop.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,11 +38,19 @@ void collectDependencyFacts(Plugins& registry, const std::wstring& name, Depende
 
 // The maintenance window's requests: thread messages to the main thread, except loading a
 // file, which the registry itself runs on the main thread while this thread keeps pumping.
+// Questions about the registry are answered on the main thread too: typed commands may change
+// it there at any time, and it has no lock.
 class RegistryCommands final : public PluginCommands {
 public:
     RegistryCommands(Plugins& registry, DWORD mainThreadId) : registry_(registry), mainThreadId_(mainThreadId) {}
 
-    bool isStarted(const std::wstring& name) override { return registry_.getPlugin(name) != nullptr; }
+    bool isStarted(const std::wstring& name) override
+    {
+        auto started = std::make_shared<bool>(false);
+        Plugins& registry = registry_;
+        askMainThread([started, name, &registry] { *started = registry.getPlugin(name) != nullptr; });
+        return *started;
+    }
     void runSelfTest(const std::wstring& name) override { postName(MessageSelfTestOne, name); }
     void runAllSelfTests() override { PostThreadMessageW(mainThreadId_, MessageSelfTestAll, 0, 0); }
     void unloadPlugin(const std::wstring& name) override { postName(MessageUnloadPlugin, name); }
@@ -50,7 +60,6 @@ public:
 
     DependencyFacts dependencyFacts(const std::wstring& name) override
     {
-        // Shared with the call: the main thread may still run it after this thread stopped waiting.
         auto facts = std::make_shared<DependencyFacts>();
         Plugins& registry = registry_;
         const auto collect = [facts, name, &registry] {
@@ -60,16 +69,21 @@ public:
                 // A plug-in failing in getInfo leaves the rows read so far.
             }
         };
-        // Read where the plug-ins live; this thread keeps pumping while it waits.
-        if (MainThreadRunner* runner = registry_.mainThreadRunner()) {
-            runner->runOnMainThread(collect);
-        } else {
-            collect();
-        }
+        askMainThread(collect);
         return *facts;
     }
 
 private:
+    // Runs the work where the plug-ins live; this thread keeps pumping while it waits.
+    void askMainThread(const std::function<void()>& work)
+    {
+        if (MainThreadRunner* runner = registry_.mainThreadRunner()) {
+            runner->runOnMainThread(work);
+        } else {
+            work();
+        }
+    }
+
     void postName(UINT message, const std::wstring& name)
     {
         const std::uintptr_t key = pluginNameRequests().add(name);
@@ -80,8 +94,10 @@ private:
     DWORD mainThreadId_;
 };
 
-void signalStartPlugins()
+// The window is the registry's sink: recorded for the main thread, then told by name.
+void signalStartPlugins(UiThreadContext& context)
 {
+    SetEvent(context.windowIsSink.get());
     KernelHandle started(OpenEventW(EVENT_MODIFY_STATE, FALSE, startPluginsEventName));
     if (started) SetEvent(started.get());
 }
@@ -97,11 +113,11 @@ int runPluginsWindow(UiThreadContext& context)
     options.hostVersion = qiro::ModuleVersion(nullptr);
     options.mainThreadId = context.mainThreadId;
     options.snapshotPath = context.snapshotPath;
-    MainFrame frame(std::move(options), commands, systemPrompts(), context.events, *context.systemLog);
+    MainFrame frame(std::move(options), commands, systemPrompts(), context.events);
     if (!frame.create(SW_SHOWDEFAULT)) return 0;
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(&frame);
     frame.destroy();
     return result;
@@ -114,13 +130,13 @@ int runSplash(UiThreadContext& context)
     const qiro::ProductInfo info = registry.getProductInfo();
     const InfoKind kind = context.hostMode == ModeNormal ? InfoStartWindow : InfoSplash;
     std::wstring text = context.hostMode == ModeHibernate ? L"Installing ..." : info.privateBuild;
-    InfoWindow window(nullptr, kind, info, std::move(text), *context.systemLog);
+    InfoWindow window(nullptr, kind, info, std::move(text));
     if (window.handle() == nullptr) return 0;
     window.setTotal(static_cast<int>(registry.moduleTable().size()));
-    context.events.setWindow(window.handle());
+    window.receiveEvents(context.events);
 
     registry.setEventSink(&context.events);
-    signalStartPlugins();
+    signalStartPlugins(context);
     const int result = runMessageLoop(nullptr); // no accelerators, nothing to bring up to date
     context.events.setWindow(nullptr);
     window.destroy();
@@ -129,6 +145,7 @@ int runSplash(UiThreadContext& context)
 
 DWORD runGuardedWindow(void* parameter, bool pluginsWindow)
 {
+    reserveCrashHandlerStack();
     auto& context = *static_cast<UiThreadContext*>(parameter);
     return static_cast<DWORD>(runGuarded(*context.systemLog, [&] {
         return pluginsWindow ? runPluginsWindow(context) : runSplash(context);

@@ -1,17 +1,65 @@
 # Makes a control library: Qiro...Control.dll in the program folder, the control framework
-# linked in (compiled once), CreateControl exported by name and as ordinal 1, a version block.
-# qiro_add_control(<deliverable name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir] [DESCRIPTION text])
+# linked in (compiled once), CreateControl exported by name and as ordinal 1, a version block;
+# and its hardened flavour for the fuzz tests (cmake/QiroHardened.cmake): the same library made
+# from the same sources and the hardened twins of its libraries, in build/hardened.
+# qiro_add_control(<deliverable name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir] [DESCRIPTION text]
+#                  [INTERNAL_NAME name])
 function(qiro_add_control name)
-  cmake_parse_arguments(C "" "OUTPUT_DIR;DESCRIPTION" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(C "" "OUTPUT_DIR;DESCRIPTION;INTERNAL_NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT C_OUTPUT_DIR)
     set(C_OUTPUT_DIR ${QIRO_PROGRAM_DIR})
   endif()
   if(NOT C_DESCRIPTION)
     set(C_DESCRIPTION "Qiro control ${name}")
   endif()
+  set(version_arguments DESCRIPTION "${C_DESCRIPTION}")
+  if(C_INTERNAL_NAME)
+    list(APPEND version_arguments INTERNAL_NAME "${C_INTERNAL_NAME}")
+  endif()
+
   add_library(${name} SHARED ${C_SOURCES} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CreateControl.def)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
     RUNTIME_OUTPUT_DIRECTORY ${C_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE qiro_control_framework ${C_LIBS})
-  qiro_version_resource(${name} DESCRIPTION "${C_DESCRIPTION}")
+  qiro_version_resource(${name} ${version_arguments})
+
+  qiro_hardened_link_items(hardened_libs qiro_control_framework ${C_LIBS})
+  add_library(${name}_hardened SHARED ${C_SOURCES} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CreateControl.def)
+  set_target_properties(${name}_hardened PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+    RUNTIME_OUTPUT_DIRECTORY ${QIRO_HARDENED_DIR} ARCHIVE_OUTPUT_DIRECTORY ${QIRO_HARDENED_DIR}/lib)
+  target_link_libraries(${name}_hardened PRIVATE ${hardened_libs})
+  qiro_harden(${name}_hardened)
+  qiro_version_resource(${name}_hardened ${version_arguments})
+endfunction()
+
+# A fuzz test of a control library: the render tool asks the hardened flavour which ids it
+# accepts, then feeds it random parameter sets, sizes and draws. A fault fails the test; the
+# render tool then names the replay scene it wrote (in the test's build folder) and the seed.
+# qiro_add_control_fuzz_test(<test name> <deliverable name> SETS n SEED n [SIZE w h])
+function(qiro_add_control_fuzz_test test control)
+  cmake_parse_arguments(F "" "SETS;SEED" "SIZE" ${ARGN})
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/tools/render/CMakeLists.txt)
+    return()
+  endif()
+  string(REPLACE "/" "\\" dll "Z:${QIRO_HARDENED_DIR}/${control}.dll")
+  set(size "")
+  if(F_SIZE)
+    set(size --size ${F_SIZE})
+  endif()
+  add_test(NAME ${test} COMMAND QiroRender ${dll} --fuzz ${F_SETS} --seed ${F_SEED} ${size})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# A replay test of a control library: its hardened flavour runs a scene to the end without a
+# fault. Each scene a fuzz run wrote at a fault that has been mended stays as one.
+# qiro_add_control_replay_test(<test name> <deliverable name> <scene file>)
+function(qiro_add_control_replay_test test control scene)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/tools/render/CMakeLists.txt)
+    return()
+  endif()
+  get_filename_component(scene_path ${scene} ABSOLUTE)
+  string(REPLACE "/" "\\" dll "Z:${QIRO_HARDENED_DIR}/${control}.dll")
+  string(REPLACE "/" "\\" scene_windows "Z:${scene_path}")
+  add_test(NAME ${test} COMMAND QiroRender ${dll} --replay ${scene_windows})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 120 PASS_REGULAR_EXPRESSION "without a fault")
 endfunction()

@@ -1,5 +1,7 @@
 #include "RepeatTimer.h"
 
+#include "CallbackBoundary.h"
+#include "CrashStack.h"
 #include "HostMessages.h"
 
 #include <windows.h>
@@ -15,10 +17,13 @@ struct TimerContext {
 };
 
 // Runs on a timer-queue thread: touches only its context and posts.
-void CALLBACK postKeyRepeat(void* parameter, BOOLEAN)
+void CALLBACK postKeyRepeat(void* parameter, BOOLEAN) noexcept
 {
-    const auto* context = static_cast<const TimerContext*>(parameter);
-    PostThreadMessageW(context->threadId, MessageKeyRepeat, context->virtualKey, context->pressSerial);
+    reserveCrashHandlerStack();
+    atCallbackBoundary([&] {
+        const auto* context = static_cast<const TimerContext*>(parameter);
+        PostThreadMessageW(context->threadId, MessageKeyRepeat, context->virtualKey, context->pressSerial);
+    });
 }
 
 // A timer on the default timer queue, owning its context.

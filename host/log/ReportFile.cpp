@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "Win32Platform.h"
+#include "qiro/Text.h"
 
 #include <windows.h>
 
@@ -9,18 +10,6 @@ namespace host::log {
 namespace {
 
 constexpr int mostCopies = 1000;
-
-std::string utf8(const std::wstring& text)
-{
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                            nullptr);
-    return bytes;
-}
 
 } // namespace
 
@@ -64,7 +53,7 @@ void ReportFile::write(const std::wstring& text)
         if (character == L'\n') crlf += L'\r';
         crlf += character;
     }
-    writeBytes(utf8(crlf));
+    writeBytes(qiro::toUtf8(crlf));
 }
 
 void ReportFile::writeBytes(const std::string& bytes)

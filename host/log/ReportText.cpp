@@ -41,6 +41,22 @@ std::wstring reportFolder(const std::wstring& configured, const std::wstring& su
     return (dataDriveWritable ? L"d:\\" : L"c:\\") + subfolder + L"\\";
 }
 
+std::vector<std::wstring> reportFolderFallbacks(const std::wstring& reportsFolder, const std::wstring& temporaryFolder)
+{
+    std::vector<std::wstring> fallbacks;
+    const auto add = [&](const std::wstring& folder) {
+        if (!folder.empty() && folder != reportsFolder &&
+            std::find(fallbacks.begin(), fallbacks.end(), folder) == fallbacks.end())
+            fallbacks.push_back(folder);
+    };
+    std::wstring trimmed = reportsFolder;
+    while (!trimmed.empty() && trimmed.back() == L'\\') trimmed.pop_back();
+    const std::size_t slash = trimmed.find_last_of(L'\\');
+    if (slash != std::wstring::npos) add(trimmed.substr(0, slash + 1));
+    add(temporaryFolder);
+    return fallbacks;
+}
+
 std::wstring versionText(const qiro::ModuleVersion& version)
 {
     return std::to_wstring(version.productVersion[0]) + L"." + std::to_wstring(version.productVersion[1]) + L"." +

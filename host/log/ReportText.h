@@ -31,6 +31,10 @@ std::wstring reportFileName(const std::wstring& folder, const std::wstring& pref
 // when the data drive is writable, else "c:\".
 std::wstring reportFolder(const std::wstring& configured, const std::wstring& subfolder, bool dataDriveWritable);
 
+// Where a report goes when its folder cannot be made or written: the folder above it (the data
+// directory's root), then the temporary folder; each once, none empty.
+std::vector<std::wstring> reportFolderFallbacks(const std::wstring& reportsFolder, const std::wstring& temporaryFolder);
+
 // First three numbers of the product version joined by ".", then ", " and the special build.
 std::wstring versionText(const qiro::ModuleVersion& version);
 

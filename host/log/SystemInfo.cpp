@@ -1,5 +1,8 @@
 #include "SystemInfo.h"
 
+#include "CallbackBoundary.h"
+#include "CrashStack.h"
+
 #include <windows.h>
 
 namespace host::log {
@@ -8,11 +11,9 @@ namespace {
 
 void CALLBACK onTimer(void* context, BOOLEAN) noexcept
 {
-    try {
-        static_cast<SystemInfo*>(context)->tick();
-    } catch (...) {
-        // A failed sample leaves the history as it was; the next tick tries again.
-    }
+    // A pool thread: reserved on whichever thread runs the tick.
+    reserveCrashHandlerStack();
+    atCallbackBoundary([&] { static_cast<SystemInfo*>(context)->tick(); });
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "SystemLog.h"
 
+#include "CrashReporter.h"
 #include "ReportFile.h"
 #include "Win32Platform.h"
+
+#include <optional>
 
 namespace host::log {
 
@@ -83,23 +86,41 @@ SystemLog::Header SystemLog::header() const
     return Header{model_, versionText_, startTime_};
 }
 
+std::unique_ptr<ReportFile> SystemLog::openReportFile(const std::wstring& prefix)
+{
+    const std::wstring wanted = exceptionsFolder();
+    const LocalTime now = platform_.now();
+    std::unique_ptr<ReportFile> file;
+    if (createFolders(wanted)) file = std::make_unique<ReportFile>(wanted, prefix, now);
+    if (file && file->isOpen()) return file;
+    // A report is the trace of a failure: it goes somewhere, and the debugger output says where.
+    const std::wstring temporary = platform_.temporaryFolder ? platform_.temporaryFolder() : std::wstring();
+    for (const std::wstring& fallback : reportFolderFallbacks(wanted, temporary)) {
+        file = std::make_unique<ReportFile>(fallback, prefix, now);
+        if (file->isOpen()) break;
+    }
+    const bool written = file && file->isOpen();
+    platform_.debugOutput(L"The reports folder " + wanted + L" cannot be made or written; " +
+                          (written ? L"the report went to " + file->path() : std::wstring(L"no report was written")) +
+                          L"\n");
+    return written ? std::move(file) : nullptr;
+}
+
 void SystemLog::writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body)
 {
     std::lock_guard<std::recursive_mutex> reportLock(reportMutex_);
-    const std::wstring folderPath = exceptionsFolder();
-    createFolders(folderPath);
-    ReportFile file(folderPath, prefix, platform_.now());
+    const std::unique_ptr<ReportFile> file = openReportFile(prefix);
     {
         std::lock_guard lock(mutex_);
-        lastReportPath_ = file.path();
+        lastReportPath_ = file ? file->path() : std::wstring();
     }
-    if (!file.isOpen()) return;
+    if (!file) return;
     const Header data = header();
-    file.write(reportHeader(data.model, data.version, data.startTime) + body(data));
+    file->write(reportHeader(data.model, data.version, data.startTime) + body(data));
     const std::wstring logFolder = logfilesFolder();
     for (const LogFile& log : logFiles) {
-        file.write(L"\n[" + std::wstring(log.title) + L"]\n");
-        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file.writeBytes(*content);
+        file->write(L"\n[" + std::wstring(log.title) + L"]\n");
+        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file->writeBytes(*content);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The host's system log: owns the report folders, the header data and the system information
-// sampler, writes the exception and system-log reports, and installs the unhandled-exception
-// filter (report, then exit code 1).
+// sampler, writes the exception and system-log reports, and installs the crash hand-off (a
+// crash is reported on the log's own reporter thread, then the process ends with exit code 1).
 
 #include "HostServices.h"
 #include "ReportText.h"
@@ -16,6 +16,12 @@
 
 namespace host::log {
 
+class CrashReporter;
+class ReportFile;
+
+// How long a crashing thread waits for its report before the process ends without it.
+constexpr unsigned long crashReportTimeoutMilliseconds = 10000;
+
 // What the system log asks of the machine; the program passes the Win32 forms.
 struct SystemLogPlatform {
     std::function<LocalTime()> now;
@@ -23,6 +29,8 @@ struct SystemLogPlatform {
     std::function<bool()> dataDriveWritable;
     std::function<std::vector<DisplayInfo>()> displays;
     std::function<void(const std::wstring&)> debugOutput;
+    // Where reports go when their folder cannot be made (ends with a separator); may be empty.
+    std::function<std::wstring()> temporaryFolder{};
 };
 
 SystemLogPlatform win32SystemLogPlatform();
@@ -45,6 +53,9 @@ public:
     // Normal shutdown: no sample is taken after the return.
     void stopSampling();
 
+    // Before installTopLevelFilter only.
+    void setCrashReportTimeout(unsigned long milliseconds) { crashReportTimeout_ = milliseconds; }
+
     std::wstring exceptionsFolder() const;
     std::wstring logfilesFolder() const;
     // The file the last report went to (empty when it could not be written).
@@ -58,6 +69,8 @@ private:
     };
     Header header() const;
     std::wstring folder(const std::wstring& subfolder, bool exceptions) const;
+    // The new report's file, open; null (and said on the debugger output) when none could be made.
+    std::unique_ptr<ReportFile> openReportFile(const std::wstring& prefix);
     void writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body);
 
     SystemLogPlatform platform_;
@@ -72,6 +85,9 @@ private:
     std::wstring lastReportPath_;
     // One report at a time; a crash met while this thread writes a report may still write its own.
     std::recursive_mutex reportMutex_;
+    unsigned long crashReportTimeout_ = crashReportTimeoutMilliseconds;
+    // Last: its thread ends before anything it reports from goes.
+    std::unique_ptr<CrashReporter> crashReporter_;
 };
 
 // The program's system log, created on first use with the Win32 platform and a started sampler.

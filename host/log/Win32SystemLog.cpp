@@ -1,32 +1,15 @@
 // The system log's Win32 parts: the data-drive test, the displays, the debugger output and the
-// unhandled-exception filter.
+// crash hand-off.
 
 #include "SystemLog.h"
 
-#include <windows.h>
+#include "CrashReporter.h"
 
-#include <atomic>
+#include <windows.h>
 
 namespace host::log {
 
 namespace {
-
-std::atomic<SystemLog*> crashLog{nullptr};
-
-LONG WINAPI reportUnhandledException(EXCEPTION_POINTERS* pointers) noexcept
-{
-    if (SystemLog* log = crashLog.load()) {
-        std::unique_ptr<exceptionhandler::ExceptionHandler> record;
-        try {
-            record = exceptionhandler::ExceptionHandler::create(pointers);
-        } catch (...) {
-        }
-        log->writeExceptionReport(record.get());
-    }
-    // At once: no further code of a process in an unknown state runs.
-    TerminateProcess(GetCurrentProcess(), 1);
-    return EXCEPTION_EXECUTE_HANDLER;
-}
 
 bool dataDriveWritable()
 {
@@ -54,18 +37,36 @@ std::vector<DisplayInfo> attachedDisplays()
     return displays;
 }
 
+std::wstring temporaryFolder()
+{
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
+    return length == 0 || length > MAX_PATH ? std::wstring() : std::wstring(path, length);
+}
+
 } // namespace
 
 void SystemLog::installTopLevelFilter()
 {
-    crashLog.store(this);
-    SetUnhandledExceptionFilter(reportUnhandledException);
+    if (!crashReporter_) {
+        crashReporter_ = std::make_unique<CrashReporter>(
+            [this](EXCEPTION_POINTERS* pointers) {
+                std::unique_ptr<exceptionhandler::ExceptionHandler> record;
+                try {
+                    record = exceptionhandler::ExceptionHandler::create(pointers);
+                } catch (...) {
+                }
+                writeExceptionReport(record.get());
+            },
+            crashReportTimeout_);
+    }
+    crashReporter_->install();
 }
 
 SystemLogPlatform win32SystemLogPlatform()
 {
     return SystemLogPlatform{localNow, dataDriveWritable, attachedDisplays,
-                             [](const std::wstring& text) { OutputDebugStringW(text.c_str()); }};
+                             [](const std::wstring& text) { OutputDebugStringW(text.c_str()); }, temporaryFolder};
 }
 
 } // namespace host::log

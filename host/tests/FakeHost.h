@@ -75,9 +75,9 @@ public:
 
 struct FakePluginSpec {
     std::wstring name;
-    std::vector<qiro::DependencyEntry> dependencies;
-    std::vector<qiro::DependencyEntry> extended;
-    std::set<std::wstring> models;
+    std::vector<qiro::DependencyEntry> dependencies{};
+    std::vector<qiro::DependencyEntry> extended{};
+    std::set<std::wstring> models{};
     bool startSucceeds = true;
     bool startThrows = false;
 };

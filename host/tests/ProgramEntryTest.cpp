@@ -1,32 +1,23 @@
 // The guard at the program's entry and at callback boundaries, and the request table of
 // thread messages.
 
+#include "CallbackBoundary.h"
 #include "ProgramEntry.h"
+#include "RecordingSystemLog.h"
 #include "RequestTable.h"
 #include "qiro/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-class RecordingSystemLog final : public host::SystemLogService {
-public:
-    std::vector<std::wstring> reports; // description of each record, "(none)" without one
-
-    void setVersion(const qiro::ModuleVersion&) override {}
-    void installTopLevelFilter() override {}
-    void setModel(const std::wstring&) override {}
-    void setFolders(const std::wstring&) override {}
-    void resetStartTime() override {}
-    void writeExceptionReport(exceptionhandler::ExceptionHandler* handler) override
-    {
-        reports.push_back(handler == nullptr ? L"(none)" : handler->getDescription());
-    }
-    void writeSystemLogDump() override {}
-};
+using host_test::RecordingSystemLog;
 
 TEST(ProgramEntry, ResultPassesThroughWithoutReport)
 {
@@ -58,6 +49,48 @@ TEST(ProgramEntry, FrameworkExceptionReportsItsOwnRecord)
     host::runGuarded(log, []() -> int { throw qiro::NotFoundExceptionImpl(L"no such table"); });
     ASSERT_EQ(log.reports.size(), 1u);
     EXPECT_NE(log.reports[0].find(L"no such table"), std::wstring::npos);
+}
+
+// The WM_QUIT waiting in this thread's queue, if any: its exit code.
+std::optional<int> takeQuit()
+{
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return std::nullopt;
+    return static_cast<int>(message.wParam);
+}
+
+TEST(CallbackBoundary, ResultPassesThroughWithoutReportOrQuit)
+{
+    RecordingSystemLog log;
+    const host::CallbackFailureTarget target(log, GetCurrentThreadId());
+    EXPECT_EQ(host::atCallbackBoundary(-1, [] { return 3; }), 3);
+    bool ran = false;
+    host::atCallbackBoundary([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(log.reports.empty());
+    EXPECT_EQ(takeQuit(), std::nullopt);
+}
+
+TEST(CallbackBoundary, AnExceptionIsReportedOnceAndEndsTheProgramWithOne)
+{
+    const std::function<long()> throwers[] = {
+        [] () -> long { throw qiro::NotFoundExceptionImpl(L"no such table"); },
+        [] () -> long { throw std::bad_alloc(); },
+        [] () -> long { throw 42; },
+    };
+    for (const auto& thrower : throwers) {
+        RecordingSystemLog log;
+        const host::CallbackFailureTarget target(log, GetCurrentThreadId());
+        EXPECT_EQ(host::atCallbackBoundary(-7L, thrower), -7L);
+        ASSERT_EQ(log.reports.size(), 1u);
+        EXPECT_NE(log.reports[0], L"(none)");
+        EXPECT_EQ(takeQuit(), std::optional<int>(host::crashExitCode));
+
+        // The program is ending already: a later failure asks again but writes no more reports.
+        host::atCallbackBoundary([] { throw std::runtime_error("again"); });
+        EXPECT_EQ(log.reports.size(), 1u);
+        EXPECT_EQ(takeQuit(), std::optional<int>(host::crashExitCode));
+    }
 }
 
 TEST(RequestTable, KeysAreTakenOnceAndUnknownKeysGiveNothing)

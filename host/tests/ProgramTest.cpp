@@ -1,13 +1,17 @@
 // StartQiro as a child process on a temporary installation made of test plug-ins.
 
 #include "ChildProcess.h"
+#include "HostProgram.h"
+#include "UiThread.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,11 +33,11 @@ public:
     }
 
     // Runs the program with the arguments; -1 when it did not start or end within the time limit.
-    int run(const std::wstring& arguments)
+    int run(const std::wstring& arguments, DWORD waitMilliseconds = 60000)
     {
         host_test::ChildProcess program(L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments, folder_.path());
         if (!program.started()) ADD_FAILURE() << "CreateProcess error " << program.startError();
-        return program.exitCode(60000);
+        return program.exitCode(waitMilliseconds);
     }
 
     std::wstring file(const std::wstring& name) const { return folder_.file(name); }
@@ -89,6 +93,44 @@ TEST(Program, ExceptionFromAPluginStartEndsWithOne)
 {
     Installation installation({L"QiroHostThrower.dll"});
     EXPECT_EQ(installation.run(L"/pluginswindow"), 1);
+}
+
+// A demo run (the window saved once every plug-in has started, then exit code 0) on an
+// installation without plug-ins: the start is over at once, so the run ends only when the
+// window was the registry's sink before the start began.
+int demoRun(Installation& installation)
+{
+    SetEnvironmentVariableW(host::demoSnapshotVariable, installation.file(L"window.bmp").c_str());
+    const int exitCode = installation.run(L"/pluginswindow", 20000);
+    SetEnvironmentVariableW(host::demoSnapshotVariable, nullptr);
+    return exitCode;
+}
+
+// Any process of the session may set "StartPluginsNow": here it is set before the host runs.
+TEST(Program, StartPluginsNowSetByAnotherProcessDoesNotHangTheStart)
+{
+    const host::KernelHandle early(CreateEventW(nullptr, FALSE, TRUE, host::startPluginsEventName));
+    ASSERT_TRUE(early);
+    Installation installation({});
+    EXPECT_EQ(demoRun(installation), 0);
+}
+
+// ... or wait on it first and take the host's own set.
+TEST(Program, StartPluginsNowTakenByAnotherProcessDoesNotHangTheStart)
+{
+    const host::KernelHandle shared(CreateEventW(nullptr, FALSE, FALSE, host::startPluginsEventName));
+    const host::KernelHandle stop(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(shared && stop);
+    std::atomic<int> taken{0};
+    std::thread other([&] {
+        const HANDLE waitFor[] = {stop.get(), shared.get()};
+        while (WaitForMultipleObjects(2, waitFor, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) ++taken;
+    });
+    Installation installation({});
+    EXPECT_EQ(demoRun(installation), 0);
+    SetEvent(stop.get());
+    other.join();
+    EXPECT_GE(taken.load(), 1); // the host's set went to the other waiter
 }
 
 } // namespace

@@ -28,7 +28,7 @@ MSG nextThreadMessage()
 
 TEST(PowerMessageWindow, TurnsBroadcastsIntoThreadMessages)
 {
-    host::PowerMessageWindow window(GetCurrentThreadId(), host::emptyHostServices().systemLog);
+    host::PowerMessageWindow window(GetCurrentThreadId());
     ASSERT_TRUE(window.created());
     HWND handle = FindWindowW(L"QiroPowerMessages", nullptr);
     ASSERT_NE(handle, nullptr);

@@ -1,5 +1,6 @@
 #include "CommandBar.h"
 
+#include "CallbackBoundary.h"
 #include "MenuBarKeys.h"
 #include "ToolbarImages.h"
 #include "ToolbarResource.h"
@@ -36,11 +37,9 @@ thread_local CommandBar* trackingBar = nullptr;
 LRESULT CALLBACK menuFilterHook(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
     if (code == MSGF_MENU && trackingBar != nullptr && lParam != 0) {
-        try {
-            if (trackingBar->menuMessage(*reinterpret_cast<const MSG*>(lParam))) return TRUE;
-        } catch (...) {
-            // The popup goes on as it is.
-        }
+        const bool handled =
+            atCallbackBoundary(false, [&] { return trackingBar->menuMessage(*reinterpret_cast<const MSG*>(lParam)); });
+        if (handled) return TRUE;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -364,7 +363,7 @@ LRESULT CALLBACK CommandBar::subclassProcedure(HWND window, UINT message, WPARAM
                                                DWORD_PTR data) noexcept
 {
     auto* self = reinterpret_cast<CommandBar*>(data);
-    try {
+    return atCallbackBoundary(LRESULT(0), [&]() -> LRESULT {
         switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -377,11 +376,8 @@ LRESULT CALLBACK CommandBar::subclassProcedure(HWND window, UINT message, WPARAM
             break;
         default: break;
         }
-    } catch (...) {
-        // Only memory can run out here; the popup then stays closed.
-        return 0;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
+        return DefSubclassProc(window, message, wParam, lParam);
+    });
 }
 
 } // namespace host

@@ -1,10 +1,10 @@
 #pragma once
 
-// The body of the window procedures of the windows that receive plug-in events: the object
-// behind the window handles each message; an event that arrives while no object is attached
-// is freed; an exception stops here and goes to the object's failure handler.
+// The body of the window procedures of the host's windows: the object behind the window
+// handles each message, inside the callback boundary (an exception is reported and ends the
+// program); a forged pointer message is dropped first.
 
-#include "PluginEventPoster.h"
+#include "CallbackBoundary.h"
 #include "WindowObject.h"
 
 #include <windows.h>
@@ -13,19 +13,14 @@ namespace host {
 
 template <class Owner>
 LRESULT forwardWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                             LRESULT (Owner::*handle)(HWND, UINT, WPARAM, LPARAM), void (Owner::*failed)()) noexcept
+                             LRESULT (Owner::*handle)(HWND, UINT, WPARAM, LPARAM)) noexcept
 {
-    Owner* self = windowObject<Owner>(window, message, lParam);
-    if (self == nullptr) {
-        if (isPluginEventMessage(message)) takePluginEvent(message, wParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
+    return atCallbackBoundary(LRESULT(0), [&]() -> LRESULT {
+        if (forgedPointerMessage(window, message, GWLP_USERDATA)) return 0;
+        Owner* self = windowObject<Owner>(window, message, lParam);
+        if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
         return (self->*handle)(window, message, wParam, lParam);
-    } catch (...) {
-        (self->*failed)(); // inside the handler, so that it can look at the exception
-        return 0;
-    }
+    });
 }
 
 } // namespace host

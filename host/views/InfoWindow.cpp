@@ -1,7 +1,6 @@
 #include "InfoWindow.h"
 
 #include "ForwardWindowMessage.h"
-#include "ProgramEntry.h"
 
 #include <commctrl.h>
 
@@ -27,10 +26,9 @@ void drawCentred(HDC dc, const std::wstring& text, RECT box, UINT extra = 0)
 
 } // namespace
 
-InfoWindow::InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text,
-                       SystemLogService& systemLog)
+InfoWindow::InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text)
     : kind_(kind), geometry_(infoGeometry(kind)), text_(std::move(text)), model_(productInfo.model),
-      hostVersion_(nullptr), systemLog_(systemLog)
+      hostVersion_(nullptr)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     // Made once: the window repaints at every start while plug-ins start.
@@ -78,9 +76,9 @@ void InfoWindow::destroy()
     window_.reset();
 }
 
-void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo, SystemLogService& systemLog)
+void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo)
 {
-    auto* about = new InfoWindow(parent, InfoAbout, productInfo, productInfo.privateBuild, systemLog);
+    auto* about = new InfoWindow(parent, InfoAbout, productInfo, productInfo.privateBuild);
     if (about->handle() == nullptr) {
         delete about;
         return;
@@ -88,19 +86,26 @@ void InfoWindow::openAbout(HWND parent, const qiro::ProductInfo& productInfo, Sy
     about->deletesItself_ = true;
 }
 
-void InfoWindow::applyEvent(UINT message, WPARAM wParam)
+void InfoWindow::receiveEvents(PluginEventPoster& events)
 {
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message, wParam);
-    if (!event) return;
-    switch (event->kind) {
-    case PluginEvent::Starting: progress_.starting(event->name); break;
-    case PluginEvent::Stopping: progress_.stopping(event->name); break;
-    case PluginEvent::StartFinished:
-        if (progress_.finished()) ShowWindow(window_.get(), SW_HIDE);
-        break;
-    default: return;
+    events_ = &events;
+    events.setWindow(window_.get());
+}
+
+void InfoWindow::applyEvents()
+{
+    if (events_ == nullptr) return;
+    for (const PluginEvent& event : events_->takeEvents(window_.get())) {
+        switch (event.kind) {
+        case PluginEvent::Starting: progress_.starting(event.name); break;
+        case PluginEvent::Stopping: progress_.stopping(event.name); break;
+        case PluginEvent::StartFinished:
+            if (progress_.finished()) ShowWindow(window_.get(), SW_HIDE);
+            break;
+        default: continue;
+        }
+        InvalidateRect(window_.get(), nullptr, TRUE);
     }
-    InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 void InfoWindow::paintWordMark(HDC dc)
@@ -192,23 +197,19 @@ void InfoWindow::paint(HDC dc)
 
 LRESULT CALLBACK InfoWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    return forwardWindowMessage(window, message, wParam, lParam, &InfoWindow::handle, &InfoWindow::failed);
+    return forwardWindowMessage(window, message, wParam, lParam, &InfoWindow::handle);
 }
-
-void InfoWindow::failed() { reportCurrentException(systemLog_); }
 
 LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (isPluginEventMessage(message)) {
-        applyEvent(message, wParam);
+        applyEvents();
         return 0;
     }
     switch (message) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        paint(dc);
-        EndPaint(window, &ps);
+        PaintScope painting(window);
+        paint(painting.dc());
         return 0;
     }
     case WM_ERASEBKGND: return 1;
@@ -216,7 +217,7 @@ LRESULT InfoWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (kind_ == InfoAbout) DestroyWindow(window);
         return 0;
     case WM_NCDESTROY: {
-        discardPluginEvents(window);
+        if (events_ != nullptr) events_->setWindow(nullptr); // what is still queued goes with it
         window_.release(); // the window is gone already
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         if (deletesItself_) delete this;

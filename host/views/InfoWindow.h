@@ -4,7 +4,6 @@
 // product word mark, the host's version, and while plug-ins start the name of the one
 // starting and a progress bar. The start window hides itself once every module has started.
 
-#include "HostServices.h"
 #include "InfoLayout.h"
 #include "PluginEventPoster.h"
 #include "ViewHandles.h"
@@ -19,16 +18,17 @@ namespace host {
 class InfoWindow {
 public:
     // Creates and shows the window; handle() is null when that failed.
-    InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text,
-               SystemLogService& systemLog);
+    InfoWindow(HWND parent, InfoKind kind, const qiro::ProductInfo& productInfo, std::wstring text);
     ~InfoWindow();
     InfoWindow(const InfoWindow&) = delete;
     InfoWindow& operator=(const InfoWindow&) = delete;
 
     // An about window that deletes itself when closed (a click closes it).
-    static void openAbout(HWND parent, const qiro::ProductInfo& productInfo, SystemLogService& systemLog);
+    static void openAbout(HWND parent, const qiro::ProductInfo& productInfo);
 
     void setTotal(int total) { progress_.setTotal(total); }
+    // The start window follows the plug-in manager's notifications queued there.
+    void receiveEvents(PluginEventPoster& events);
     HWND handle() const { return window_.get(); }
     const SplashProgress& progress() const { return progress_; }
     InfoKind kind() const { return kind_; }
@@ -39,9 +39,7 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // An exception from handle: reported to the system log.
-    void failed();
-    void applyEvent(UINT message, WPARAM wParam);
+    void applyEvents();
     void paint(HDC dc);
     void paintWordMark(HDC dc);
 
@@ -50,7 +48,6 @@ private:
     std::wstring text_;
     std::wstring model_;
     qiro::ModuleVersion hostVersion_;
-    SystemLogService& systemLog_;
     SplashProgress progress_;
     GdiObject headlineFont_; // the window text, or the word mark of the about window
     GdiObject wordMarkLineFont_;
@@ -59,6 +56,7 @@ private:
     ImageList logo_;
     bool logoLoaded_ = false;
     bool deletesItself_ = false;
+    PluginEventPoster* events_ = nullptr;
     Window window_;
 };
 

@@ -67,6 +67,11 @@ void fitListColumn(HWND list, int column)
     if (cellsWidth < headerWidth) SendMessageW(list, LVM_SETCOLUMNWIDTH, column, headerWidth);
 }
 
+void sizeListColumn(HWND list, int column, bool withHeader)
+{
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, withHeader ? LVSCW_AUTOSIZE_USEHEADER : LVSCW_AUTOSIZE);
+}
+
 int listItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 POINT keptOnMonitor(POINT at)

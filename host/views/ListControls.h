@@ -18,6 +18,8 @@ std::wstring listCellText(HWND list, int item, int column);
 int listItemCount(HWND list);
 // Sizes a column to its cells, but never narrower than its header text plus 15 pixels.
 void fitListColumn(HWND list, int column);
+// Sizes a column to its cells, or to its cells and its header.
+void sizeListColumn(HWND list, int column, bool withHeader);
 // The point with its x moved onto the monitor it is nearest to.
 POINT keptOnMonitor(POINT at);
 // Keeps a child's right and bottom distances to its parent's client edges.

@@ -1,10 +1,13 @@
 #pragma once
 
 // The dialog procedure shared by the modal list dialogs: WM_INITDIALOG fills the list, WM_SIZE
-// keeps the list's right and bottom margins, IDCANCEL ends the dialog. Dialog provides
+// keeps the list's right and bottom margins, IDCANCEL ends the dialog; an exception is
+// reported and ends the program (the callback boundary). Dialog provides
 // initialise(HWND), listId and margins().
 
+#include "CallbackBoundary.h"
 #include "ListControls.h"
+#include "WindowObject.h"
 
 #include <windows.h>
 
@@ -13,9 +16,9 @@ namespace host {
 template <class Dialog>
 INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    try {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
+        if (forgedPointerMessage(dialog, message, DWLP_USER)) return FALSE;
+        auto* self = dialogObject<Dialog>(dialog, message, lParam);
         if (self == nullptr) return FALSE;
         switch (message) {
         case WM_INITDIALOG: self->initialise(dialog); return TRUE;
@@ -26,10 +29,7 @@ INT_PTR CALLBACK listDialogProcedure(HWND dialog, UINT message, WPARAM wParam, L
             return TRUE;
         default: return FALSE;
         }
-    } catch (...) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    }
+    });
 }
 
 } // namespace host

@@ -3,7 +3,6 @@
 #include "ForwardWindowMessage.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
-#include "ProgramEntry.h"
 #include "ViewResources.h"
 #include "WindowSnapshot.h"
 #include "Win32Platform.h"
@@ -32,9 +31,8 @@ std::wstring frameTitle(const std::wstring& model, const qiro::ModuleVersion& ho
     return title;
 }
 
-MainFrame::MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
-                     SystemLogService& systemLog)
-    : options_(std::move(options)), commands_(commands), prompts_(prompts), events_(events), systemLog_(systemLog),
+MainFrame::MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events)
+    : options_(std::move(options)), commands_(commands), prompts_(prompts), events_(events),
       view_(commands, prompts), commandBar_(prompts, commandStates_)
 {
 }
@@ -74,7 +72,7 @@ void MainFrame::destroy()
     HWND window = frame_.get();
     if (window == nullptr) return;
     events_.setWindow(nullptr);
-    frame_.reset(); // WM_DESTROY frees what is still queued
+    frame_.reset();
 }
 
 void MainFrame::createChildren(HWND window)
@@ -198,7 +196,7 @@ void MainFrame::onIdle() { commandBar_.updateStates(); }
 void MainFrame::showAbout()
 {
     // The about window deletes itself when it is closed.
-    InfoWindow::openAbout(frame_.get(), options_.productInfo, systemLog_);
+    InfoWindow::openAbout(frame_.get(), options_.productInfo);
 }
 
 void MainFrame::command(UINT id)
@@ -228,7 +226,7 @@ void MainFrame::notifyIcon(LPARAM mouseMessage)
         SetMenuDefaultItem(popup, ID_NOTIFY_SHOW, FALSE);
         POINT at;
         GetCursorPos(&at);
-        const UINT chosen = prompts_.trackPopupMenu(popup, keptOnMonitor(at), frame_.get());
+        const UINT chosen = prompts_.trackNotificationMenu(popup, keptOnMonitor(at), frame_.get());
         if (chosen != 0) PostMessageW(frame_.get(), WM_COMMAND, chosen, 0);
     }
 }
@@ -248,24 +246,20 @@ void MainFrame::finishDemoRun()
 
 LRESULT CALLBACK MainFrame::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    return forwardWindowMessage(window, message, wParam, lParam, &MainFrame::handle, &MainFrame::failed);
-}
-
-void MainFrame::failed()
-{
-    reportCurrentException(systemLog_);
-    PostThreadMessageW(options_.mainThreadId, WM_QUIT, crashExitCode, 0);
+    return forwardWindowMessage(window, message, wParam, lParam, &MainFrame::handle);
 }
 
 LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (isPluginEventMessage(message)) {
-        const bool allStarted = message == MessageAllStarted;
-        view_.applyEvent(message, wParam);
-        // The picture is taken from the screen, and drawing reaches the display only once the
-        // thread goes idle: let it settle, draw everything afresh, go idle again, then take it.
-        if (allStarted && !options_.snapshotPath.empty())
-            SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
+        for (const PluginEvent& event : events_.takeEvents(window)) {
+            view_.applyEvent(event);
+            // The picture is taken from the screen, and drawing reaches the display only once
+            // the thread goes idle: let it settle, draw everything afresh, go idle again, then
+            // take it.
+            if (event.kind == PluginEvent::AllStarted && !options_.snapshotPath.empty())
+                SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
+        }
         return 0;
     }
     switch (message) {
@@ -311,8 +305,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         break;
     case notifyIconMessage: notifyIcon(lParam); return 0;
     case WM_DESTROY: {
-        events_.setWindow(nullptr);
-        discardPluginEvents(window);
+        events_.setWindow(nullptr); // what is still queued goes with it
         if (notifyIconAdded_) {
             notificationArea().removeIcon(window, notifyIconId);
             notifyIconAdded_ = false;

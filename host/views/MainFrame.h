@@ -8,10 +8,10 @@
 
 #include "CommandBar.h"
 #include "CommandStates.h"
-#include "HostServices.h"
 #include "MessageLoop.h"
 #include "PluginEventPoster.h"
 #include "PluginsView.h"
+#include "PostedPointerFilter.h"
 #include "ViewHandles.h"
 #include "ViewServices.h"
 #include "qiro/ModuleVersion.h"
@@ -41,8 +41,7 @@ public:
         NotificationArea* notificationArea = nullptr;
     };
 
-    MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events,
-              SystemLogService& systemLog);
+    MainFrame(Options options, PluginCommands& commands, UserPrompts& prompts, PluginEventPoster& events);
     ~MainFrame();
     MainFrame(const MainFrame&) = delete;
     MainFrame& operator=(const MainFrame&) = delete;
@@ -69,8 +68,6 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // An exception from handle: reported to the system log, and the program asked to end.
-    void failed();
     void createChildren(HWND window);
     void layout();
     void command(UINT id);
@@ -81,11 +78,12 @@ private:
     void showAbout();
     void finishDemoRun();
 
+    // The frame reads notifications and owner-drawing records: none may come posted.
+    PostedPointerFilter postedPointers_;
     Options options_;
     PluginCommands& commands_;
     UserPrompts& prompts_;
     PluginEventPoster& events_;
-    SystemLogService& systemLog_;
     PluginsView view_;
     CommandStates commandStates_;
     CommandBar commandBar_;

@@ -2,8 +2,10 @@
 
 // The registry's event sink for the user-interface thread's window. It lives as long as the
 // plug-in manager may call it (owned by the main thread); the window sets its handle when it
-// exists and clears it before it goes. Each notification becomes a PluginEvent posted to the
-// window, which owns it from then on; a notification whose post fails is freed at once.
+// exists and clears it before it goes. Each notification becomes a PluginEvent queued here,
+// under the lock, and the window is only told to look at the queue: a window message never
+// carries a pointer, since any program of the same logon session can post any number to a
+// top-level window. A message that finds the queue empty does nothing.
 
 #include "PluginListModel.h"
 #include "PluginsEventSink.h"
@@ -11,12 +13,14 @@
 #include <windows.h>
 
 #include <atomic>
-#include <memory>
+#include <deque>
 #include <mutex>
+#include <vector>
 
 namespace host {
 
-// The messages the window receives; wParam carries the PluginEvent.
+// The messages that tell the window to look at the queue (wParam and lParam 0); the number
+// says which notification was queued, but the queue alone is trusted.
 enum PluginEventMessage : UINT {
     MessageModuleLoaded = WM_USER + 1,
     MessagePluginState = WM_USER + 2, // pluginStarting and pluginStateChanged
@@ -26,14 +30,13 @@ enum PluginEventMessage : UINT {
 };
 
 bool isPluginEventMessage(UINT message);
-// Takes the event a message carries (null for other messages).
-std::unique_ptr<PluginEvent> takePluginEvent(UINT message, WPARAM wParam);
-// Frees the events still queued for a window that is going.
-void discardPluginEvents(HWND window);
 
 class PluginEventPoster final : public PluginsEventSink {
 public:
+    // Events still queued for an earlier window are dropped.
     void setWindow(HWND window);
+    // Every event queued for `window`, oldest first; nothing when it is not the window set.
+    std::vector<PluginEvent> takeEvents(HWND window);
     // Whether allPluginsStarted has been seen.
     bool allStarted() const { return allStarted_; }
 
@@ -46,11 +49,12 @@ public:
     void allPluginsStarted() override;
 
 private:
-    void post(UINT message, std::unique_ptr<PluginEvent> event);
+    // Called with the lock held.
+    void post(UINT message, PluginEvent event);
 
-    // Held while posting, so the window cannot be cleared between reading and posting.
     std::mutex mutex_;
     HWND window_ = nullptr;
+    std::deque<PluginEvent> queue_;
     StartTiming timing_;
     std::atomic<bool> allStarted_{false};
 };

@@ -65,6 +65,19 @@ int compareCellTexts(const std::wstring& first, const std::wstring& second)
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
+std::vector<ColumnFit> columnsToFit(PluginEvent::Kind kind)
+{
+    switch (kind) {
+    case PluginEvent::ModuleLoaded: return {{ColumnName, false}, {ColumnVersion, false}};
+    case PluginEvent::Starting:
+    case PluginEvent::StateChanged: return {{ColumnStatus, false}, {ColumnLoadTime, true}};
+    case PluginEvent::Stopping: return {{ColumnStatus, false}};
+    case PluginEvent::StartFinished: return {{ColumnLoadTime, true}};
+    case PluginEvent::AllStarted: break;
+    }
+    return {};
+}
+
 void StartTiming::starting(const std::wstring& name, std::uint64_t now)
 {
     startingName_ = name;

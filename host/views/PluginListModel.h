@@ -69,6 +69,18 @@ private:
     std::uint16_t finishedCount_ = 0;
 };
 
+// A column the list sizes after applying a notification: to its cells only, or to its cells
+// and its header.
+struct ColumnFit {
+    int column;
+    bool withHeader;
+    bool operator==(const ColumnFit& other) const { return column == other.column && withHeader == other.withHeader; }
+};
+// Which columns a notification sizes: a new row sizes the name and the version, a state record
+// the status (a start's end does not), and every load time set sizes the load time to its
+// header and cells. The other columns keep their width from creation.
+std::vector<ColumnFit> columnsToFit(PluginEvent::Kind kind);
+
 class PluginListModel {
 public:
     struct Row {

@@ -1,5 +1,6 @@
 #include "PluginsView.h"
 
+#include "CallbackBoundary.h"
 #include "DependenciesDialog.h"
 #include "ModuleDetailsDialog.h"
 #include "ViewResources.h"
@@ -17,7 +18,6 @@ HWND PluginsView::create(HWND parent)
                                 LVS_SHOWSELALWAYS | LVS_SORTASCENDING,
                             0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (list_ == nullptr) return nullptr;
-    SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     for (int column = 0; column < PluginListColumnCount; ++column) {
         const bool right = column == ColumnLoadTime || column == ColumnLoadOrder;
         addListColumn(list_, column, pluginListHeaders[column], right);
@@ -33,25 +33,23 @@ int PluginsView::findItem(const std::wstring& name) const
     return static_cast<int>(SendMessageW(list_, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
 }
 
-void PluginsView::showRow(const PluginListModel::Row& row)
+void PluginsView::showRow(const PluginListModel::Row& row, PluginEvent::Kind kind)
 {
     int item = findItem(row.name());
     if (item < 0) item = insertListItem(list_, row.name());
     if (item < 0) return;
     for (int column = 1; column < PluginListColumnCount; ++column) setListCell(list_, item, column, row.cells[column]);
-    setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
-    for (int column = 0; column < PluginListColumnCount; ++column)
-        fitListColumn(list_, column);
+    for (const ColumnFit& fit : columnsToFit(kind)) {
+        if (fit.column == ColumnLoadTime) setListColumnText(list_, ColumnLoadTime, model_.loadTimeHeader());
+        sizeListColumn(list_, fit.column, fit.withHeader);
+    }
 }
 
-bool PluginsView::applyEvent(UINT message, WPARAM wParam)
+void PluginsView::applyEvent(const PluginEvent& event)
 {
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message, wParam);
-    if (!event) return false;
-    if (const PluginListModel::Row* row = model_.apply(*event)) {
-        if (list_ != nullptr) showRow(*row);
+    if (const PluginListModel::Row* row = model_.apply(event)) {
+        if (list_ != nullptr) showRow(*row, event.kind);
     }
-    return true;
 }
 
 std::wstring PluginsView::selectedName() const
@@ -69,13 +67,11 @@ struct SortContext {
 
 int CALLBACK compareItems(LPARAM first, LPARAM second, LPARAM context) noexcept
 {
-    try {
+    return atCallbackBoundary(0, [&] {
         const auto& sort = *reinterpret_cast<const SortContext*>(context);
         return compareCellTexts(listCellText(sort.list, static_cast<int>(first), sort.column),
                                 listCellText(sort.list, static_cast<int>(second), sort.column));
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 } // namespace

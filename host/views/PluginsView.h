@@ -21,8 +21,8 @@ public:
     HWND handle() const { return list_; }
     const PluginListModel& model() const { return model_; }
 
-    // A posted notification; false for other messages.
-    bool applyEvent(UINT message, WPARAM wParam);
+    // One notification taken from the event queue.
+    void applyEvent(const PluginEvent& event);
     // WM_NOTIFY from the list or its header.
     bool notify(const NMHDR& header);
     // WM_CONTEXTMENU at a screen point (-1, -1 from the keyboard).
@@ -35,7 +35,7 @@ public:
 
 private:
     int findItem(const std::wstring& name) const;
-    void showRow(const PluginListModel::Row& row);
+    void showRow(const PluginListModel::Row& row, PluginEvent::Kind kind);
     void showDependencies(const std::wstring& name);
     void showModuleDetails();
 

@@ -1,5 +1,6 @@
 #include "SelfTestRuns.h"
 
+#include "PluginState.h"
 #include "qiro/Text.h"
 
 #include <exception>
@@ -36,9 +37,12 @@ void runSelfTest(qiro::Plugins& registry, const std::wstring& name, qiro::SelfTe
     output.endPlugin();
 }
 
-void runAllSelfTests(qiro::Plugins& registry, const std::vector<std::wstring>& registeredNames, qiro::SelfTest& output)
+void runAllSelfTests(qiro::Plugins& registry, const std::vector<std::pair<std::wstring, int>>& registered,
+                     qiro::SelfTest& output)
 {
-    for (const std::wstring& name : registeredNames) runSelfTest(registry, name, output);
+    for (const auto& [name, state] : registered) {
+        if (state != StateStopped) runSelfTest(registry, name, output);
+    }
 }
 
 } // namespace host

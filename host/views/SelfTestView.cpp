@@ -1,9 +1,11 @@
 #include "SelfTestView.h"
 
+#include "CallbackBoundary.h"
 #include "Plugins.h"
 #include "SelfTestLogfileOutput.h"
 #include "SelfTestRuns.h"
 #include "ViewResources.h"
+#include "WindowObject.h"
 
 #include <sstream>
 #include <vector>
@@ -60,9 +62,9 @@ void SelfTestView::initialise(HWND dialog)
 
 INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    try {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<SelfTestView*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return atCallbackBoundary(INT_PTR(FALSE), [&]() -> INT_PTR {
+        if (forgedPointerMessage(dialog, message, DWLP_USER)) return FALSE;
+        auto* self = dialogObject<SelfTestView>(dialog, message, lParam);
         if (self == nullptr) return FALSE;
         switch (message) {
         case WM_INITDIALOG: self->initialise(dialog); return TRUE;
@@ -78,9 +80,7 @@ INT_PTR CALLBACK SelfTestView::procedure(HWND dialog, UINT message, WPARAM wPara
         case WM_NCDESTROY: self->dialog_ = nullptr; return FALSE;
         default: return FALSE;
         }
-    } catch (...) {
-        return FALSE;
-    }
+    });
 }
 
 void SelfTestWindow::open(Plugins* registry, const std::wstring& pluginName)
@@ -89,11 +89,7 @@ void SelfTestWindow::open(Plugins* registry, const std::wstring& pluginName)
     if (registry == nullptr) return;
     SelfTestView::Run run;
     if (pluginName.empty()) {
-        run = [registry](qiro::SelfTest& output) {
-            std::vector<std::wstring> names;
-            for (const auto& [name, state] : registry->pluginStates()) names.push_back(name);
-            runAllSelfTests(*registry, names, output);
-        };
+        run = [registry](qiro::SelfTest& output) { runAllSelfTests(*registry, registry->pluginStates(), output); };
     } else {
         run = [registry, pluginName](qiro::SelfTest& output) { runSelfTest(*registry, pluginName, output); };
     }

@@ -10,10 +10,19 @@ class SystemPrompts final : public UserPrompts {
 public:
     UINT trackPopupMenu(HMENU menu, POINT at, HWND owner) override
     {
-        // The menu's owner must be in front, or the menu does not close when clicking elsewhere.
+        const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN;
+        return static_cast<UINT>(TrackPopupMenuEx(menu, flags, at.x, at.y, owner, nullptr));
+    }
+
+    UINT trackNotificationMenu(HMENU menu, POINT at, HWND owner) override
+    {
+        // A menu of the notification area closes on a click elsewhere only when its owner was
+        // in front and receives a message once the menu has ended.
         SetForegroundWindow(owner);
         const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN;
-        return static_cast<UINT>(TrackPopupMenuEx(menu, flags, at.x, at.y, owner, nullptr));
+        const auto chosen = static_cast<UINT>(TrackPopupMenuEx(menu, flags, at.x, at.y, owner, nullptr));
+        PostMessageW(owner, WM_NULL, 0, 0);
+        return chosen;
     }
 
     UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND owner) override

@@ -54,6 +54,22 @@ private:
     HDC dc_;
 };
 
+// One paint of a window, from BeginPaint to EndPaint. EndPaint also runs when drawing throws,
+// so the DC always goes back and the caret shows again.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
 // An object selected into a DC for a scope.
 class Selection {
 public:

@@ -33,8 +33,13 @@ protected:
 // Calls that wait for the user.
 class UserPrompts {
 public:
-    // The chosen command of a popup menu shown at a screen point, 0 when none.
+    // The chosen command of a popup menu whose top-left corner is at a screen point (a context
+    // menu at the mouse), 0 when none.
     virtual UINT trackPopupMenu(HMENU menu, POINT at, HWND owner) = 0;
+    // The same for the menu of an icon in the notification area, whose bottom-right corner is at
+    // the point. Its owner comes to the front first and gets the benign message after, or the
+    // menu would not close on a click elsewhere.
+    virtual UINT trackNotificationMenu(HMENU menu, POINT at, HWND owner) = 0;
     // The chosen command of a menu dropped down below a button (screen rectangle), 0 when none.
     virtual UINT trackDropDownMenu(HMENU menu, const RECT& button, HWND owner) = 0;
     // The plug-in file the user chose, none when cancelled.

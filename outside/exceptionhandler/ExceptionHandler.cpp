@@ -1,5 +1,6 @@
-// Stand-in crash handler: records a description, the call stack at creation and the process's
-// modules, so that crash reports have something real to show.
+// Stand-in crash handler: records a description, the call stack (at creation, or the failing
+// thread's when the exception's context is given) and the process's modules, so that crash
+// reports have something real to show.
 
 #include "exceptionhandler/ExceptionHandler.h"
 
@@ -95,16 +96,52 @@ std::wstring describeAddress(const void* address)
     return hexAddress(reinterpret_cast<std::uintptr_t>(address));
 }
 
+constexpr USHORT mostFrames = 62;
+
+// The frames from a thread's context, innermost first. Made while that thread waits in its
+// crash handler (or on that thread itself), so its stack stays as it was; a frame whose return
+// address cannot be read ends the walk.
+std::vector<const void*> framesFrom(const CONTEXT& start)
+{
+    std::vector<const void*> frames;
+    CONTEXT context = start;
+    while (frames.size() < mostFrames && context.Rip != 0) {
+        frames.push_back(reinterpret_cast<const void*>(context.Rip));
+        DWORD64 imageBase = 0;
+        PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
+        if (function != nullptr) {
+            void* handlerData = nullptr;
+            DWORD64 establisherFrame = 0;
+            RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context, &handlerData,
+                             &establisherFrame, nullptr);
+            continue;
+        }
+        // A function without unwind data keeps its return address on top of the stack.
+        MEMORY_BASIC_INFORMATION memory{};
+        if (VirtualQuery(reinterpret_cast<const void*>(context.Rsp), &memory, sizeof memory) == 0 ||
+            memory.State != MEM_COMMIT || (memory.Protect & (PAGE_READWRITE | PAGE_READONLY)) == 0)
+            break;
+        context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+        context.Rsp += sizeof(DWORD64);
+    }
+    return frames;
+}
+
+// The calling thread's frames, without the `skipped` innermost ones.
+__attribute__((noinline)) std::vector<const void*> framesHere(USHORT skipped)
+{
+    void* frames[mostFrames] = {};
+    const USHORT count = CaptureStackBackTrace(skipped + 1, mostFrames, frames, nullptr);
+    return std::vector<const void*>(frames, frames + count);
+}
+
 class ExceptionRecord final : public ExceptionHandler {
 public:
-    ExceptionRecord(std::wstring description, const void* faultAddress) : description_(std::move(description))
+    ExceptionRecord(std::wstring description, const std::vector<const void*>& frames)
+        : description_(std::move(description))
     {
         ++g_liveRecords;
-        if (faultAddress != nullptr) stack_.push_back(describeAddress(faultAddress));
-        void* frames[62] = {};
-        // Skip this constructor and create().
-        const USHORT count = CaptureStackBackTrace(2, 62, frames, nullptr);
-        for (USHORT i = 0; i < count; ++i) stack_.push_back(describeAddress(frames[i]));
+        for (const void* frame : frames) stack_.push_back(describeAddress(frame));
     }
 
     ~ExceptionRecord() override { --g_liveRecords; }
@@ -143,7 +180,8 @@ long liveRecordCount()
 std::unique_ptr<ExceptionHandler> ExceptionHandler::create(const std::type_info& type, const std::wstring& message)
 {
     try {
-        return std::make_unique<ExceptionRecord>(demangle(type.name()) + L": " + message, nullptr);
+        // Without create() itself.
+        return std::make_unique<ExceptionRecord>(demangle(type.name()) + L": " + message, framesHere(1));
     } catch (...) {
         return nullptr;
     }
@@ -153,15 +191,24 @@ std::unique_ptr<ExceptionHandler> ExceptionHandler::create(_EXCEPTION_POINTERS* 
 {
     try {
         std::wstring description = L"Unhandled exception";
-        const void* address = nullptr;
+        std::vector<const void*> frames;
         if (exceptionPointers != nullptr && exceptionPointers->ExceptionRecord != nullptr) {
             const EXCEPTION_RECORD& record = *exceptionPointers->ExceptionRecord;
             wchar_t text[96];
             std::swprintf(text, 96, L" 0x%08lX at ", static_cast<unsigned long>(record.ExceptionCode));
-            address = record.ExceptionAddress;
-            description += text + describeAddress(address);
+            description += text + describeAddress(record.ExceptionAddress);
+            frames.push_back(record.ExceptionAddress);
         }
-        return std::make_unique<ExceptionRecord>(description, address);
+        // The failing thread's stack when its context is known (the record may be made on
+        // another thread), else the stack here.
+        const CONTEXT* context = exceptionPointers != nullptr ? exceptionPointers->ContextRecord : nullptr;
+        if (context != nullptr && context->Rip != 0) {
+            frames = framesFrom(*context);
+        } else {
+            const std::vector<const void*> here = framesHere(1);
+            frames.insert(frames.end(), here.begin(), here.end());
+        }
+        return std::make_unique<ExceptionRecord>(description, frames);
     } catch (...) {
         return nullptr;
     }

@@ -11,6 +11,16 @@ void Report(const wchar_t* text)
     OutputDebugStringW(text);
 }
 
+// A control's code threw. Shipped controls swallow it (nothing may leave a control); in the
+// hardened flavour it is a fault the fuzzer must see, so it ends the process like a trap does.
+void ControlThrew(const wchar_t* text)
+{
+    Report(text);
+#ifdef QIRO_HARDENED_CONTROLS
+    RaiseException(qiro::kControlThrewFault, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+#endif
+}
+
 // Applies one value cell per id: the result is true when values is not empty and every id was
 // accepted. With fewer values than ids the ids without a value are not applied and the result
 // is false.
@@ -47,7 +57,7 @@ void ControlImpl::Draw(HDC dc, int width, int height, bool showTimings)
             overlay->DrawStatistics(dc);
         }
     } catch (...) {
-        Report(L"Control: painting failed\n");
+        ControlThrew(L"Control: painting failed\n");
     }
 }
 
@@ -56,7 +66,7 @@ bool ControlImpl::Apply(std::int16_t id, const qiro::ValueCell& cell)
     try {
         return SetParameter(id, &cell);
     } catch (...) {
-        Report(L"Control: setting a parameter failed\n");
+        ControlThrew(L"Control: setting a parameter failed\n");
         return false;
     }
 }
@@ -88,7 +98,7 @@ bool ControlImpl::SetValue(std::int16_t id, const wchar_t* value)
         const std::wstring text = value != nullptr ? std::wstring(value) : std::wstring();
         return Apply(id, qiro::ValueCell(text));
     } catch (...) {
-        Report(L"Control: setting a parameter failed\n");
+        ControlThrew(L"Control: setting a parameter failed\n");
         return false;
     }
 }

@@ -1,6 +1,8 @@
 // A control made of the framework alone: every base, every helper and a parameter of every
 // kind. The render tool and the framework's tests drive it through CreateControl like any
-// control library.
+// control library. Two parameters are deliberate faults for the fuzz tests to catch and replay:
+// id 30 indexes the integer bars without a bounds check, and the text "throw" in id 31 makes
+// Paint throw (which the shipped framework swallows and the hardened one does not).
 
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,7 @@ public:
 
     void Paint(HDC target, const SIZE& size) override
     {
+        if (throwText == L"throw") throw std::runtime_error("asked to throw");
         MemoryDC dc(target, RECT{0, 0, size.cx, size.cy});
         const RECT all{0, 0, size.cx, size.cy};
         if (backgroundImages != 0) {
@@ -83,6 +87,11 @@ public:
             DrawFunctionKey(dc, all, library, keyLabel, baseColour, switchOn == 1, active == 1, marked > 0);
         }
         if (locked != 0) DrawLockGlyph(dc, RECT{84, 0, size.cx, size.cy}, library->GetColor(L"Lock"), locked);
+        if (uncheckedBar != -1) {
+            // Deliberately unchecked: past the vector's end the hardened flavour stops here.
+            const int height = ClampInt(bars[static_cast<size_t>(uncheckedBar)], 0, 20);
+            FillRectGreyed(dc, RECT{size.cx - 8, 44 - height, size.cx - 4, 44}, active, meter);
+        }
     }
 
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override
@@ -106,6 +115,8 @@ public:
         case 20: return cell->read(backgroundImages);
         case 21: return cell->read(activeBackground);
         case 22: return cell->read(inactiveBackground);
+        case 30: return cell->read(uncheckedBar);
+        case 31: return cell->read(throwText);
         default: return false;
         }
     }
@@ -129,6 +140,8 @@ private:
     int backgroundImages = 0;
     std::wstring activeBackground;
     std::wstring inactiveBackground;
+    int uncheckedBar = -1;
+    std::wstring throwText;
 };
 
 } // namespace

@@ -47,7 +47,9 @@ TEST_F(ControlBaseTest, InitialiseTakesTheBackgroundColourAndMakesPensOnce)
     EXPECT_NE(control.lightPen.get(), nullptr);
     // The pen of the first call is gone: asking GDI about it fails.
     LOGPEN info{};
-    if (control.lightPen.get() != first) EXPECT_EQ(GetObjectW(first, sizeof(info), &info), 0);
+    if (control.lightPen.get() != first) {
+        EXPECT_EQ(GetObjectW(first, sizeof(info), &info), 0);
+    }
 }
 
 TEST_F(ControlBaseTest, RaisedAndSunkenBevelPixelMaps)

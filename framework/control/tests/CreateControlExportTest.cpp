@@ -36,6 +36,36 @@ TEST_F(CreateControlExport, TheLibraryHasAVersionBlock)
     EXPECT_GT(GetFileVersionInfoSizeW(path, &handle), 0u);
 }
 
+// One text of a library's version block (language-neutral Unicode block), "" when absent.
+std::wstring VersionText(const std::wstring& path, const wchar_t* name)
+{
+    DWORD handle = 0;
+    std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), &handle));
+    if (block.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data())) return L"";
+    wchar_t* text = nullptr;
+    UINT length = 0;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\000004b0\\") + name;
+    if (!VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr) return L"";
+    return std::wstring(text);
+}
+
+TEST(ControlVersionBlock, NamesTheFileUnlessGivenAnotherInternalName)
+{
+    const struct {
+        const wchar_t* file;
+        const wchar_t* internalName;
+    } cases[] = {
+        {L"QiroFrameworkTestControl.dll", L"QiroFrameworkTestControl.dll"},
+        {L"QiroRenamedTestControl.dll", L"QiroThrowingTestControl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.file)));
+        const std::wstring path = qiro_test::fixturePath(c.file);
+        EXPECT_EQ(VersionText(path, L"InternalName"), c.internalName);
+        EXPECT_EQ(VersionText(path, L"OriginalFilename"), c.file);
+    }
+}
+
 TEST_F(CreateControlExport, DestroyBeforeInitialiseReleasesOnlyTheObject)
 {
     const auto create = module.function<CreateControlFunction>("CreateControl");

@@ -19,4 +19,23 @@ TEST(TextConversion, WidensAsLatin1AndNarrowsToTheLowByte)
     EXPECT_EQ(qiro::narrow(qiro::widen(allBytes)), allBytes);
 }
 
+TEST(TextConversion, ToUtf8EncodesEveryPlaneAndReplacesLoneSurrogates)
+{
+    struct Row {
+        std::wstring text;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {L"", ""},
+        {L"DUMPLOG 42", "DUMPLOG 42"},
+        {L"\u00E4", "\xC3\xA4"},
+        {L"\u20AC", "\xE2\x82\xAC"},
+        {L"\xD834\xDD1E", "\xF0\x9D\x84\x9E"}, // a pair outside the basic plane
+        {L"a\xD834" L"b", "a\xEF\xBF\xBD" "b"}, // a high surrogate alone
+        {std::wstring(L"\xDD1E"), "\xEF\xBF\xBD"},
+        {L"\uFFFF", "\xEF\xBF\xBF"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(qiro::toUtf8(row.text), row.expected);
+}
+
 } // namespace

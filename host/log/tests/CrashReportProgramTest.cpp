@@ -1,5 +1,5 @@
-// StartQiro as a child process: a plug-in that throws in start ends the program with exit
-// code 1 and leaves an exception report in the data directory's "Exceptions" folder.
+// StartQiro as a child process: a plug-in that throws in start, or overflows its stack, ends the
+// program with exit code 1 and leaves an exception report in the "Exceptions" folder.
 
 #include "ChildProcess.h"
 #include "Win32Platform.h"
@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,36 +43,69 @@ std::vector<std::wstring> allReports()
     return reports;
 }
 
-TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
+struct CrashRun {
+    int exitCode = -1;
+    std::vector<std::string> newReports;
+};
+
+// StartQiro in plug-ins window mode on an installation holding one fixture plug-in; the reports
+// that appeared meanwhile.
+CrashRun runInstallationWith(const std::wstring& plugin, DWORD waitMilliseconds)
 {
+    CrashRun run;
     qiro_test::TemporaryDirectory installation;
-    ASSERT_TRUE(CopyFileW((qiro_test::programDirectory() + L"\\StartQiro.exe").c_str(),
+    EXPECT_TRUE(CopyFileW((qiro_test::programDirectory() + L"\\StartQiro.exe").c_str(),
                           installation.file(L"StartQiro.exe").c_str(), FALSE));
     CreateDirectoryW(installation.file(L"bin_release").c_str(), nullptr);
-    ASSERT_TRUE(CopyFileW(qiro_test::fixturePath(L"host\\QiroHostThrower.dll").c_str(),
-                          installation.file(L"bin_release\\QiroHostThrower.dll").c_str(), FALSE));
+    EXPECT_TRUE(CopyFileW(qiro_test::fixturePath(L"host\\" + plugin).c_str(),
+                          installation.file(L"bin_release\\" + plugin).c_str(), FALSE));
     const std::vector<std::wstring> before = allReports();
 
     host_test::ChildProcess program(L"\"" + installation.file(L"StartQiro.exe") + L"\" /pluginswindow",
                                     installation.path());
-    EXPECT_EQ(program.exitCode(60000), 1);
-
-    std::vector<std::wstring> added;
+    run.exitCode = program.exitCode(waitMilliseconds);
     for (const std::wstring& report : allReports())
-        if (std::find(before.begin(), before.end(), report) == before.end()) added.push_back(report);
-    // Other tests running at the same time may add reports of their own: one complete report
-    // of this exception must be among the new ones.
-    ASSERT_FALSE(added.empty());
-    bool complete = false;
-    for (const std::wstring& report : added) {
-        const std::string text = host::readWholeFile(report).value_or("");
-        bool all = text.find("thrown by a test plug-in's start") != std::string::npos;
+        if (std::find(before.begin(), before.end(), report) == before.end())
+            run.newReports.push_back(host::readWholeFile(report).value_or(""));
+    return run;
+}
+
+// Other tests running at the same time may add reports of their own: one complete report with
+// the text must be among the new ones.
+bool hasCompleteReport(const CrashRun& run, const char* text)
+{
+    for (const std::string& report : run.newReports) {
+        bool all = report.find(text) != std::string::npos;
         for (const char* section : {"\r\nStart time: ", "[System Information]", "[Displays]", "[Modules]",
                                     "[Call Stack]", "[Memory Status]", "[System Log]", "[States History]"})
-            all = all && text.find(section) != std::string::npos;
-        complete = complete || all;
+            all = all && report.find(section) != std::string::npos;
+        if (all) return true;
     }
-    EXPECT_TRUE(complete);
+    return false;
+}
+
+TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
+{
+    const CrashRun run = runInstallationWith(L"QiroHostThrower.dll", 60000);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasCompleteReport(run, "thrown by a test plug-in's start"));
+}
+
+// The overflowed thread has almost no stack left: the report is written by the reporter thread
+// and the process ends, instead of the thread vanishing and the windows staying up.
+TEST(CrashReportProgram, StackOverflowInAPlugInStartGivesExitCodeOneAndAReport)
+{
+    const CrashRun run = runInstallationWith(L"QiroHostOverflow.dll", 30000);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasCompleteReport(run, "0xC00000FD"));
+    // The call stack is the overflowed thread's: the recursion, not the reporter's own frames.
+    const auto recursionShown = [](const std::string& report) {
+        const std::size_t stack = report.find("[Call Stack]");
+        return stack != std::string::npos &&
+               report.find("QiroHostOverflow.dll+0x", report.find("QiroHostOverflow.dll+0x", stack) + 1) !=
+                   std::string::npos;
+    };
+    EXPECT_TRUE(std::any_of(run.newReports.begin(), run.newReports.end(), recursionShown));
 }
 
 } // namespace

@@ -38,6 +38,24 @@ TEST(ReportText, Folders)
     for (const auto& c : cases) EXPECT_EQ(reportFolder(c.configured, c.subfolder, c.dataDrive), c.expected);
 }
 
+TEST(ReportText, FolderFallbacks)
+{
+    const struct {
+        const wchar_t* reportsFolder;
+        const wchar_t* temporary;
+        std::vector<std::wstring> expected;
+    } cases[] = {
+        {L"D:\\Exceptions\\", L"C:\\Temp\\", {L"D:\\", L"C:\\Temp\\"}},
+        {L"c:\\Exceptions\\", L"", {L"c:\\"}},
+        {L"X:\\Data\\Ky6\\Exceptions\\", L"X:\\Data\\Ky6\\", {L"X:\\Data\\Ky6\\"}},
+        {L"X:\\Data\\Exceptions", L"T\\", {L"X:\\Data\\", L"T\\"}},
+        {L"Exceptions\\", L"T\\", {L"T\\"}},
+        {L"", L"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportFolderFallbacks(c.reportsFolder, c.temporary), c.expected) << c.reportsFolder;
+}
+
 TEST(ReportText, HeaderAndVersion)
 {
     qiro::ModuleVersion version;

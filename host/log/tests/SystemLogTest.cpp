@@ -41,9 +41,11 @@ struct LogUnderTest {
     bool dataDrive = false;
     std::vector<std::wstring> debugLines;
     std::uint64_t clock = 0;
+    std::wstring temporary;
     SystemLog log{SystemLogPlatform{[this] { return now; }, [this] { return dataDrive; },
                                     [] { return std::vector<DisplayInfo>{{L"\\\\.\\DISPLAY1", 0, 0, 800, 600, true}}; },
-                                    [this](const std::wstring& text) { debugLines.push_back(text); }},
+                                    [this](const std::wstring& text) { debugLines.push_back(text); },
+                                    [this] { return temporary; }},
                   std::make_unique<SystemInfo>(StartupFacts{5, 1, 0, 0, L"CPU", L"1 GHz", L"2 GB", L"", L""},
                                                [this] { return clock += 100000; }, [] { return Sample{}; })};
 };
@@ -109,6 +111,34 @@ TEST(SystemLog, ReportsInTheSameMinuteAreNeverOverwrittenAndParentsAreCreated)
          {L"systemlog 2025.03.03 09.05.txt", L"systemlog 2025.03.03 09.05 (2).txt", L"systemlog 2025.03.03 09.05 (3).txt"})
         EXPECT_NE(GetFileAttributesW((folder + name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
     EXPECT_EQ(t.log.lastReportPath(), folder + L"systemlog 2025.03.03 09.05 (3).txt");
+}
+
+// A file where the reports folder should be (or where the data directory should be): the report
+// goes to the data directory's root, else to the temporary folder, and the debugger output
+// names the file.
+TEST(SystemLog, ReportsFolderThatCannotBeMadeSendsTheReportElsewhere)
+{
+    for (const bool dataDirectoryIsAFile : {false, true}) {
+        qiro_test::TemporaryDirectory data;
+        qiro_test::TemporaryDirectory temporary;
+        LogUnderTest t;
+        t.temporary = temporary.path() + L"\\";
+        const std::wstring dataDirectory = data.file(L"Ky6");
+        if (dataDirectoryIsAFile) {
+            data.write(L"Ky6", "a file");
+        } else {
+            data.write(L"Ky6\\Exceptions", "a file");
+        }
+        t.log.setFolders(dataDirectory);
+        t.log.writeExceptionReport(nullptr);
+
+        const std::wstring expected =
+            (dataDirectoryIsAFile ? temporary.path() : dataDirectory) + L"\\exception 2025.03.03 09.05.txt";
+        EXPECT_EQ(t.log.lastReportPath(), expected);
+        EXPECT_NE(readBytes(expected).find("[Call Stack]"), std::string::npos);
+        ASSERT_FALSE(t.debugLines.empty());
+        EXPECT_NE(t.debugLines.back().find(L"went to " + expected), std::wstring::npos) << t.debugLines.back().c_str();
+    }
 }
 
 TEST(SystemLog, ExceptionReportSectionsInOrderWithUtf8Text)
@@ -194,6 +224,19 @@ TEST(SystemLog, CrashInAChildProcessEndsWithOneAndAReport)
     EXPECT_NE(report.find("CrashChild - "), std::string::npos);
     EXPECT_NE(report.find("[Call Stack]"), std::string::npos);
     EXPECT_NE(report.find("[States History]"), std::string::npos);
+}
+
+// A report that crashes, or waits for a lock the failing thread holds, still ends the process
+// with 1 once the failing thread's wait runs out (the child waits 2 s).
+TEST(SystemLog, CrashWhoseReportFailsStillEndsWithOne)
+{
+    for (const std::string mode : {"report-crashes", "report-blocks"}) {
+        qiro_test::TemporaryDirectory data;
+        host_test::ChildProcess child(L"\"" + qiro_test::testDirectory() + L"\\systemlog_crash_child.exe\" \"" +
+                                      data.path() + L"\" " + std::wstring(mode.begin(), mode.end()));
+        ASSERT_TRUE(child.started()) << child.startError();
+        EXPECT_EQ(child.exitCode(30000), 1) << mode;
+    }
 }
 
 } // namespace

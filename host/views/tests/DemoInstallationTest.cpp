@@ -1,6 +1,6 @@
 // The windows over the demo installation's real plug-ins, started by the host's own registry
-// on this thread: the self-test window shows the tables plug-in's cases as succeeded, and the
-// plug-in list follows an unload and a reload.
+// on this thread: the self-test window shows the tables plug-in's cases as succeeded and passes
+// over an unloaded plug-in, and the plug-in list follows an unload and a reload.
 
 #include "ListControls.h"
 #include "MainFrame.h"
@@ -51,6 +51,7 @@ void pump()
 class NoPrompts final : public UserPrompts {
 public:
     UINT trackPopupMenu(HMENU, POINT, HWND) override { return 0; }
+    UINT trackNotificationMenu(HMENU, POINT, HWND) override { return 0; }
     UINT trackDropDownMenu(HMENU, const RECT&, HWND) override { return 0; }
     std::optional<std::wstring> choosePluginFile(HWND) override { return std::nullopt; }
     INT_PTR runDialog(int, HWND, DLGPROC, LPARAM) override { return 0; }
@@ -89,7 +90,7 @@ TEST(DemoPluginList, UnloadAndReloadUpdateTheRows)
     MainFrame::Options options;
     options.mainThreadId = GetCurrentThreadId();
     options.notificationArea = &notificationArea;
-    MainFrame frame(options, commands, prompts, events, emptyHostServices().systemLog);
+    MainFrame frame(options, commands, prompts, events);
     ASSERT_TRUE(frame.create(SW_SHOWNOACTIVATE));
     demo.registry.setEventSink(&events);
     demo.start();
@@ -121,6 +122,7 @@ TEST(DemoSelfTest, AllSelfTestsShowTheTablesCasesAsSucceeded)
     demo.start();
     Plugins& registry = demo.registry;
     ASSERT_NE(registry.getPlugin(L"Tables"), nullptr);
+    registry.unloadPlugin(L"Signaling"); // released: passed over
 
     SelfTestWindow window;
     window.open(&registry, std::wstring());
@@ -132,6 +134,8 @@ TEST(DemoSelfTest, AllSelfTestsShowTheTablesCasesAsSucceeded)
     const std::wstring block = text.substr(tables, end == std::wstring::npos ? std::wstring::npos : end - tables);
     EXPECT_NE(block.find(L"  Total: 27  failed: 0  succeeded: 27"), std::wstring::npos) << block;
     EXPECT_EQ(block.find(L"' failed."), std::wstring::npos) << block;
+    EXPECT_EQ(text.find(L"Testing Signaling"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"Testing Keyboard\r\n"), std::wstring::npos) << text;
     wchar_t title[64] = L"";
     GetWindowTextW(window.view()->handle(), title, 64);
     EXPECT_STREQ(title, L"Testing all plugins");

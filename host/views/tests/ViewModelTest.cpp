@@ -113,6 +113,23 @@ TEST(PluginListModel, RefusedStartShowsNoLoadTime)
     EXPECT_EQ(model.loadTimeHeader(), L"Load Time (0 s)");
 }
 
+TEST(PluginListModel, EachNotificationSizesOnlyItsColumns)
+{
+    using Fits = std::vector<ColumnFit>;
+    const struct {
+        PluginEvent::Kind kind;
+        Fits fits;
+    } cases[] = {
+        {PluginEvent::ModuleLoaded, Fits{{ColumnName, false}, {ColumnVersion, false}}},
+        {PluginEvent::Starting, Fits{{ColumnStatus, false}, {ColumnLoadTime, true}}},
+        {PluginEvent::StateChanged, Fits{{ColumnStatus, false}, {ColumnLoadTime, true}}},
+        {PluginEvent::Stopping, Fits{{ColumnStatus, false}}},
+        {PluginEvent::StartFinished, Fits{{ColumnLoadTime, true}}},
+        {PluginEvent::AllStarted, Fits{}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(columnsToFit(c.kind), c.fits) << c.kind;
+}
+
 TEST(PluginListModel, CellComparisonUsesNumbersWhenBothHaveThem)
 {
     const struct {

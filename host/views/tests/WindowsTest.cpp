@@ -1,15 +1,21 @@
 // The windows with their real controls on the test's own thread, driven by messages. Menus
 // and dialogs that would wait for the user go through a recording stand-in.
 
+#include "CallbackBoundary.h"
+#include "ChildProcess.h"
 #include "DependenciesDialog.h"
+#include "ForwardWindowMessage.h"
 #include "InfoWindow.h"
 #include "ListControls.h"
 #include "MainFrame.h"
 #include "MessageLoop.h"
 #include "ModuleDetailsDialog.h"
+#include "ProgramEntry.h"
+#include "RecordingSystemLog.h"
 #include "SelfTestRuns.h"
 #include "SelfTestView.h"
 #include "qiro_test/FakePlugins.h"
+#include "qiro_test/paths.h"
 #include "ViewResources.h"
 
 #include <commctrl.h>
@@ -23,8 +29,6 @@
 
 namespace host {
 namespace {
-
-SystemLogService& noSystemLog() { return emptyHostServices().systemLog; }
 
 class RecordingCommands final : public PluginCommands {
 public:
@@ -56,8 +60,19 @@ public:
     std::wstring dialogTitle;
     std::vector<std::vector<std::wstring>> dialogRows;
 
-    UINT trackPopupMenu(HMENU menu, POINT, HWND) override
+    // The last popup: how it was placed and where.
+    enum class Placement { None, ContextMenu, NotificationMenu };
+    Placement placement = Placement::None;
+    POINT placedAt = {};
+    UINT trackPopupMenu(HMENU menu, POINT at, HWND) override { return track(menu, Placement::ContextMenu, at); }
+    UINT trackNotificationMenu(HMENU menu, POINT at, HWND) override
     {
+        return track(menu, Placement::NotificationMenu, at);
+    }
+    UINT track(HMENU menu, Placement how, POINT at)
+    {
+        placement = how;
+        placedAt = at;
         menuStates.clear();
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             const UINT id = GetMenuItemID(menu, i);
@@ -153,6 +168,19 @@ MSG threadMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0, P
     return built;
 }
 
+// Another program posts every plug-in event number with made-up parameters to the window, and
+// posts and sends the messages whose lParam a window reads as a pointer with made-up pointers,
+// as any program of the same logon session can. This thread answers the sends while it waits;
+// the posted ones wait in its queue afterwards.
+void forgeMessagesFromAnotherProgram(HWND window)
+{
+    host_test::ChildProcess sender(L"\"" + qiro_test::testDirectory() + L"\\forge_window_messages.exe\" " +
+                                   std::to_wstring(reinterpret_cast<std::uintptr_t>(window)));
+    ASSERT_TRUE(sender.started()) << sender.startError();
+    for (int waited = 0; waited < 30000 && !sender.ended(10); waited += 10) pumpUntilQuit();
+    ASSERT_EQ(sender.exitCode(0), 0);
+}
+
 qiro::PluginVersion version(std::uint32_t major)
 {
     const std::uint32_t file[4] = {major, 0, 0, 1};
@@ -176,7 +204,7 @@ protected:
         options.hostVersion.specialBuild = L"Build 7";
         options.mainThreadId = GetCurrentThreadId();
         options.notificationArea = &notificationArea_;
-        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_, noSystemLog());
+        frame_ = std::make_unique<MainFrame>(options, commands_, prompts_, events_);
         ASSERT_TRUE(frame_->create(SW_SHOWNOACTIVATE));
     }
 
@@ -274,12 +302,48 @@ TEST_F(MaintenanceWindow, ListsThePluginsWithTheirStates)
     EXPECT_EQ(header(ColumnLoadTime), L"Load Time (0 s)");
     EXPECT_EQ(header(ColumnName), L"Plugin Name");
 
+    EXPECT_EQ(GetWindowLongW(list(), GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT),
+              WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT);
+    EXPECT_EQ(SendMessageW(list(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), 0); // no full-row selection
+    // Name and version are sized to their cells, the load time to its header and cells; the
+    // base address and the load order keep their width from creation (header plus 15).
+    const auto width = [this](int column) { return static_cast<int>(SendMessageW(list(), LVM_GETCOLUMNWIDTH, column, 0)); };
+    const auto headerWidth = [this](int column) {
+        const std::wstring text = header(column);
+        return static_cast<int>(SendMessageW(list(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str()))) + 15;
+    };
+    EXPECT_EQ(width(ColumnBaseAddress), headerWidth(ColumnBaseAddress));
+    EXPECT_EQ(width(ColumnLoadOrder), headerWidth(ColumnLoadOrder));
+    const struct {
+        int column;
+        WPARAM size;
+    } sized[] = {{ColumnName, static_cast<WPARAM>(LVSCW_AUTOSIZE)},
+                 {ColumnVersion, static_cast<WPARAM>(LVSCW_AUTOSIZE)},
+                 {ColumnLoadTime, static_cast<WPARAM>(LVSCW_AUTOSIZE_USEHEADER)}};
+    for (const auto& column : sized) {
+        const int shown = width(column.column);
+        SendMessageW(list(), LVM_SETCOLUMNWIDTH, column.column, static_cast<LPARAM>(column.size));
+        EXPECT_EQ(shown, width(column.column)) << column.column;
+    }
+
     wchar_t title[128] = L"";
     GetWindowTextW(frame_->handle(), title, 128);
     EXPECT_STREQ(title, L"Ky5k - Build 7");
     wchar_t folder[128] = L"";
     GetWindowTextW(frame_->folderField(), folder, 128);
     EXPECT_STREQ(folder, L"C:\\Qiro");
+}
+
+TEST_F(MaintenanceWindow, ForgedMessagesFromAnotherProgramDoNothing)
+{
+    forgeMessagesFromAnotherProgram(frame_->handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(frame_->handle()));
+    EXPECT_EQ(listItemCount(list()), 0);
+    EXPECT_EQ(SendMessageW(frame_->rebar(), RB_GETBANDCOUNT, 0, 0), 2); // not created a second time
+    // The real notifications still arrive afterwards.
+    startDemo();
+    EXPECT_EQ(listItemCount(list()), 3);
 }
 
 TEST_F(MaintenanceWindow, ContextMenuOffersWhatFitsTheState)
@@ -292,6 +356,10 @@ TEST_F(MaintenanceWindow, ContextMenuOffersWhatFitsTheState)
     EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_DEPENDENCIES], 0u);
     EXPECT_EQ(prompts_.menuStates[ID_PLUGIN_RESTART], static_cast<UINT>(MF_GRAYED));
     ASSERT_EQ(commands_.calls, std::vector<std::wstring>{L"unload Core"});
+    // At the mouse, not aligned as the notification icon's menu is.
+    EXPECT_EQ(prompts_.placement, RecordingPrompts::Placement::ContextMenu);
+    EXPECT_EQ(prompts_.placedAt.x, 100);
+    EXPECT_EQ(prompts_.placedAt.y, 100);
 
     // The main thread reports the stop; the row follows.
     events_.pluginStopping(L"Core");
@@ -595,6 +663,7 @@ TEST_F(MaintenanceWindow, CloseHidesIconShowsAndExitQuitsWithZero)
     prompts_.choice = ID_APP_EXIT; // the icon's menu
     SendMessageW(frame_->handle(), MainFrame::notifyIconMessage, 1, WM_RBUTTONDOWN);
     EXPECT_EQ(prompts_.menuStates.count(ID_NOTIFY_SHOW), 1u);
+    EXPECT_EQ(prompts_.placement, RecordingPrompts::Placement::NotificationMenu);
     int quitCode = -1;
     EXPECT_TRUE(pumpUntilQuit(&quitCode));
     EXPECT_EQ(quitCode, 0);
@@ -675,24 +744,37 @@ TEST(MessageLoop, HooksSeeEveryMessageFirstAndAreCalledWhenTheQueueIsEmpty)
     DestroyWindow(window);
 }
 
-TEST(PluginEventPoster, EventsWithoutWindowAreFreedAndLateEventsDropped)
+TEST(PluginEventPoster, QueuesTheEventsAndPostsOnlyANotice)
 {
     PluginEventPoster events;
-    events.pluginStarting(L"Nobody listens"); // no window: nothing posted, nothing leaks
+    events.pluginStarting(L"Nobody listens"); // no window: dropped
     HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     events.setWindow(window);
     events.pluginStopping(L"Queued");
+    const int loaded = 2;
+    events.pluginStartFinished(L"Second", loaded);
     MSG message;
     ASSERT_TRUE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
-    const std::unique_ptr<PluginEvent> event = takePluginEvent(message.message, message.wParam);
-    ASSERT_TRUE(event);
-    EXPECT_EQ(event->name, L"Queued");
-    EXPECT_EQ(event->kind, PluginEvent::Stopping);
+    EXPECT_EQ(message.message, static_cast<UINT>(MessagePluginStopping));
+    EXPECT_EQ(message.wParam, 0u); // no pointer leaves the process's own memory
+    EXPECT_EQ(message.lParam, 0);
+    EXPECT_TRUE(events.takeEvents(other).empty()); // only the window set takes them
+
+    const std::vector<PluginEvent> taken = events.takeEvents(window);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].name, L"Queued");
+    EXPECT_EQ(taken[0].kind, PluginEvent::Stopping);
+    EXPECT_EQ(taken[1].name, L"Second");
+    EXPECT_EQ(taken[1].loadOrder, 1);
+    EXPECT_TRUE(events.takeEvents(window).empty()); // the second notice finds nothing
+
     events.pluginStopping(L"Left over");
-    events.setWindow(nullptr);
-    discardPluginEvents(window);
-    EXPECT_FALSE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+    events.setWindow(nullptr); // the window goes: what is queued goes with it
+    events.setWindow(window);
+    EXPECT_TRUE(events.takeEvents(window).empty());
+    DestroyWindow(other);
     DestroyWindow(window);
 }
 
@@ -720,6 +802,62 @@ public:
     void prepareHibernate(int) override {}
 };
 
+// The WM_QUIT waiting in this thread's queue, if any: its exit code.
+std::optional<int> takeQuit()
+{
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return std::nullopt;
+    return static_cast<int>(message.wParam);
+}
+
+// A window whose painting fails halfway.
+class ThrowingPainter {
+public:
+    int paints = 0;
+    HDC dc = nullptr;
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+    {
+        return forwardWindowMessage(window, message, wParam, lParam, &ThrowingPainter::handle);
+    }
+
+private:
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+        ++paints;
+        PaintScope painting(window);
+        dc = painting.dc();
+        throw std::runtime_error("drawing failed");
+    }
+};
+
+TEST(CallbackBoundary, AThrowingPaintStillEndsItsPaintAndEndsTheProgram)
+{
+    host_test::RecordingSystemLog log;
+    const CallbackFailureTarget target(log, GetCurrentThreadId());
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = ThrowingPainter::procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"QiroThrowingPainter";
+    RegisterClassW(&windowClass);
+    ThrowingPainter painter;
+    HWND window = CreateWindowExW(0, L"QiroThrowingPainter", L"", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), &painter);
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    EXPECT_EQ(painter.paints, 1);
+    // EndPaint gave the paint's DC back: it no longer draws on the window.
+    RECT box = {};
+    EXPECT_EQ(GetClipBox(painter.dc, &box), ERROR);
+    EXPECT_EQ(takeQuit(), std::optional<int>(crashExitCode));
+    pumpUntilQuit();
+    EXPECT_EQ(painter.paints, 1); // the window was validated: it does not fail again and again
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_NE(log.reports[0].find(L"drawing failed"), std::wstring::npos) << log.reports[0];
+    DestroyWindow(window);
+}
+
 TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
 {
     LoadLibraryW(L"Riched20.dll");
@@ -745,11 +883,39 @@ TEST(SelfTestView, RunsTheTestsAndShowsTheReport)
     }
 }
 
+TEST(SelfTestView, ForgedMessagesFromAnotherProgramDoNothing)
+{
+    LoadLibraryW(L"Riched20.dll");
+    int runs = 0;
+    SelfTestView view(L"Counting", [&](qiro::SelfTest&) { ++runs; });
+    ASSERT_TRUE(view.create());
+    const std::wstring report = view.text();
+    forgeMessagesFromAnotherProgram(view.handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(view.handle()));
+    EXPECT_EQ(runs, 1); // a forged start neither reruns the tests nor replaces the view
+    EXPECT_EQ(view.text(), report);
+}
+
+TEST(SelfTestView, AFailureOfTheWindowItselfIsReportedAndEndsTheProgram)
+{
+    LoadLibraryW(L"Riched20.dll");
+    host_test::RecordingSystemLog log;
+    const CallbackFailureTarget target(log, GetCurrentThreadId());
+    // Not a plug-in's failure (those become failed test cases) but one of the window's own steps.
+    SelfTestView view(L"Counting", [](qiro::SelfTest&) { throw std::length_error("report too long"); });
+    view.create();
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_NE(log.reports[0].find(L"report too long"), std::wstring::npos) << log.reports[0];
+    EXPECT_EQ(takeQuit(), std::optional<int>(crashExitCode));
+}
+
 TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
 {
     qiro::ProductInfo info;
     info.model = L"Ky5k";
-    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...", noSystemLog());
+    PluginEventPoster events; // outlives the window, as the program's does
+    InfoWindow splash(nullptr, InfoSplash, info, L"Installing ...");
     ASSERT_NE(splash.handle(), nullptr);
     EXPECT_FALSE(splash.hasLogo()); // no logo file in the test's folder: dark band, texts still drawn
     wchar_t title[64] = L"";
@@ -757,8 +923,7 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
     EXPECT_STREQ(title, L"Calyra Ky5000");
     EXPECT_TRUE(GetWindowLongW(splash.handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     splash.setTotal(2);
-    PluginEventPoster events;
-    events.setWindow(splash.handle());
+    splash.receiveEvents(events);
     events.pluginStarting(L"Tables");
     pumpUntilQuit();
     EXPECT_EQ(splash.progress().text(), L"Loading Tables");
@@ -775,7 +940,25 @@ TEST(InfoWindow, SplashFollowsStartsAndHidesAtTheEnd)
     events.pluginStartFinished(L"Late", loaded);
     pumpUntilQuit();
     EXPECT_FALSE(IsWindowVisible(splash.handle()));
-    events.setWindow(nullptr);
+}
+
+TEST(InfoWindow, ForgedMessagesFromAnotherProgramDoNothing)
+{
+    qiro::ProductInfo info;
+    info.model = L"Ky6";
+    PluginEventPoster events;
+    InfoWindow splash(nullptr, InfoSplash, info, L"");
+    ASSERT_NE(splash.handle(), nullptr);
+    splash.setTotal(1);
+    splash.receiveEvents(events);
+    forgeMessagesFromAnotherProgram(splash.handle());
+    pumpUntilQuit();
+    ASSERT_TRUE(IsWindow(splash.handle()));
+    EXPECT_EQ(splash.progress().percent(), -1);
+    EXPECT_TRUE(IsWindowVisible(splash.handle()));
+    events.pluginStarting(L"Tables");
+    pumpUntilQuit();
+    EXPECT_EQ(splash.progress().text(), L"Loading Tables");
 }
 
 TEST(InfoWindow, AboutWindowClosesOnAClick)
@@ -783,7 +966,7 @@ TEST(InfoWindow, AboutWindowClosesOnAClick)
     qiro::ProductInfo info;
     info.model = L"Ky5k";
     HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    InfoWindow::openAbout(owner, info, noSystemLog());
+    InfoWindow::openAbout(owner, info);
     // Looked for among this thread's windows: other test programs share the display.
     struct Search {
         HWND owner;

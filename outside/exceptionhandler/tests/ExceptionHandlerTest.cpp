@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+#include <cwchar>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 struct SampleError {};
@@ -48,6 +53,53 @@ TEST(ExceptionHandler, RecordFromExceptionPointersNamesCodeAndAddress)
     auto withoutPointers = exceptionhandler::ExceptionHandler::create(static_cast<EXCEPTION_POINTERS*>(nullptr));
     ASSERT_NE(withoutPointers, nullptr);
     EXPECT_EQ(withoutPointers->getDescription(), L"Unhandled exception");
+}
+
+std::vector<std::wstring> callStack(exceptionhandler::ExceptionHandler& record)
+{
+    std::vector<std::wstring> lines;
+    for (std::wstring line = record.getFirstCallStackLine(); !line.empty(); line = record.getNextCallStackLine())
+        lines.push_back(line);
+    return lines;
+}
+
+// "module+0xoffset", as the records write a frame.
+std::wstring frameLine(const void* address)
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    const std::wstring name = std::wstring(path).substr(std::wstring(path).find_last_of(L'\\') + 1);
+    wchar_t offset[32];
+    std::swprintf(offset, 32, L"+0x%llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address) -
+                                                  reinterpret_cast<std::uintptr_t>(module)));
+    return name + offset;
+}
+
+// A crash reported from another thread: the stack is the failing thread's, taken from its
+// context, not the stack of the thread that makes the record.
+TEST(ExceptionHandler, RecordFromAnotherThreadWalksTheFailingThreadsStack)
+{
+    CONTEXT context{};
+    RtlCaptureContext(&context);
+    void* callers[4] = {};
+    const USHORT count = CaptureStackBackTrace(1, 4, callers, nullptr); // this function's callers
+    ASSERT_GE(count, 2);
+    EXCEPTION_RECORD exceptionRecord{};
+    exceptionRecord.ExceptionCode = EXCEPTION_STACK_OVERFLOW;
+    exceptionRecord.ExceptionAddress = reinterpret_cast<void*>(context.Rip);
+    EXCEPTION_POINTERS pointers{&exceptionRecord, &context};
+
+    std::unique_ptr<exceptionhandler::ExceptionHandler> record;
+    std::thread([&] { record = exceptionhandler::ExceptionHandler::create(&pointers); }).join();
+    ASSERT_NE(record, nullptr);
+    const std::vector<std::wstring> lines = callStack(*record);
+    ASSERT_GE(lines.size(), 1u + count);
+    EXPECT_EQ(lines[0], frameLine(reinterpret_cast<void*>(context.Rip)));
+    for (USHORT i = 0; i < count; ++i) EXPECT_EQ(lines[1 + i], frameLine(callers[i])) << i;
 }
 
 } // namespace

@@ -1,49 +1,55 @@
 #pragma once
 
-// Random parameter sets for the render tool's --fuzz mode: ids known and unknown, every kind,
-// vectors from empty to long, extreme numbers and NaN. Deterministic for a seed. Pure.
+// Random steps for the render tool's --fuzz mode. Most calls go to the id and kind pairs the
+// control accepted when probed, some to refused ones; values come from edge distributions (0,
+// +-1, INT_MIN, INT_MAX, NaN, infinities, 1e300, empty and long vectors, very long texts, texts
+// with "&", "\n", "%" and non-Latin characters); SetValues with as many, fewer or more values
+// than ids; now and then Initialise with another size, from 0 x 0 to 4000 x 3000. Deterministic
+// for a seed. Pure.
 
+#include "IdProbe.h"
 #include "Scene.h"
 
 #include <cstdint>
 #include <random>
-#include <utility>
 #include <vector>
 
 namespace render {
 
-// One call into the control: a single SetValue, or a SetValues of one kind (ids with values
-// of that kind; the numbers of ids and values may differ).
-struct FuzzCall {
-    bool many = false;
-    SetStep single;
-    std::vector<std::uint16_t> ids;
-    Value values; // a vector of int, double or wide strings when many
-};
-
 class Fuzzer {
 public:
-    explicit Fuzzer(std::uint32_t seed) : random_(seed) {}
-    FuzzCall NextCall();
-    // A few calls, as one parameter set.
-    std::vector<FuzzCall> NextSet();
-    bool NextBool() { return Below(2) == 1; }
-    // Tells the fuzzer a single call was accepted: later calls reuse its id with values of the
-    // same kind more often, so the control's painting sees many stored values, not just rejections.
-    void Accepted(const FuzzCall& call);
+    // width and height: the size the control normally has, to which it returns after another.
+    Fuzzer(std::uint32_t seed, std::vector<IdKind> accepted, int width, int height);
+
+    // A fresh control's first steps: a few calls, then Initialise at the normal size.
+    std::vector<Step> FreshControlSteps();
+    // One parameter set: sometimes an Initialise with another size, a few calls, then a Draw.
+    std::vector<Step> NextSet();
+    // One call: a SetValue or a SetValues.
+    Step NextCall();
 
 private:
     std::uint32_t Below(std::uint32_t limit);
-    std::int16_t Id();
+    int Between(int low, int high);
+    std::int16_t AnyId();
+    SetStep AcceptedCall();
+    SetStep RefusedCall();
+    SetValuesStep ManyCall();
+    std::vector<std::uint16_t> IdsFor(size_t vectorKind, size_t count);
+    InitialiseStep NextSize();
     int Integer();
     double Real();
     std::wstring Text();
+    std::wstring ShortText();
+    std::wstring LongText();
     size_t Length();
-    Value AnyValue();
     Value ValueOfKind(size_t kind);
 
     std::mt19937 random_;
-    std::vector<std::pair<std::int16_t, size_t>> accepted_; // id and kind index, each once
+    std::vector<IdKind> accepted_;
+    std::vector<std::int16_t> fitting_[3]; // accepted ids whose kind fits a SetValues of ints, doubles, strings
+    int normalWidth_, normalHeight_;
+    bool resized_ = false;
 };
 
 } // namespace render

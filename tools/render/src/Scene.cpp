@@ -27,7 +27,8 @@ double ParseDouble(const std::wstring& word, int line)
 {
     wchar_t* end = nullptr;
     const double value = std::wcstod(word.c_str(), &end);
-    if (word.empty() || end == word.c_str() || *end != L'\0') throw SceneError(line, "not a number: " + qiro::narrow(word));
+    if (word.empty() || end == word.c_str() || *end != L'\0')
+        throw SceneError(line, "not a number: " + qiro::narrow(word));
     return value;
 }
 
@@ -53,11 +54,60 @@ Value ParseValue(const std::wstring& kind, const std::vector<std::wstring>& item
     }
     if (kind == L"strings") return items;
     if (kind == L"list") return std::list<std::wstring>(items.begin(), items.end());
+    if (kind == L"chars") return CharsText{single()};
     throw SceneError(line, "unknown kind " + qiro::narrow(kind) +
-                               " (int, uint, double, string, ints, doubles, strings, list)");
+                               " (int, uint, double, string, ints, doubles, strings, list, chars)");
+}
+
+// setvalues <ints|doubles|strings> <number of ids> <ids...> <values...>
+SetValuesStep ParseSetValues(const std::vector<std::wstring>& words, int line)
+{
+    if (words.size() < 3) throw SceneError(line, "setvalues takes a kind, the number of ids, the ids and the values");
+    const std::wstring& kind = words[1];
+    if (kind != L"ints" && kind != L"doubles" && kind != L"strings") {
+        throw SceneError(line, "setvalues takes ints, doubles or strings");
+    }
+    const auto count = static_cast<size_t>(ParseInteger(words[2], line, 0, 100000));
+    if (words.size() < 3 + count) throw SceneError(line, "setvalues names fewer ids than its count");
+    SetValuesStep step;
+    for (size_t i = 0; i < count; ++i) {
+        step.ids.push_back(static_cast<std::uint16_t>(ParseInteger(words[3 + i], line, 0, USHRT_MAX)));
+    }
+    step.values = ParseValue(
+        kind, std::vector<std::wstring>(words.begin() + 3 + static_cast<std::ptrdiff_t>(count), words.end()), line);
+    return step;
+}
+
+// Four hex digits at `at`, or nothing.
+std::optional<wchar_t> HexCharacter(const std::wstring& line, size_t at)
+{
+    if (at + 4 > line.size()) return std::nullopt;
+    unsigned value = 0;
+    for (size_t i = at; i < at + 4; ++i) {
+        const wchar_t c = line[i];
+        unsigned digit = 0;
+        if (c >= L'0' && c <= L'9') {
+            digit = static_cast<unsigned>(c - L'0');
+        } else if (c >= L'a' && c <= L'f') {
+            digit = static_cast<unsigned>(c - L'a' + 10);
+        } else if (c >= L'A' && c <= L'F') {
+            digit = static_cast<unsigned>(c - L'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + digit;
+    }
+    return static_cast<wchar_t>(value);
 }
 
 } // namespace
+
+const wchar_t* KindName(size_t kind)
+{
+    static const wchar_t* const names[kKindCount] = {L"int",     L"double", L"string", L"ints", L"doubles",
+                                                     L"strings", L"list",   L"uint",   L"chars"};
+    return kind < kKindCount ? names[kind] : L"?";
+}
 
 SceneError::SceneError(int line, const std::string& what)
     : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line)
@@ -88,15 +138,24 @@ std::vector<std::wstring> SplitWords(const std::wstring& line)
                     closed = true;
                     break;
                 }
-                if (c == L'\\' && at < line.size() && (line[at] == L'"' || line[at] == L'\\')) {
+                if (c != L'\\' || at >= line.size()) {
+                    word.push_back(c);
+                } else if (line[at] == L'"' || line[at] == L'\\') {
                     word.push_back(line[at++]);
+                } else if (line[at] == L'n' || line[at] == L'r' || line[at] == L't') {
+                    word.push_back(line[at] == L'n' ? L'\n' : line[at] == L'r' ? L'\r' : L'\t');
+                    ++at;
+                } else if (const auto hex = line[at] == L'u' ? HexCharacter(line, at + 1) : std::nullopt) {
+                    word.push_back(*hex);
+                    at += 5;
                 } else {
                     word.push_back(c);
                 }
             }
             if (!closed) throw SceneError(0, "a quoted text is not closed");
         } else {
-            while (at < line.size() && line[at] != L' ' && line[at] != L'\t' && line[at] != L'\r') word.push_back(line[at++]);
+            while (at < line.size() && line[at] != L' ' && line[at] != L'\t' && line[at] != L'\r')
+                word.push_back(line[at++]);
         }
         words.push_back(std::move(word));
     }
@@ -134,9 +193,17 @@ Scene ParseScene(const std::wstring& text)
             step.id = static_cast<std::int16_t>(ParseInteger(words[1], lineNumber, SHRT_MIN, SHRT_MAX));
             step.value = ParseValue(words[2], std::vector<std::wstring>(words.begin() + 3, words.end()), lineNumber);
             scene.steps.emplace_back(std::move(step));
+        } else if (command == L"setvalues") {
+            scene.steps.emplace_back(ParseSetValues(words, lineNumber));
         } else if (command == L"initialise") {
-            if (words.size() != 1) throw SceneError(lineNumber, "initialise takes nothing");
-            scene.steps.emplace_back(InitialiseStep{});
+            if (words.size() != 1 && words.size() != 3)
+                throw SceneError(lineNumber, "initialise takes nothing or a size");
+            InitialiseStep step;
+            if (words.size() == 3) {
+                step.width = static_cast<int>(ParseInteger(words[1], lineNumber, 0, 4096));
+                step.height = static_cast<int>(ParseInteger(words[2], lineNumber, 0, 4096));
+            }
+            scene.steps.emplace_back(step);
         } else if (command == L"draw") {
             if (words.size() > 2 || (words.size() == 2 && words[1] != L"timings")) {
                 throw SceneError(lineNumber, "draw takes nothing or \"timings\"");

@@ -1,33 +1,48 @@
-// QiroRender: draws a control library's control from a scene file into PNG frames, or feeds
-// it random parameter sets (--fuzz N) and draws after each.
+// QiroRender: draws a control library's control from a scene file into PNG frames; fuzzes it
+// (--fuzz N: asks a fresh control which ids it accepts with which kinds, then feeds it random
+// parameter sets, sizes and draws); or replays a scene without pictures (--replay), such as the
+// one a fuzz run writes when the control faults.
 //
 //   QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]
-//   QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--resources <dir>]
+//   QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]
+//              [--resources <dir>] [--product <name>]
+//   QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]
 //
-// Exit code 0: done; 1: a control call threw, or a frame could not be written; 2: bad usage,
-// scene, library or resources.
+// Exit code 0: done; 1: a frame could not be written; 2: bad usage, scene, library or
+// resources; 3: the control faulted (the fault and its step are printed; a fuzz run also writes
+// the steps that led to it as a scene, by default <control>-seed<n>.fault.scene in the current
+// folder, and prints its path and the seed).
 
-#include "Apply.h"
 #include "AskedNames.h"
 #include "CommandLine.h"
+#include "FaultWatch.h"
 #include "Fuzz.h"
+#include "IdProbe.h"
 #include "SceneFile.h"
+#include "StepRunner.h"
 #include "qiro/Gdi.h"
 #include "qiro/Text.h"
 #include "qiro_testkit/Canvas.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A fresh control after this many parameter sets; also bounds the steps a replay scene holds.
+constexpr long long kSetsPerControl = 250;
+
 struct Options {
     std::wstring controlPath;
     std::wstring scenePath;
     std::wstring outputPath;
+    std::wstring replayPath;
+    std::wstring faultScenePath;
     std::wstring resources = QIRO_DEMO_RESOURCES_W;
     std::wstring product = L"Ky6";
     long long fuzz = -1;
@@ -39,7 +54,9 @@ struct Options {
 void Usage()
 {
     std::cerr << "usage: QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]\n"
-                 "       QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--resources <dir>]\n";
+                 "       QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]\n"
+                 "                  [--resources <dir>] [--product <name>]\n"
+                 "       QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]\n";
 }
 
 bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
@@ -63,6 +80,10 @@ bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
             } else if (a == L"--size") {
                 options.width = std::stoi(next());
                 options.height = std::stoi(next());
+            } else if (a == L"--fault-scene") {
+                options.faultScenePath = next();
+            } else if (a == L"--replay") {
+                options.replayPath = next();
             } else {
                 positional.push_back(a);
             }
@@ -72,7 +93,9 @@ bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
     }
     if (positional.empty()) return false;
     options.controlPath = positional[0];
-    if (options.fuzz >= 0) return positional.size() == 1 && options.width > 0 && options.height > 0;
+    if (options.fuzz >= 0)
+        return positional.size() == 1 && options.replayPath.empty() && options.width > 0 && options.height > 0;
+    if (!options.replayPath.empty()) return positional.size() == 1;
     if (positional.size() != 3) return false;
     options.scenePath = positional[1];
     options.outputPath = positional[2];
@@ -84,15 +107,32 @@ struct Destroy {
 };
 using ControlPointer = std::unique_ptr<qiro::Control, Destroy>;
 
-int RenderScene(const Options& options, CreateControlFunction create, render::AskedNames& resources)
+// The fault scene's path: given, or <control file name>-seed<n>.fault.scene in the current folder.
+std::wstring FaultScenePath(const Options& options)
 {
-    render::Scene scene;
-    try {
-        scene = render::ReadSceneFile(options.scenePath);
-    } catch (const std::exception& error) {
-        std::cerr << qiro::narrow(options.scenePath) << ": " << error.what() << "\n";
-        return 2;
-    }
+    if (!options.faultScenePath.empty()) return options.faultScenePath;
+    const std::wstring stem = std::filesystem::path(options.controlPath).stem().wstring();
+    return (std::filesystem::current_path() / (stem + L"-seed" + std::to_wstring(options.seed) + L".fault.scene"))
+        .wstring();
+}
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+// The command line that replays a fault scene with the same resources and product.
+std::wstring ReplayCommand(const Options& options, const std::wstring& scene)
+{
+    std::wstring command = L"QiroRender " + Quoted(options.controlPath) + L" --replay " + Quoted(scene);
+    if (options.resources != QIRO_DEMO_RESOURCES_W) command += L" --resources " + Quoted(options.resources);
+    if (options.product != L"Ky6") command += L" --product " + options.product;
+    return command;
+}
+
+// Runs a scene's steps on a fresh control; with a frame path every draw writes a picture.
+int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateControlFunction create,
+             render::AskedNames& resources)
+{
+    render::FaultWatch watch(std::nullopt, scene.width, scene.height);
+    watch.NewControl();
     ControlPointer control(create(&resources));
     if (!control) {
         std::cerr << "CreateControl gave no control\n";
@@ -100,75 +140,104 @@ int RenderScene(const Options& options, CreateControlFunction create, render::As
     }
     // One column wider than the control: cells paint one pixel beyond their width.
     qiro_testkit::Canvas canvas(scene.width + 1, scene.height, RGB(255, 0, 255));
+    render::StepRunner runner(*control, canvas.dc(), scene.width, scene.height);
     const int frames = scene.drawCount();
     int frame = 0;
     int result = 0;
-    for (const auto& step : scene.steps) {
-        try {
-            if (const auto* set = std::get_if<render::SetStep>(&step)) {
-                if (!render::Apply(*control, *set)) std::cout << "parameter " << set->id << " was not accepted\n";
-            } else if (std::holds_alternative<render::InitialiseStep>(step)) {
-                control->Initialise(scene.width, scene.height);
+    watch.Guard([&] {
+        for (size_t i = 0; i < scene.steps.size(); ++i) {
+            const render::Step& step = scene.steps[i];
+            watch.Running(i + 1, step);
+            const bool draw = std::holds_alternative<render::DrawStep>(step);
+            if (draw) canvas.fill(RGB(255, 0, 255));
+            const bool accepted = runner.Run(step);
+            if (framePath == nullptr) continue;
+            if (!accepted)
+                std::cout << "step " << i + 1 << " (" << render::DescribeStep(step) << ") was not accepted\n";
+            if (!draw) continue;
+            const std::wstring path = render::FramePath(*framePath, ++frame, frames);
+            if (!canvas.writePng(path)) {
+                std::cerr << "cannot write " << qiro::narrow(path) << "\n";
+                result = 1;
             } else {
-                canvas.fill(RGB(255, 0, 255));
-                control->Draw(canvas.dc(), scene.width, scene.height, std::get<render::DrawStep>(step).timings);
-                const std::wstring path = render::FramePath(options.outputPath, ++frame, frames);
-                if (!canvas.writePng(path)) {
-                    std::cerr << "cannot write " << qiro::narrow(path) << "\n";
-                    result = 1;
-                } else {
-                    std::cout << "wrote " << qiro::narrow(path) << "\n";
-                }
+                std::cout << "wrote " << qiro::narrow(path) << "\n";
             }
-        } catch (const std::exception& error) {
-            std::cerr << "the control threw: " << error.what() << "\n";
-            result = 1;
-        } catch (...) {
-            std::cerr << "the control threw\n";
-            result = 1;
         }
-    }
+        watch.Destroying();
+        control.reset();
+    });
+    if (framePath == nullptr) std::cout << "replayed " << scene.steps.size() << " steps without a fault\n";
     return result;
+}
+
+int RenderOrReplay(const Options& options, CreateControlFunction create, render::AskedNames& resources)
+{
+    const bool replay = !options.replayPath.empty();
+    const std::wstring& scenePath = replay ? options.replayPath : options.scenePath;
+    render::Scene scene;
+    try {
+        scene = render::ReadSceneFile(scenePath);
+    } catch (const std::exception& error) {
+        std::cerr << qiro::narrow(scenePath) << ": " << error.what() << "\n";
+        return 2;
+    }
+    return RunScene(scene, replay ? nullptr : &options.outputPath, create, resources);
+}
+
+// Asks a fresh control which ids it accepts with which kinds; the calls are journalled like any.
+std::vector<render::IdKind> ProbeControl(render::FaultWatch& watch, CreateControlFunction create,
+                                         render::AskedNames& resources, HDC dc, const Options& options)
+{
+    watch.NewControl();
+    ControlPointer control(create(&resources));
+    if (!control) watch.Fault("CreateControl gave no control");
+    render::StepRunner runner(*control, dc, options.width, options.height);
+    auto accepted = render::ProbeIds([&](const render::SetStep& step) { return runner.Run(watch.Record(step)); });
+    watch.Destroying();
+    control.reset();
+    std::cout << "probe: " << accepted.size() << " id and kind pairs accepted";
+    if (!accepted.empty()) std::cout << ", ids " << accepted.front().id << " to " << accepted.back().id;
+    std::cout << "\n";
+    return accepted;
 }
 
 int Fuzz(const Options& options, CreateControlFunction create, render::AskedNames& resources)
 {
-    render::Fuzzer fuzzer(options.seed);
+    const std::wstring faultScene = FaultScenePath(options);
+    render::FaultWatch watch(render::ReplayFile{faultScene, options.seed, ReplayCommand(options, faultScene)},
+                             options.width, options.height);
     qiro_testkit::Canvas canvas(options.width + 1, options.height);
-    long long accepted = 0, calls = 0, failures = 0;
-    ControlPointer control;
-    for (long long n = 0; n < options.fuzz; ++n) {
-        try {
-            // A fresh control now and then, with parameters before its Initialise.
-            if (!control || n % 500 == 0) {
+    long long calls = 0, accepted = 0;
+    watch.Guard([&] {
+        render::Fuzzer fuzzer(options.seed, ProbeControl(watch, create, resources, canvas.dc(), options), options.width,
+                              options.height);
+        ControlPointer control;
+        std::optional<render::StepRunner> runner;
+        auto run = [&](render::Step step) {
+            const bool call =
+                std::holds_alternative<render::SetStep>(step) || std::holds_alternative<render::SetValuesStep>(step);
+            const bool ok = runner->Run(watch.Record(std::move(step)));
+            calls += call ? 1 : 0;
+            accepted += call && ok ? 1 : 0;
+        };
+        for (long long n = 0; n < options.fuzz; ++n) {
+            if (n % kSetsPerControl == 0) {
+                watch.Destroying();
+                control.reset();
+                watch.NewControl();
                 control.reset(create(&resources));
-                if (!control) {
-                    std::cerr << "CreateControl gave no control\n";
-                    return 2;
-                }
-                for (const auto& call : fuzzer.NextSet()) {
-                    if (!render::Apply(*control, call)) continue;
-                    ++accepted;
-                    fuzzer.Accepted(call);
-                }
-                control->Initialise(options.width, options.height);
+                if (!control) watch.Fault("CreateControl gave no control");
+                runner.emplace(*control, canvas.dc(), options.width, options.height);
+                for (auto& step : fuzzer.FreshControlSteps()) run(std::move(step));
             }
-            for (const auto& call : fuzzer.NextSet()) {
-                ++calls;
-                if (!render::Apply(*control, call)) continue;
-                ++accepted;
-                fuzzer.Accepted(call);
-            }
-            control->Draw(canvas.dc(), options.width, options.height, fuzzer.NextBool() && fuzzer.NextBool());
-        } catch (...) {
-            ++failures;
-            std::cerr << "parameter set " << n << ": an exception escaped the control\n";
+            for (auto& step : fuzzer.NextSet()) run(std::move(step));
         }
-    }
-    control.reset();
+        watch.Destroying();
+        control.reset();
+    });
     std::cout << "fuzz: " << options.fuzz << " parameter sets, " << calls << " calls, " << accepted
-              << " accepted, " << failures << " escaped exceptions\n";
-    return failures == 0 ? 0 : 1;
+              << " accepted, no fault\n";
+    return 0;
 }
 
 int Run(const std::vector<std::wstring>& args)
@@ -185,16 +254,19 @@ int Run(const std::vector<std::wstring>& args)
     const qiro::Module module(options.controlPath.c_str());
     const auto create = module.function<CreateControlFunction>("CreateControl");
     if (create == nullptr) {
-        std::cerr << "no CreateControl in " << qiro::narrow(options.controlPath) << " (error " << GetLastError() << ")\n";
+        std::cerr << "no CreateControl in " << qiro::narrow(options.controlPath) << " (error " << GetLastError()
+                  << ")\n";
         return 2;
     }
     render::AskedNames resources(library);
-    const int result = options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderScene(options, create, resources);
-    if (options.fuzz >= 0) {
+    const int result =
+        options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderOrReplay(options, create, resources);
+    if (options.fuzz >= 0 || !options.replayPath.empty()) {
         // Random names: only how many, not the names themselves.
         std::cout << resources.missing().size() << " resource names asked for were not in the resources\n";
     } else {
-        for (const auto& name : resources.missing()) std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
+        for (const auto& name : resources.missing())
+            std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
     }
     return result;
 }

@@ -16,6 +16,9 @@ TEST(SceneWords, QuotedWordsKeepBlanksAndEscapes)
         {L"set 2 string Field", {L"set", L"2", L"string", L"Field"}},
         {L"  set\t2 string \"Field Bright\"\r", {L"set", L"2", L"string", L"Field Bright"}},
         {L"\"a \\\"b\\\" \\\\ c\" \"\"", {L"a \"b\" \\ c", L""}},
+        {L"\"1\\n2\\r3\\t4\\u00DC\\u0000\\ud800\"", {std::wstring(L"1\n2\r3\t4\u00dc\0", 9) + wchar_t(0xD800)}},
+        // A backslash before anything else, or before fewer than four hex digits, stays.
+        {L"\"C:\\x \\u12G4 \\\\n\"", {L"C:\\x \\u12G4 \\n"}},
         {L"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitWords(c.line), c.words) << testing::PrintToString(std::wstring(c.line));
@@ -58,24 +61,55 @@ TEST(Scene, StepsInOrderWithTheirKinds)
     EXPECT_TRUE(std::get<DrawStep>(scene.steps[10]).timings);
 }
 
+TEST(Scene, SetValuesCharsAndSizedInitialise)
+{
+    const Scene scene = ParseScene(L"size 10 10\n"
+                                   L"setvalues ints 3 1 2 65535 7 8\n"
+                                   L"setvalues strings 0 \"x\"\n"
+                                   L"setvalues doubles 2 4 5\n"
+                                   L"set 9 chars \"Gain\"\n"
+                                   L"initialise 0 0\n"
+                                   L"initialise 4000 3000\n"
+                                   L"initialise\n");
+    ASSERT_EQ(scene.steps.size(), 7u);
+    const auto& ints = std::get<SetValuesStep>(scene.steps[0]);
+    EXPECT_EQ(ints.ids, (std::vector<std::uint16_t>{1, 2, 65535}));
+    EXPECT_EQ(std::get<std::vector<int>>(ints.values), (std::vector<int>{7, 8}));
+    const auto& strings = std::get<SetValuesStep>(scene.steps[1]);
+    EXPECT_TRUE(strings.ids.empty());
+    EXPECT_EQ(std::get<std::vector<std::wstring>>(strings.values), std::vector<std::wstring>{L"x"});
+    EXPECT_TRUE(std::get<std::vector<double>>(std::get<SetValuesStep>(scene.steps[2]).values).empty());
+    EXPECT_EQ(std::get<CharsText>(std::get<SetStep>(scene.steps[3]).value).text, L"Gain");
+    const auto& empty = std::get<InitialiseStep>(scene.steps[4]);
+    EXPECT_EQ(empty.width, 0);
+    EXPECT_EQ(empty.height, 0);
+    EXPECT_EQ(std::get<InitialiseStep>(scene.steps[5]).width, 4000);
+    EXPECT_FALSE(std::get<InitialiseStep>(scene.steps[6]).width.has_value());
+}
+
 TEST(Scene, FaultsNameTheirLine)
 {
     const struct {
         const wchar_t* text;
         int line;
     } cases[] = {
-        {L"set 1 int 1", 1},                       // no size
-        {L"size 10\n", 1},                         // size needs two numbers
-        {L"size 10 10\nset 1 int 1.5", 2},         // not a whole number
-        {L"size 10 10\nset 40000 int 1", 2},       // id beyond 16 bits
-        {L"size 10 10\nset 1 int 3000000000", 2},  // beyond int
-        {L"size 10 10\nset 1 colour red", 2},      // unknown kind
-        {L"size 10 10\nset 1 int", 2},             // no value
-        {L"size 10 10\nset 1 double 1 2", 2},      // two values for one
-        {L"size 10 10\n\njump", 3},                // unknown command
+        {L"set 1 int 1", 1},                      // no size
+        {L"size 10\n", 1},                        // size needs two numbers
+        {L"size 10 10\nset 1 int 1.5", 2},        // not a whole number
+        {L"size 10 10\nset 40000 int 1", 2},      // id beyond 16 bits
+        {L"size 10 10\nset 1 int 3000000000", 2}, // beyond int
+        {L"size 10 10\nset 1 colour red", 2},     // unknown kind
+        {L"size 10 10\nset 1 int", 2},            // no value
+        {L"size 10 10\nset 1 double 1 2", 2},     // two values for one
+        {L"size 10 10\n\njump", 3},               // unknown command
         {L"size 10 10\ndraw twice", 2},
         {L"size 10 10\nset 1 string \"open", 2},
         {L"size 0 10", 1},
+        {L"size 10 10\nsetvalues list 0", 2},      // only ints, doubles or strings
+        {L"size 10 10\nsetvalues ints 3 1 2", 2},  // fewer ids than said
+        {L"size 10 10\nsetvalues ints 1 -1 5", 2}, // SetValues ids are unsigned
+        {L"size 10 10\ninitialise 10", 2},
+        {L"size 10 10\ninitialise 5000 10", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));

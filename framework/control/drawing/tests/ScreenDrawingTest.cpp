@@ -80,7 +80,9 @@ TEST(ScreenDrawing, StateButtonPicksTheListByState)
                 EXPECT_TRUE(lists[i]->calls().empty()) << i;
             }
         }
-        if (row[1] < 0) EXPECT_EQ(canvas.count(kPaper), 400);
+        if (row[1] < 0) {
+            EXPECT_EQ(canvas.count(kPaper), 400);
+        }
     }
     Canvas canvas(20, 20, kPaper);
     DrawStateButton(canvas.dc(), POINT{3, 4}, 1, nullptr, nullptr, nullptr, nullptr);

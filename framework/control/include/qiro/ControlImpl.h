@@ -11,6 +11,12 @@
 
 #include <memory>
 
+namespace qiro {
+// The exception code with which a control of the hardened flavour (the fuzz tests' build) ends
+// when its code threw an exception that a shipped control would swallow.
+inline constexpr unsigned long kControlThrewFault = 0xE0C7F001;
+} // namespace qiro
+
 class ControlImpl : public qiro::Control {
 public:
     void Draw(HDC dc, int width, int height, bool showTimings) override;
