@@ -30,6 +30,9 @@ bool ReadInto(const qiro::ValueCell& cell, T& member)
 
 bool NonZeroAt(const std::vector<int>& list, long long row) { return ItemOrDefault(list, row) != 0; }
 
+// A place at an offset from a cell's edge, for any cell a caller gives.
+int Offset(int edge, long long delta) { return ClampToInt(edge + delta); }
+
 } // namespace
 
 bool SetCueListParameter(CueListParameters& p, std::int16_t id, const qiro::ValueCell& cell)
@@ -145,8 +148,10 @@ std::vector<std::optional<Box>> CueRowCells(const std::vector<int>& widths, int 
     long long x = kTable.left;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         const int width = widths[i];
-        if (width <= 0) {
+        // Nothing of a column that starts at or past the table's right edge can be seen.
+        if (width <= 0 || x >= kTable.right) {
             cells.emplace_back();
+            if (width > 0) x += width;
             continue;
         }
         const long long right = i == 0 ? x + 107 : x + width - 2;
@@ -181,7 +186,7 @@ void NotesPieces(const CueListParameters& p, long long row, bool current, const 
     if (row < 0 || static_cast<unsigned long long>(row) >= p.comments.size()) return;
     if (p.comments[static_cast<std::size_t>(row)] == L"please enter comments here") return;
     pieces.markers.push_back(
-        MarkerImage{p.cueEnabled != 0 ? Marker::NotesOn : Marker::NotesOff, state, c.left + 117, c.top + 5});
+        MarkerImage{p.cueEnabled != 0 ? Marker::NotesOn : Marker::NotesOff, state, Offset(c.left, 117), Offset(c.top, 5)});
 }
 
 void SnapshotPieces(const CueListParameters& p, long long row, bool current, const Box& c, int state, int dy,
@@ -196,12 +201,12 @@ void SnapshotPieces(const CueListParameters& p, long long row, bool current, con
         bool on = false;
         if (p.snapshotEnabled != 0) on = current ? recall : (recall && active);
         pieces.markers.push_back(
-            MarkerImage{on ? Marker::SnapshotOn : Marker::SnapshotOff, state, c.left - 3, c.top + 5 + dy});
+            MarkerImage{on ? Marker::SnapshotOn : Marker::SnapshotOff, state, Offset(c.left, -3), Offset(c.top, 5 + dy)});
         if (NonZeroAt(p.networkRecallPresent, row)) {
             const bool recallOn = p.snapshotEnabled != 0 && NonZeroAt(p.networkRecallOn, row);
             const int shift = p.recallVariant != 0 ? 1 : 0;
             pieces.markers.push_back(MarkerImage{recallOn ? Marker::RecallOn : Marker::RecallOff,
-                                                 (recallOn ? 2 : 3) - shift, c.left + 40, c.top + 5 + dy});
+                                                 (recallOn ? 2 : 3) - shift, Offset(c.left, 40), Offset(c.top, 5 + dy)});
         }
     }
     if (!p.crossfadeOn.empty() && !p.rowActive.empty() && !p.snapshotRecall.empty() &&
@@ -209,7 +214,7 @@ void SnapshotPieces(const CueListParameters& p, long long row, bool current, con
         const bool on = p.snapshotEnabled != 0 && ItemOrDefault(p.crossfadeOn, row) == 1 &&
                         ItemOrDefault(p.rowActive, row) == 1 && ItemOrDefault(p.snapshotRecall, row) == 1;
         pieces.markers.push_back(
-            MarkerImage{on ? Marker::XfadeOn : Marker::XfadeOff, state, c.left + 24, c.top + 5 + dy});
+            MarkerImage{on ? Marker::XfadeOn : Marker::XfadeOff, state, Offset(c.left, 24), Offset(c.top, 5 + dy)});
     }
 }
 
@@ -219,30 +224,30 @@ void MidiPieces(const CueListParameters& p, long long row, const Box& c, int sta
     if (NonZeroAt(p.midiIn, row)) {
         const bool on = p.midiEnabled != 0 && active && p.midiInEnabled != 0;
         pieces.markers.push_back(
-            MarkerImage{on ? Marker::MidiInOn : Marker::MidiInOff, state, c.left - 3, c.top + 5 + dy});
+            MarkerImage{on ? Marker::MidiInOn : Marker::MidiInOff, state, Offset(c.left, -3), Offset(c.top, 5 + dy)});
     }
     if (NonZeroAt(p.midiOut, row)) {
         const bool on = p.midiEnabled != 0 && active && p.midiOutEnabled != 0;
         pieces.markers.push_back(
-            MarkerImage{on ? Marker::MidiOutOn : Marker::MidiOutOff, state, c.left + 15, c.top + 5 + dy});
+            MarkerImage{on ? Marker::MidiOutOn : Marker::MidiOutOff, state, Offset(c.left, 15), Offset(c.top, 5 + dy)});
     }
 }
 
 void GpioPieces(const CueListParameters& p, long long row, const Box& c, int state, int dy, ColumnPieces& pieces)
 {
     const bool on = p.gpioEnabled != 0 && NonZeroAt(p.rowActive, row);
-    const int top = c.top + 5 + dy;
+    const int top = Offset(c.top, 5 + dy);
     if (NonZeroAt(p.gpioIn, row)) {
         pieces.markers.push_back(MarkerImage{on ? Marker::GpioInOn : Marker::GpioInOff, state, c.left, top});
     }
     if (NonZeroAt(p.gpioOut, row)) {
-        pieces.markers.push_back(MarkerImage{on ? Marker::GpioOutOn : Marker::GpioOutOff, state, c.left + 13, top});
+        pieces.markers.push_back(MarkerImage{on ? Marker::GpioOutOn : Marker::GpioOutOff, state, Offset(c.left, 13), top});
     }
     if (NonZeroAt(p.squareMarker, row)) {
-        pieces.boxes.push_back(ColourBox{Box{c.left + 26, top, c.left + 39, top + 13}, on, false});
+        pieces.boxes.push_back(ColourBox{Box{Offset(c.left, 26), top, Offset(c.left, 39), Offset(top, 13)}, on, false});
     }
     if (NonZeroAt(p.numberBoxPresent, row)) {
-        pieces.boxes.push_back(ColourBox{Box{c.left + 40, top, c.left + 53, top + 13}, on, true});
+        pieces.boxes.push_back(ColourBox{Box{Offset(c.left, 40), top, Offset(c.left, 53), Offset(top, 13)}, on, true});
     }
 }
 

@@ -98,8 +98,8 @@ struct TouchZone {
 std::array<TouchZone, 4> CurrentRowTouchZones(const std::vector<int>& widths, int y);
 
 // The cells of a row at y with height h: column i from (x + 7, y) to (x + width - 2, y + h - 1),
-// column 0 to x + 107, x advancing by each width; an empty column (width 0 or less) has none
-// and takes no room.
+// column 0 to x + 107, x advancing by each width (in 64 bits); an empty column (width 0 or less)
+// has none and takes no room, and a column starting at or past the table's right edge has none.
 std::vector<std::optional<qiro::drawing::Box>> CueRowCells(const std::vector<int>& widths, int y, int height);
 
 enum class TextColour { White, Black, SelectedRow, Green, Grey170 };

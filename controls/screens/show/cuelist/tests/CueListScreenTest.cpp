@@ -145,7 +145,7 @@ TEST(CueListLayoutTest, TouchZonesFollowTheWidths)
     EXPECT_FALSE(cells[2].has_value());           // empty columns take no room
     EXPECT_FALSE(cells[3].has_value());
     EXPECT_EQ(cells[4], (Box{224, 98, INT_MAX, 147}));
-    EXPECT_EQ(cells[5]->left, INT_MAX);           // summed in 64 bits, clamped, never wrapped
+    EXPECT_FALSE(cells[5].has_value());           // starts past the table's right edge
     EXPECT_TRUE(CueRowCells({}, 98, 25).empty());
 }
 
@@ -293,6 +293,21 @@ TEST(CueColumnPiecesTest, NotesMarkerNeedsARealComment)
     EXPECT_TRUE(CueColumnPieces(p, 1, 1, false, Box{200, 48, 300, 72}).markers.empty());
     EXPECT_TRUE(CueColumnPieces(p, 1, 2, false, Box{200, 73, 300, 97}).markers.empty()); // no comment
     EXPECT_TRUE(CueColumnPieces(p, 1, 0, true, Box{200, 98, 300, 147}).markers.empty());
+}
+
+TEST(CueColumnPiecesTest, PlacesNearTheEndOfIntAreClampedNotWrapped)
+{
+    const CueListParameters p = MarkerRow();
+    const Box far{INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX};
+    for (int column = 1; column <= 4; ++column) {
+        const ColumnPieces pieces = CueColumnPieces(p, column, 0, false, far);
+        for (const MarkerImage& marker : pieces.markers) {
+            EXPECT_GE(marker.x, INT_MAX - 8) << column;
+            EXPECT_EQ(marker.y, INT_MAX) << column;
+        }
+        for (const ColourBox& box : pieces.boxes) EXPECT_EQ(box.box.left, INT_MAX) << column;
+    }
+    EXPECT_EQ(CueColumnPieces(p, 4, 0, false, far).boxes.size(), 2u);
 }
 
 TEST(CueColumnPiecesTest, ShortAndMissingListsDrawNothingForTheirPiece)
