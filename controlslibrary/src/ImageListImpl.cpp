@@ -214,6 +214,7 @@ ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int given
         mask = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     bitmap = std::move(strip.bitmap);
+    masked = transparent;
     if (list.get() == nullptr) {
         report(path + L": no image list of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
                L" images could be made");
@@ -234,9 +235,59 @@ ImageListImpl::ImageListImpl(const std::wstring& path, int givenWidth, int given
     }
 }
 
+bool ImageListImpl::IsOpaqueImage(int index)
+{
+    if (masked || list.get() == nullptr || !bitmap || index < 0 || width <= 0 || height > bitmapHeight) return false;
+    if (opaqueImages.empty()) {
+        // Only what the list holds: an image it could not take draws nothing through it.
+        const int held = std::min(ImageList_GetImageCount(list.get()), bitmapWidth / width);
+        opaqueImages.assign(static_cast<size_t>(std::max(held, 0)), -1);
+    }
+    if (static_cast<size_t>(index) >= opaqueImages.size()) return false;
+    signed char& known = opaqueImages[static_cast<size_t>(index)];
+    if (known < 0) {
+        known = 1;
+        if (bitsPerPixel == 32) {
+            DIBSECTION section{};
+            if (GetObjectW(bitmap.get(), sizeof(section), &section) != sizeof(section) || section.dsBm.bmBits == nullptr) {
+                known = 0;
+                return false;
+            }
+            GdiFlush();
+            const auto* bits = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
+            const size_t stride = static_cast<size_t>(section.dsBm.bmWidthBytes);
+            const size_t left = static_cast<size_t>(index) * static_cast<size_t>(width);
+            for (int y = 0; y < height && known == 1; ++y) {
+                const std::uint8_t* row = bits + static_cast<size_t>(y) * stride + left * 4;
+                for (int x = 0; x < width; ++x) {
+                    if (row[static_cast<size_t>(x) * 4 + 3] != 0xFF) {
+                        known = 0;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return known == 1;
+}
+
+HDC ImageListImpl::StripSource()
+{
+    // Nothing may leave through the list's interface, so a failed allocation just draws nothing.
+    if (!blendSource) blendSource.reset(new (std::nothrow) BlendSource(bitmap.get()));
+    return blendSource ? blendSource->memory.get() : nullptr;
+}
+
 void ImageListImpl::DrawImage(HDC dc, int index, const POINT& at, UINT style)
 {
-    if (list.get() != nullptr) ImageList_Draw(list.get(), index, dc, at.x, at.y, style);
+    if (list.get() == nullptr) return;
+    if (style == ILD_NORMAL && IsOpaqueImage(index)) {
+        if (const HDC source = StripSource()) {
+            BitBlt(dc, at.x, at.y, width, height, source, index * width, 0, SRCCOPY);
+            return;
+        }
+    }
+    ImageList_Draw(list.get(), index, dc, at.x, at.y, style);
 }
 
 void ImageListImpl::DrawImageEx(HDC dc, int index, const POINT& at, COLORREF background, COLORREF foreground,
@@ -258,10 +309,12 @@ void ImageListImpl::DrawImageAlpha(HDC dc, int index, const POINT& at)
         imageHeight <= 0) {
         return; // outside the strip: nothing to blend
     }
-    // Nothing may leave through the list's interface, so a failed allocation just draws nothing.
-    if (!blendSource) blendSource.reset(new (std::nothrow) BlendSource(bitmap.get()));
-    if (!blendSource || blendSource->memory.get() == nullptr) return;
-    const HDC source = blendSource->memory.get();
+    const HDC source = StripSource();
+    if (source == nullptr) return;
+    if (IsOpaqueImage(index)) {
+        BitBlt(dc, at.x, at.y, imageWidth, imageHeight, source, static_cast<int>(sourceLeft), 0, SRCCOPY);
+        return;
+    }
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(dc, at.x, at.y, imageWidth, imageHeight, source, static_cast<int>(sourceLeft), 0, imageWidth,
                imageHeight, blend);

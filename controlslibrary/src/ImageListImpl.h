@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -59,6 +60,13 @@ public:
     int GetImageHeight() override { return imageHeight; }
 
 private:
+    // True when image index lies in the list and every pixel of it is opaque: drawing it, plain
+    // or with alpha, gives the image's own pixels, so a copy from the strip does it at a
+    // fraction of the cost of the list's draw. Found at the first draw of each image.
+    bool IsOpaqueImage(int index);
+    // The strip in its memory DC, null when none could be made.
+    HDC StripSource();
+
     // The strip selected into a memory DC of its own for the alpha blends: made at the first
     // alpha draw and kept, since making a DC for every draw costs more than the blend itself.
     struct BlendSource {
@@ -78,6 +86,8 @@ private:
     int bitmapWidth = 0;
     int bitmapHeight = 0;
     std::unique_ptr<BlendSource> blendSource; // after bitmap: released before the strip is deleted
+    bool masked = false;
+    std::vector<signed char> opaqueImages; // per image: -1 not yet looked at, 0 no, 1 yes
 };
 
 // Keeps GDI+ started for as long as it lives.

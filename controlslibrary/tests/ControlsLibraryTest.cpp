@@ -194,6 +194,40 @@ TEST_F(ProductsSet, TwentyFourBitStripsDrawThroughTheImageList)
     EXPECT_EQ(opaque32.pixel(10, 12), viaList.pixel(10, 12));
 }
 
+// An image whose pixels are all opaque is copied from the strip; the picture is the one the
+// platform's own list draw gives (ILD_IMAGE takes that draw), on any paper.
+TEST_F(ProductsSet, OpaqueImagesDrawAsThePlatformsListDoes)
+{
+    for (const wchar_t* name : {L"Strip", L"BMP 24", L"BMP 32"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        qiro::ImageList* list = library->GetImageList(name);
+        ASSERT_NE(list, nullptr);
+        for (int index : {0, 2}) {
+            const COLORREF paper = RGB(0, 90, 200);
+            Canvas plain(60, 60, paper), alpha(60, 60, paper), platform(60, 60, paper);
+            list->DrawImage(plain.dc(), index, POINT{7, 5}, ILD_NORMAL);
+            list->DrawImageAlpha(alpha.dc(), index, POINT{7, 5});
+            list->DrawImage(platform.dc(), index, POINT{7, 5}, ILD_IMAGE);
+            EXPECT_EQ(plain.pixels(), platform.pixels());
+            EXPECT_EQ(alpha.pixels(), platform.pixels());
+            EXPECT_LT(platform.count(paper), 60 * 60 - 100);
+        }
+    }
+}
+
+// An image with pixels that are not opaque is still blended over what is there.
+TEST_F(ProductsSet, ImagesWithAlphaStillBlendOverThePaper)
+{
+    qiro::ImageList* list = library->GetImageList(L"Half Red");
+    ASSERT_NE(list, nullptr);
+    Canvas plain(8, 8, RGB(0, 255, 0)), alpha(8, 8, RGB(0, 255, 0));
+    list->DrawImage(plain.dc(), 0, POINT{0, 0}, ILD_NORMAL);
+    list->DrawImageAlpha(alpha.dc(), 0, POINT{0, 0});
+    EXPECT_TRUE(Near(alpha.pixel(4, 4), RGB(128, 127, 0)));
+    // The platform's list draw blends too (its red is its own affair): the paper shows through.
+    EXPECT_NEAR(GetGValue(plain.pixel(4, 4)), 127, 2);
+}
+
 TEST_F(ProductsSet, MaskedPixelsKeepTheDestination)
 {
     const COLORREF paper = RGB(0, 0, 128);

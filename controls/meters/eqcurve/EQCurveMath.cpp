@@ -126,6 +126,79 @@ std::vector<Stroke> CurveStrokes(const std::vector<double>& curve, const Box& pl
     return strokes;
 }
 
+namespace {
+
+// The rows a stroke paints, first to last; first > last when it paints none.
+struct RowSpan {
+    int first = 0;
+    int last = -1;
+};
+
+RowSpan RowsOf(const Stroke& stroke)
+{
+    if (stroke.from < stroke.to) return RowSpan{stroke.from, stroke.to - 1};
+    if (stroke.from > stroke.to) return RowSpan{stroke.to + 1, stroke.from};
+    return RowSpan{};
+}
+
+// Calls visit for every row of `rows` that is not in `without`.
+template <class Visit>
+void ForRowsOutside(const RowSpan& rows, const RowSpan& without, Visit visit)
+{
+    if (without.first > without.last) {
+        for (int y = rows.first; y <= rows.last; ++y) visit(y);
+        return;
+    }
+    for (int y = rows.first; y <= std::min(rows.last, without.first - 1); ++y) visit(y);
+    for (int y = std::max(rows.first, without.last + 1); y <= rows.last; ++y) visit(y);
+}
+
+} // namespace
+
+std::optional<std::vector<RowRun>> StrokesAsRowRuns(const std::vector<Stroke>& strokes)
+{
+    std::vector<RowRun> runs;
+    if (strokes.empty()) return runs;
+    int top = 0, bottom = -1;
+    for (const Stroke& stroke : strokes) {
+        const RowSpan rows = RowsOf(stroke);
+        if (rows.first > rows.last) continue;
+        if (top > bottom) {
+            top = rows.first;
+            bottom = rows.last;
+        }
+        top = std::min(top, rows.first);
+        bottom = std::max(bottom, rows.last);
+    }
+    if (top > bottom) return runs;
+    // Where the run now open on each row began.
+    std::vector<int> openedAt(static_cast<size_t>(bottom - top) + 1, 0);
+    RowSpan previous;
+    int previousX = 0;
+    bool first = true;
+    auto close = [&](const RowSpan& rows, const RowSpan& kept) {
+        ForRowsOutside(rows, kept, [&](int y) {
+            runs.push_back(RowRun{y, openedAt[static_cast<size_t>(y - top)], previousX});
+        });
+    };
+    for (const Stroke& stroke : strokes) {
+        if (!first && stroke.x <= previousX) return std::nullopt;
+        const RowSpan rows = RowsOf(stroke);
+        // A column between two strokes ends every run.
+        if (!first && stroke.x != previousX + 1) {
+            close(previous, RowSpan{});
+            previous = RowSpan{};
+        }
+        close(previous, rows);
+        ForRowsOutside(rows, previous, [&](int y) { openedAt[static_cast<size_t>(y - top)] = stroke.x; });
+        previous = rows;
+        previousX = stroke.x;
+        first = false;
+    }
+    close(previous, RowSpan{});
+    return runs;
+}
+
 int LowCutOffset(double lowCut, double fmin, double fmax, int barWidth)
 {
     const int width = std::max(barWidth, 0);

@@ -6,6 +6,7 @@
 
 #include "qiro/drawing/Box.h"
 
+#include <optional>
 #include <vector>
 
 namespace qiro::eqcurve {
@@ -63,6 +64,19 @@ struct Stroke {
 // column, only where the level differs from 0 dB by at least 0.2 dB. Fewer than three points
 // give none.
 std::vector<Stroke> CurveStrokes(const std::vector<double>& curve, const Box& plot, double rangeDb, int pitch);
+
+// One horizontal run of pixels: row y, columns left to right, both included.
+struct RowRun {
+    int y = 0;
+    int left = 0;
+    int right = 0;
+    friend bool operator==(const RowRun&, const RowRun&) = default;
+};
+
+// The pixels the strokes paint (each stroke as GDI draws a line: its end row left out) as
+// horizontal runs; a smooth curve has far fewer runs than strokes. Nothing when the strokes do
+// not stand in increasing columns.
+std::optional<std::vector<RowRun>> StrokesAsRowRuns(const std::vector<Stroke>& strokes);
 
 // How far into the bar area of width barWidth a cut frequency lies on the logarithmic axis
 // from fmin to fmax, clamped to 0 .. barWidth. A cut of 0 Hz or less lies at 0; when the axis

@@ -4,6 +4,8 @@
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/ScreenDrawing.h"
 
+#include <vector>
+
 using namespace qiro::eqcurve;
 
 namespace {
@@ -144,7 +146,25 @@ void QiroEQCurveControl::DrawCurve(HDC dc, const Box& area)
 void QiroEQCurveControl::DrawStrokes(HDC dc, const std::vector<double>& values, const Box& area)
 {
     if (!parameters.strokes) return;
-    for (const Stroke& stroke : CurveStrokes(values, area, parameters.range, parameters.strokePitch)) {
-        Line(dc, stroke.x, stroke.from, stroke.x, stroke.to);
+    // All lines in one call (a line costs the same whatever its length, and a curve has
+    // hundreds of strokes): the strokes, or the same pixels as row runs when they are fewer.
+    const std::vector<Stroke> strokes = CurveStrokes(values, area, parameters.range, parameters.strokePitch);
+    if (strokes.empty()) return;
+    std::vector<POINT> ends;
+    const auto runs = StrokesAsRowRuns(strokes);
+    if (runs && runs->size() < strokes.size()) {
+        ends.reserve(runs->size() * 2);
+        for (const RowRun& run : *runs) {
+            ends.push_back(POINT{run.left, run.y});
+            ends.push_back(POINT{run.right + 1, run.y});
+        }
+    } else {
+        ends.reserve(strokes.size() * 2);
+        for (const Stroke& stroke : strokes) {
+            ends.push_back(POINT{stroke.x, stroke.from});
+            ends.push_back(POINT{stroke.x, stroke.to});
+        }
     }
+    const std::vector<DWORD> pointsPerLine(ends.size() / 2, 2);
+    PolyPolyline(dc, ends.data(), pointsPerLine.data(), static_cast<DWORD>(pointsPerLine.size()));
 }

@@ -6,8 +6,9 @@
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour)
 {
-    const qiro::Brush brush = qiro::MakeSolidBrush(colour);
-    if (brush) FillRect(dc, &rect, brush.get());
+    // The device context's own brush in that colour: no brush is made and deleted for a fill.
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void FillRectGreyed(HDC dc, const RECT& rect, int active, COLORREF colour)
@@ -15,7 +16,7 @@ void FillRectGreyed(HDC dc, const RECT& rect, int active, COLORREF colour)
     FillSolid(dc, rect, active == 1 ? colour : GreyOf(colour));
 }
 
-ControlBase::ControlBase(qiro::ResourceLibrary* library) : library(library) {}
+ControlBase::ControlBase(qiro::ResourceLibrary* library) : keptResources(library), library(&keptResources) {}
 
 void ControlBase::Initialise(int, int, const std::wstring& backgroundColourName)
 {
@@ -97,28 +98,23 @@ void SwitchBase::DrawFunctionKey(HDC dc, const RECT& cell, qiro::ResourceLibrary
     }
     FillSolid(dc, face, faceColour);
     {
-        const qiro::Pen black = qiro::MakeSolidPen(RGB(0, 0, 0));
-        const qiro::Pen grey = qiro::MakeSolidPen(RGB(0x80, 0x80, 0x80));
-        const qiro::Pen light = qiro::MakeSolidPen(lightEdge);
-        const qiro::Pen dark = qiro::MakeSolidPen(darkEdge);
-        // Declared after the pens, so the caller's pen is back before they are deleted.
-        const qiro::SelectionGuard restore(dc, black.get());
+        const qiro::DcPenSelection pen(dc, RGB(0, 0, 0));
         MoveToEx(dc, face.left, face.top, nullptr);
         LineTo(dc, face.right, face.top);
         MoveToEx(dc, face.left, face.top, nullptr);
         LineTo(dc, face.left, face.bottom);
-        SelectObject(dc, grey.get());
+        pen.SetColour(RGB(0x80, 0x80, 0x80));
         MoveToEx(dc, face.right - 1, face.bottom, nullptr);
         LineTo(dc, face.left - 1, face.bottom);
         MoveToEx(dc, face.right, face.bottom, nullptr);
         LineTo(dc, face.right, face.top - 1);
         if (!on) {
-            SelectObject(dc, light.get());
+            pen.SetColour(lightEdge);
             MoveToEx(dc, face.left + 1, face.top + 1, nullptr);
             LineTo(dc, face.right - 1, face.top + 1);
             MoveToEx(dc, face.left + 1, face.top + 1, nullptr);
             LineTo(dc, face.left + 1, face.bottom - 1);
-            SelectObject(dc, dark.get());
+            pen.SetColour(darkEdge);
             MoveToEx(dc, face.right - 1, face.bottom - 1, nullptr);
             LineTo(dc, face.left, face.bottom - 1);
             MoveToEx(dc, face.right - 1, face.bottom - 1, nullptr);
@@ -139,8 +135,7 @@ void SwitchBase::DrawLockGlyph(HDC dc, const RECT& cell, COLORREF colour, int wi
 {
     const RECT g = LockGlyphRect(cell);
     {
-        const qiro::Pen pen = qiro::MakeSolidPen(colour);
-        const qiro::SelectionGuard restore(dc, pen.get());
+        const qiro::DcPenSelection pen(dc, colour);
         MoveToEx(dc, g.left, g.top, nullptr);
         LineTo(dc, g.right, g.top);
         LineTo(dc, g.right, g.bottom);

@@ -51,7 +51,10 @@ void ControlImpl::Draw(HDC dc, int width, int height, bool showTimings)
             overlay.reset();
         }
         if (overlay) overlay->Start();
-        Paint(dc, SIZE{width, height});
+        {
+            const qiro::KeptSurfaceScope keep(surface);
+            Paint(dc, SIZE{width, height});
+        }
         if (overlay) {
             overlay->Stop();
             overlay->DrawStatistics(dc);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -210,6 +213,107 @@ TEST(ControlImplDraw, APaintThatThrowsDoesNotEscape)
     Canvas canvas(20, 20, RGB(1, 2, 3));
     EXPECT_NO_THROW(control->Draw(canvas.dc(), 20, 20, true));
     EXPECT_EQ(canvas.pixel(19, 19), RGB(1, 2, 3));
+}
+
+// Paints a square of its colour at (1, 1) on the black start, notes the surface it got and the
+// settings it found, then changes those settings as a careless paint might.
+class SurfaceControl : public ControlImpl {
+public:
+    struct Seen {
+        HBITMAP bitmap = nullptr;
+        SIZE size{};
+        COLORREF textColour = 0;
+        int backgroundMode = 0;
+        HGDIOBJ pen = nullptr;
+        POINT origin{};
+    };
+
+    void Initialise(int, int) override {}
+    void Paint(HDC target, const SIZE& size) override
+    {
+        MemoryDC dc(target, RECT{0, 0, size.cx, size.cy});
+        Seen now;
+        now.bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+        BITMAP info{};
+        if (GetObjectW(now.bitmap, sizeof(info), &info) != 0) now.size = SIZE{info.bmWidth, info.bmHeight};
+        now.textColour = GetTextColor(dc);
+        now.backgroundMode = GetBkMode(dc);
+        now.pen = GetCurrentObject(dc, OBJ_PEN);
+        GetWindowOrgEx(dc, &now.origin);
+        seen.push_back(now);
+        FillSolid(dc, RECT{1, 1, 4, 4}, colour);
+        SetTextColor(dc, RGB(255, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        SelectObject(dc, GetStockObject(WHITE_PEN));
+        SetWindowOrgEx(dc, 7, 7, nullptr);
+    }
+    bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override { return id == 1 && cell->read(colour); }
+    using ControlImpl::KeptSurface;
+
+    int colour = 0;
+    std::vector<Seen> seen;
+};
+
+struct SurfaceDestroyer {
+    void operator()(SurfaceControl* control) const { control->Destroy(); }
+};
+
+TEST(ControlImplDraw, TheSurfaceIsKeptAtTheSameSizeAndMadeAgainAtANewOne)
+{
+    std::unique_ptr<SurfaceControl, SurfaceDestroyer> control(new SurfaceControl());
+    const struct {
+        int width, height;
+        COLORREF colour;
+    } paints[] = {{10, 8, RGB(0, 200, 0)}, {10, 8, RGB(0, 0, 200)}, {16, 12, RGB(200, 0, 200)}, {16, 12, RGB(9, 9, 9)}};
+    for (const auto& paint : paints) {
+        SCOPED_TRACE(testing::Message() << paint.width << " x " << paint.height);
+        EXPECT_TRUE(control->SetValue(1, static_cast<int>(paint.colour)));
+        Canvas canvas(20, 20, RGB(255, 255, 255));
+        control->Draw(canvas.dc(), paint.width, paint.height, false);
+        EXPECT_EQ(control->seen.back().size.cx, paint.width);
+        EXPECT_EQ(control->seen.back().size.cy, paint.height);
+        // The picture is the one of this paint only, on black: nothing of the earlier one.
+        Canvas expected(20, 20, RGB(255, 255, 255));
+        FillSolid(expected.dc(), RECT{0, 0, paint.width, paint.height}, RGB(0, 0, 0));
+        FillSolid(expected.dc(), RECT{1, 1, 4, 4}, paint.colour);
+        EXPECT_EQ(canvas.pixels(), expected.pixels());
+    }
+    const auto& seen = control->seen;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].bitmap, seen[0].bitmap);
+    EXPECT_NE(seen[2].bitmap, seen[0].bitmap);
+    EXPECT_EQ(seen[3].bitmap, seen[2].bitmap);
+    EXPECT_EQ(control->KeptSurface().BitmapsMade(), 2);
+}
+
+TEST(ControlImplDraw, EveryPaintOnAKeptSurfaceStartsFromTheFirstSettings)
+{
+    std::unique_ptr<SurfaceControl, SurfaceDestroyer> control(new SurfaceControl());
+    Canvas canvas(20, 20);
+    for (int i = 0; i < 3; ++i) control->Draw(canvas.dc(), 10, 10, false);
+    ASSERT_EQ(control->seen.size(), 3u);
+    for (const auto& seen : control->seen) {
+        EXPECT_EQ(seen.textColour, RGB(0, 0, 0));
+        EXPECT_EQ(seen.backgroundMode, OPAQUE);
+        EXPECT_EQ(seen.pen, GetStockObject(BLACK_PEN));
+        EXPECT_EQ(seen.origin.x, 0);
+        EXPECT_EQ(seen.origin.y, 0);
+    }
+}
+
+TEST(ControlImplDraw, AnEmptySizeDrawsNothingAndTheNextSizeDrawsAgain)
+{
+    std::unique_ptr<SurfaceControl, SurfaceDestroyer> control(new SurfaceControl());
+    control->colour = RGB(0, 200, 0);
+    Canvas canvas(20, 20, RGB(255, 255, 255));
+    for (const SIZE size : {SIZE{0, 0}, SIZE{0, 12}, SIZE{-3, -3}}) {
+        EXPECT_NO_THROW(control->Draw(canvas.dc(), size.cx, size.cy, false));
+        EXPECT_EQ(canvas.count(RGB(255, 255, 255)), 20 * 20);
+    }
+    control->Draw(canvas.dc(), 6, 6, false);
+    EXPECT_EQ(canvas.pixel(2, 2), RGB(0, 200, 0));
+    EXPECT_EQ(canvas.pixel(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(6, 6), RGB(255, 255, 255));
 }
 
 } // namespace

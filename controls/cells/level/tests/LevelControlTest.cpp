@@ -268,6 +268,32 @@ TEST_F(LevelControlTest, FunctionKeyFaceByStateActivityAndMark)
     }
 }
 
+// Colours are kept by name between paints; a base colour set after a paint names other colours,
+// and the next paint shows them.
+TEST_F(LevelControlTest, ABaseColourSetBetweenPaintsShowsItsColoursAtTheNextPaint)
+{
+    constexpr COLORREF kDynIndication = RGB(0x30, 0xC0, 0x60);
+    library.setColour(L"Dyn Indication", kDynIndication);
+    MakeCell();
+    cell->SetValue(17, 1);
+    cell->SetValue(16, 1);
+    cell->SetValue(20, L"GROUP");
+    cell->Initialise(kWidth, kHeight);
+    const RECT face{6, 66, 40, 68};
+    const RECT group{4, 49, 54, 67};
+    const auto first = Draw();
+    EXPECT_EQ(first->count(kIndication, face), 34 * 2);
+    EXPECT_GT(first->count(kIndication, group), 0);
+    EXPECT_TRUE(cell->SetValue(3, L"Dyn"));
+    const auto second = Draw();
+    EXPECT_EQ(second->count(kDynIndication, face), 34 * 2);
+    EXPECT_GT(second->count(kDynIndication, group), 0);
+    EXPECT_EQ(second->count(kIndication), 0);
+    // And back: the kept first answer is the library's.
+    EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+    EXPECT_EQ(Draw()->pixels(), first->pixels());
+}
+
 TEST_F(LevelControlTest, StatusImageOverBlackAreaAndOverlay)
 {
     auto& status = library.addImageList(L"Status", 4, 4, 8);

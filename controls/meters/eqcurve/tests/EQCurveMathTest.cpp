@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -234,6 +239,76 @@ TEST(EQStrokeTest, FlatOrTooShortCurvesDrawNothing)
     EXPECT_TRUE(CurveStrokes({}, plot, 15, 1).empty());
     // One stroke per column across the plot when every point is drawn.
     EXPECT_EQ(CurveStrokes(std::vector<double>(300, 6.0), plot, 15, 1).size(), 278u); // columns 11 to 288
+}
+
+using Pixel = std::pair<int, int>; // column, row
+
+// The pixels GDI paints for the strokes: each a vertical line with its end row left out.
+std::set<Pixel> StrokePixels(const std::vector<Stroke>& strokes)
+{
+    std::set<Pixel> pixels;
+    for (const Stroke& s : strokes) {
+        const int step = s.from < s.to ? 1 : -1;
+        for (int y = s.from; y != s.to; y += step) pixels.insert({s.x, y});
+    }
+    return pixels;
+}
+
+std::set<Pixel> RunPixels(const std::vector<RowRun>& runs)
+{
+    std::set<Pixel> pixels;
+    for (const RowRun& run : runs) {
+        for (int x = run.left; x <= run.right; ++x) EXPECT_TRUE(pixels.insert({x, run.y}).second) << "painted twice";
+    }
+    return pixels;
+}
+
+TEST(EQStrokeRunsTest, RowRunsPaintExactlyTheStrokesPixels)
+{
+    const Box plot{10, 8, 290, 152};
+    std::vector<double> bell(300), wavy(300), shelf(300, 5.0), flat(300, 0.0);
+    for (int i = 0; i < 300; ++i) {
+        bell[static_cast<size_t>(i)] = 9.0 * std::exp(-std::pow((i - 150) / 30.0, 2));
+        wavy[static_cast<size_t>(i)] = 12.0 * std::sin(i / 17.0) + 0.15 * std::cos(i * 1.3);
+    }
+    std::vector<double> sparse(40, 6.0); // fewer points than columns: caught-up strokes
+    sparse[17] = -8.0;
+    const struct {
+        const char* what;
+        std::vector<double> curve;
+        int pitch;
+    } cases[] = {{"bell", bell, 1},   {"wavy", wavy, 1},   {"wavy, pitch 2", wavy, 2}, {"shelf", shelf, 1},
+                 {"flat", flat, 1},   {"sparse", sparse, 1}, {"sparse, pitch 3", sparse, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto strokes = CurveStrokes(c.curve, plot, 15, c.pitch);
+        const auto runs = StrokesAsRowRuns(strokes);
+        ASSERT_TRUE(runs.has_value());
+        EXPECT_EQ(RunPixels(*runs), StrokePixels(strokes));
+    }
+    // A smooth curve needs far fewer runs than strokes.
+    const auto strokes = CurveStrokes(bell, plot, 15, 1);
+    EXPECT_LT(StrokesAsRowRuns(strokes)->size() * 2, strokes.size());
+}
+
+TEST(EQStrokeRunsTest, ByHand)
+{
+    // Columns 3 and 4 downwards from row 2 and 3 to row 6, a gap, column 6 upwards from 8 to 6.
+    const std::vector<Stroke> strokes{{3, 2, 6}, {4, 3, 6}, {6, 8, 6}, {7, 6, 6}};
+    const std::vector<RowRun> expected{{2, 3, 3}, {3, 3, 4}, {4, 3, 4}, {5, 3, 4}, {7, 6, 6}, {8, 6, 6}};
+    auto runs = StrokesAsRowRuns(strokes);
+    ASSERT_TRUE(runs.has_value());
+    std::sort(runs->begin(), runs->end(), [](const RowRun& a, const RowRun& b) {
+        return std::tie(a.y, a.left) < std::tie(b.y, b.left);
+    });
+    EXPECT_EQ(*runs, expected);
+    EXPECT_TRUE(StrokesAsRowRuns({})->empty());
+}
+
+TEST(EQStrokeRunsTest, StrokesNotInIncreasingColumnsGiveNothing)
+{
+    EXPECT_FALSE(StrokesAsRowRuns({{5, 0, 4}, {5, 1, 4}}).has_value());
+    EXPECT_FALSE(StrokesAsRowRuns({{5, 0, 4}, {4, 1, 4}}).has_value());
 }
 
 } // namespace

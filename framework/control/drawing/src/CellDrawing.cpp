@@ -18,6 +18,20 @@ void DrawValueWithUnit(HDC dc, qiro::ResourceLibrary* library, const RECT& rect,
     SetBkMode(dc, TRANSPARENT);
     const HFONT valueFont = library->GetFont(L"Value");
     const HFONT unitFont = library->GetFont(L"Value Unit");
+    if (layout == 0 && valueFont != nullptr && unitFont != nullptr) {
+        // Left aligned, the value's place needs no unit size: each font is selected once, which
+        // saves a font selection (the dearest call of a cell's paint under Wine).
+        SelectLibraryFont(dc, valueFont);
+        const SIZE valueSize = MeasureText(dc, value);
+        const Box valueBox = LayOutValueWithUnit(ToBox(rect), valueSize.cx, valueSize.cy, 0, 0, 0, unitAtBottom).value;
+        DrawTextInBox(dc, value, valueBox, DT_LEFT | DT_SINGLELINE);
+        SelectLibraryFont(dc, unitFont);
+        const SIZE unitSize = MeasureText(dc, unit);
+        const Box unitBox =
+            LayOutValueWithUnit(ToBox(rect), valueSize.cx, valueSize.cy, unitSize.cx, unitSize.cy, 0, unitAtBottom).unit;
+        DrawTextInBox(dc, unit, unitBox, DT_LEFT | DT_SINGLELINE);
+        return;
+    }
     SelectLibraryFont(dc, unitFont);
     const SIZE unitSize = MeasureText(dc, unit);
     SelectLibraryFont(dc, valueFont);

@@ -7,6 +7,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro/Gdi.h"
+#include "qiro/KeptResources.h"
 #include "qiro/ResourceLibrary.h"
 
 #include <string>
@@ -39,6 +40,12 @@ public:
 protected:
     ~ControlBase() = default;
 
+private:
+    qiro::KeptResources keptResources;
+
+protected:
+    // The library the control was created with, behind keptResources: each name is asked of
+    // the library once.
     qiro::ResourceLibrary* library;
     COLORREF backgroundColour = 0;
     qiro::Pen lightPen;   // 0xABABAB

@@ -6,6 +6,7 @@
 // leaves these operations.
 
 #include "qiro/Control.h"
+#include "qiro/PaintSurface.h"
 #include "qiro/PaintTimingOverlay.h"
 #include "qiro/ValueCell.h"
 
@@ -51,9 +52,12 @@ protected:
 
     // Present from the first Draw with timings to the first Draw without.
     const PaintTimingOverlay* TimingOverlay() const { return overlay.get(); }
+    // The surface the MemoryDC of Paint draws on, kept from one Draw to the next.
+    const qiro::PaintSurface& KeptSurface() const { return surface; }
 
 private:
     bool Apply(std::int16_t id, const qiro::ValueCell& cell);
 
     std::unique_ptr<PaintTimingOverlay> overlay;
+    qiro::PaintSurface surface;
 };

@@ -66,6 +66,29 @@ private:
     HGDIOBJ previous_;
 };
 
+// Draws with the device context's own pen (a solid 1-px pen whose colour SetColour changes)
+// while it lives and puts the previous pen back when it ends: lines in a few colours without
+// a pen made and deleted for each.
+class DcPenSelection {
+public:
+    DcPenSelection(HDC dc, COLORREF colour) : dc_(dc)
+    {
+        SetDCPenColor(dc, colour);
+        previous_ = SelectObject(dc, GetStockObject(DC_PEN));
+    }
+    ~DcPenSelection()
+    {
+        if (previous_ != nullptr && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
+    }
+    DcPenSelection(const DcPenSelection&) = delete;
+    DcPenSelection& operator=(const DcPenSelection&) = delete;
+    void SetColour(COLORREF colour) const { SetDCPenColor(dc_, colour); }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+};
+
 // A memory device context made by CreateCompatibleDC; released with DeleteDC.
 class MemoryDeviceContext {
 public:

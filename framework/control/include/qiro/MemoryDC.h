@@ -2,8 +2,13 @@
 
 // The off-screen device context every Paint draws into: drawing at the target's coordinates
 // inside rect lands on a bitmap that reaches the target in one copy when the object ends.
+// Inside ControlImpl::Draw it paints on the control's kept surface (made again only when the
+// size or the target's format changes); elsewhere it makes a surface of its own. Every paint
+// starts from the same state: a black bitmap and the device context's first settings.
 
-#include "qiro/Gdi.h"
+#include "qiro/PaintSurface.h"
+
+#include <memory>
 
 #include <windows.h>
 
@@ -14,13 +19,13 @@ public:
     MemoryDC(const MemoryDC&) = delete;
     MemoryDC& operator=(const MemoryDC&) = delete;
 
-    operator HDC() const { return memory.get(); }
+    operator HDC() const { return memory; }
 
 private:
-    // Declared so that they end in this order: selection put back, DC deleted, bitmap deleted.
-    qiro::Bitmap bitmap;
-    qiro::MemoryDeviceContext memory;
-    HGDIOBJ previousBitmap = nullptr;
+    std::unique_ptr<qiro::PaintSurface> own;
+    qiro::PaintSurface* surface;
+    HDC memory = nullptr;
+    int savedState = 0;
     HDC target;
     RECT rect;
 };

@@ -1,0 +1,124 @@
+#include "StripScreenPage.h"
+
+#include "BenchmarkTiming.h"
+#include "SceneControl.h"
+#include "qiro/Gdi.h"
+#include "qiro/Stopwatch.h"
+#include "qiro/Text.h"
+#include "qiro_testkit/Canvas.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace benchmark {
+
+namespace {
+
+constexpr int kPageWidth = 1280;
+constexpr int kPageHeight = 800;
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 82;
+constexpr int kColumns = 8;
+constexpr int kRows = 8;
+constexpr POINT kEqCurveAt{840, 20};
+
+// A control of the page, drawn with its top-left corner at `at`.
+struct PlacedControl {
+    qiro::Control* control;
+    POINT at;
+    int width;
+    int height;
+};
+
+// A level cell made by the library's CreateControl; destroyed with the object.
+class LevelCell {
+public:
+    LevelCell(const qiro::Module& module, qiro::ResourceLibrary& resources, int stripIndex)
+    {
+        const auto create = module.function<CreateControlFunction>("CreateControl");
+        control_ = create != nullptr ? create(&resources) : nullptr;
+        if (control_ == nullptr) throw std::runtime_error("the level cell library gave no control");
+        // As the strip screen sets a cell: its strip's parity, then the values of that strip.
+        qiro::Control& c = *control_;
+        c.SetValue(3, std::wstring(L"EQ"));
+        c.SetValue(2, 1);
+        c.SetValue(1, stripIndex);
+        c.Initialise(kCellWidth, kCellHeight);
+        c.SetValue(6, stripIndex % 7 == 3 ? 0 : 1);
+        c.SetValue(13, std::wstring(stripIndex % 2 == 0 ? L"GAIN" : L"TRIM"));
+        c.SetValue(14, std::wstring(L"dig"));
+        c.SetValue(15, std::wstring(L"dB"));
+        c.SetValue(7, 1);
+        c.SetValue(9, -48.0 + 0.9 * stripIndex);
+        c.SetValue(20, L"EQ " + std::to_wstring(stripIndex % 4 + 1));
+        c.SetValue(10, stripIndex % 3);
+        c.SetValue(11, std::wstring(L"Iso Trim Copy"));
+        c.SetValue(12, std::wstring(L"Iso Trim Copy"));
+        c.SetValue(17, 1);
+        c.SetValue(16, stripIndex % 2);
+        c.SetValue(19, std::wstring(L"ON"));
+        c.SetValue(18, std::wstring(L"OFF"));
+        c.SetValue(22, stripIndex % 5);
+        c.SetValue(23, 1);
+    }
+    ~LevelCell()
+    {
+        if (control_ != nullptr) control_->Destroy();
+    }
+    LevelCell(const LevelCell&) = delete;
+    LevelCell& operator=(const LevelCell&) = delete;
+    qiro::Control* get() const { return control_; }
+
+private:
+    qiro::Control* control_ = nullptr;
+};
+
+void DrawFrame(const qiro_testkit::Canvas& page, const std::vector<PlacedControl>& controls)
+{
+    for (const PlacedControl& placed : controls) {
+        SetViewportOrgEx(page.dc(), placed.at.x, placed.at.y, nullptr);
+        placed.control->Draw(page.dc(), placed.width, placed.height, false);
+    }
+    SetViewportOrgEx(page.dc(), 0, 0, nullptr);
+    GdiFlush();
+}
+
+} // namespace
+
+void RunStripScreenPage(const StripScreenFiles& files, qiro::ResourceLibrary& resources, int frames,
+                        const std::wstring& picture)
+{
+    const qiro::Module levelLibrary(files.levelControl.c_str());
+    if (!levelLibrary) throw std::runtime_error(qiro::narrow(files.levelControl) + ": cannot be loaded");
+    std::vector<std::unique_ptr<LevelCell>> cells;
+    std::vector<PlacedControl> page;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int stripIndex = row * kColumns + column;
+            cells.push_back(std::make_unique<LevelCell>(levelLibrary, resources, stripIndex));
+            page.push_back({cells.back()->get(), POINT{column * kCellWidth, row * kCellHeight}, kCellWidth, kCellHeight});
+        }
+    }
+    SceneControl eqCurve(files.eqCurveControl, files.eqCurveScene, resources);
+    page.push_back({&eqCurve.control(), kEqCurveAt, eqCurve.width(), eqCurve.height()});
+
+    qiro_testkit::Canvas canvas(kPageWidth, kPageHeight);
+    DrawFrame(canvas, page);
+    const double frame = MedianTicks(frames, [&] {
+        Stopwatch stopwatch;
+        DrawFrame(canvas, page);
+        return stopwatch.ElapsedTicks();
+    });
+    if (!picture.empty() && !canvas.writePng(picture)) {
+        std::fprintf(stderr, "strip-screen page: %s cannot be written\n", qiro::narrow(picture).c_str());
+    }
+    const double blit = MedianBitBltTicks(canvas, kPageWidth, kPageHeight, frames);
+    const double us = MicrosecondsPerTick();
+    std::printf("%-32s %4d x %-4d frames %5d  Frame %8.1f us  BitBlt %7.1f us  ratio %6.1f  (%zu level cells, 1 EQ curve)\n",
+                "strip-screen page", kPageWidth, kPageHeight, frames, frame * us, blit * us,
+                blit > 0 ? frame / blit : 0.0, cells.size());
+}
+
+} // namespace benchmark
