@@ -38,7 +38,8 @@ void QiroChannelScopeConfigScreenControl::Paint(HDC target, const SIZE& size)
     DrawListImageAlpha(titleBar, dc, 0, POINT{0, 0});
     DrawListImageAlpha(exitButton, dc, 0, POINT{750, 0});
     SetBkMode(dc, TRANSPARENT);
-    SelectLibraryFont(dc, titleFont);
+    // Each text selects its font just before it is drawn (a button's "Patch Name", otherwise
+    // "Menu Bold"), which gives the same picture as putting "Menu Bold" back after every button.
     for (const ScreenPiece& piece : LayOutScopeScreen(parameters, size.cx)) {
         qiro::ImageList* list = nullptr;
         if (piece.image != nullptr) {
@@ -49,13 +50,13 @@ void QiroChannelScopeConfigScreenControl::Paint(HDC target, const SIZE& size)
             DrawListImageAlpha(list, dc, 0, POINT{piece.x, piece.y});
             if (piece.text.empty()) continue;
             if (piece.colour.ink != Ink::Keep) SetTextColor(dc, ColourOf(piece.colour));
+            SelectLibraryFont(dc, titleFont);
             qiro::drawing::DrawTextInBox(dc, piece.text, piece.textBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             continue;
         }
         SelectLibraryFont(dc, buttonFont);
         const COLORREF colour = piece.colour.ink == Ink::Keep ? GetTextColor(dc) : ColourOf(piece.colour);
         qiro::screens::DrawCaptionedImage(dc, list, piece.textBox, piece.text, colour);
-        SelectLibraryFont(dc, titleFont);
     }
 }
 
