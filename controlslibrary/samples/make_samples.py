@@ -222,14 +222,136 @@ FADERBAY_LISTS = [
     ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
 ]
 
+# The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
+# (476, 46)-(744, 221) and up to the scroll bar; the bar (746, 7)-(788, 222) with its arrows 3 px
+# up and left of it, the up arrow down to the thumb area's top (49), the down one from 182 to 3 px
+# below the bar; a selected row 50 px high; the radio buttons (302, 47 + 50 k)-(400, 95 + 50 k).
+MIDICONFIG_LISTS = [
+    ("SCREEN MENU MIDI Table Frame", "MidiTableFrame.png", 280, 225, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU MIDI ScrollBar", "MidiScrollBar.png", 42, 215, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MIDI ScrollBar Up", "MidiScrollBarUp.png", 48, 45, 1, {"shift": 0.45}),
+    ("SCREEN MENU MIDI ScrollBar Down", "MidiScrollBarDown.png", 48, 43, 1, {"shift": 0.7}),
+    ("SCREEN MENU MIDI Table Row Selected", "MidiTableRowSelected.png", 268, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU MIDI Radio Button OFF", "MidiRadioButtonOff.png", 98, 48, 1, {"shift": 0.55, "value": 0.5}),
+    ("SCREEN MENU MIDI Radio Button ON", "MidiRadioButtonOn.png", 98, 48, 1, {"shift": 0.15}),
+]
+MIDICONFIG_FONTS = [font("MIDI Devices List", "Liberation Sans", -12, 1)]
+
+# The MIDI events list (275 x 300): twenty 13-px lines, the highlighted one a little larger.
+MIDIEVENTS_FONTS = [font("MIDI EventsList", "Liberation Sans", -10),
+                    font("MIDI EventsList big", "Liberation Sans", -11, 1)]
+
+# The clipboard library page (800 x 300): the list table backgrounds behind the button column,
+# the seven rows and the scroll bar of each panel; a middle row of each list (50 px); the bars
+# (324, 73)-(364, 263) and (726, 71)-(768, 264) with their arrows one bar width high from 1 px
+# left of them and the track 1 px left; the command buttons (47 x 46), the action button
+# (43 x 43), the SAVE AS, NEW and USB buttons (43 x 45) and the arrows between the panels.
+CLIPBOARD_LISTS = [
+    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    ("SCREEN CPL List Table BG", "CplListTableBg.png", 345, 202, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN CPL Ext List Table BG", "CplExtListTableBg.png", 300, 202, 1, {"shift": 0.65, "value": 0.3}),
+    ("SCREEN MENU SHOW Table Row Select", "ShowTableRowSelect.png", 248, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU SHOW Ext Table Row Select", "ShowExtTableRowSelect.png", 196, 50, 1, {"shift": 0.62, "value": 0.55}),
+    ("SCREEN CPL ScrollBar BG", "CplScrollBarBg.png", 42, 190, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU SHOW Scroll Up", "ShowScrollUp.png", 43, 40, 1, {"shift": 0.45}),
+    ("SCREEN MENU SHOW Scroll Down", "ShowScrollDown.png", 43, 40, 1, {"shift": 0.7}),
+    ("SCREEN CPL Green Button OFF", "CplGreenButtonOff.png", 43, 43, 1, {"shift": 0.3, "value": 0.6}),
+    ("SCREEN CPL Red Button OFF", "CplRedButtonOff.png", 47, 46, 1, {"shift": 0.0, "value": 0.6}),
+    ("SCREEN CPL Black Button OFF", "CplBlackButtonOff.png", 47, 46, 1, {"shift": 0.55, "value": 0.25}),
+    ("SCREEN MENU SHOW Light Grey Button OFF", "ShowLightGreyButtonOff.png", 43, 45, 1, {"shift": 0.58, "value": 0.5}),
+    ("SCREEN MENU SHOW Light Grey Button ON", "ShowLightGreyButtonOn.png", 43, 45, 1, {"shift": 0.15}),
+    ("SCREEN MENU SHOW Left Arrow Button", "ShowLeftArrowButton.png", 52, 50, 1, {"shift": 0.4}),
+    ("SCREEN MENU SHOW Right Arrow Button", "ShowRightArrowButton.png", 52, 50, 1, {"shift": 0.45}),
+]
+CLIPBOARD_FONTS = [font("ShowList Names", "Liberation Sans", -12, 1),
+                   font("ShowList Names Italic", "Liberation Sans", -12, 0, ""),
+                   font("ShowList Times", "Liberation Sans", -10),
+                   font("Screen Button Label", "Liberation Sans", -10, 1)]
+
+# The on-screen keyboard (800 x 300): the title bar and exit button, the label fields at y 10
+# (the long one alone 140 px, beside a short one 78), the six swatches from (426, 0) 50 px apart
+# and the keys, each image as large as the smallest key of its size (bright, so the dark captions
+# read), pressed in another hue.
+KEYBOARD_LISTS = [
+    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
+    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    ("SCREEN KEYB Setup Label Deselect", "KeybLabelDeselect.png", 78, 30, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN KEYB Setup Label Select", "KeybLabelSelect.png", 78, 30, 1, {"shift": 0.1, "value": 0.55}),
+    ("SCREEN KEYB Setup Long Label Deselect", "KeybLongLabelDeselect.png", 140, 30, 1, {"shift": 0.62, "value": 0.3}),
+] + [
+    ("SCREEN KEYB Setup Colour %s %s" % (name, state), "KeybColour%s%s.png" % (name, state), 48, 45, 1,
+     {"shift": 0.12 * k, "value": 0.9 if state == "Select" else 0.5})
+    for state in ("Deselect", "Select") for k, name in enumerate(["DFLT", "1", "2", "3", "4", "5"])
+] + [
+    ("SCREEN KEYB Setup %s %s" % (key, state), "Keyb%s%s.png" % (key.replace(" ", "").replace("_", "x"), state),
+     width, height, 1, {"shift": 0.15 if state == "Deselect" else 0.55, "value": 0.95})
+    for key, width, height in [("Key SZ 50_50", 48, 48), ("Key SZ 150_50", 148, 48), ("Key SZ 75_100", 73, 98),
+                               ("Key SZ 125_50", 124, 48), ("Key SZ 75_50", 74, 48), ("Key SZ 400_50", 399, 48),
+                               ("Left Arrow Key", 48, 48), ("Right Arrow Key", 48, 48)]
+    for state in ("Deselect", "Select")
+]
+KEYBOARD_COLOURS = {"Grey 120": (120, 120, 120), "Grey 140": (140, 140, 140), "Grey 170": (170, 170, 170)}
+KEYBOARD_FONTS = [font("KeyboardControl", "Liberation Sans", -13, 1)]
+
+
+# The knob cells (100 x 82): each list as large as the place a cell draws it. Status images over
+# the knob at (7, 20) (the effect frequency cell at (6, 20)), down to the function-group label at
+# 49; the ratio cell's at (48, 5) beside its value; the compressor/expander cell's at (8, 40)
+# below its meter. Each "Grey" list is the inactive twin of the list before it.
+KNOB_CELL_LISTS = [
+    ("Knob Ring", "KnobRing.png", 44, 28, 11, {"shift": 0.55}),
+    ("Knob Ring Grey", "KnobRingGrey.png", 44, 28, 11, {"shift": 0.55, "grey": True}),
+    ("Hicut Frequency", "HicutFrequency.png", 44, 28, 11, {"shift": 0.2}),
+    ("Hicut Frequency Grey", "HicutFrequencyGrey.png", 44, 28, 11, {"shift": 0.2, "grey": True}),
+    # the bandwidth/Q cells' alternate image (image 1 is the one drawn)
+    ("Bandwidth Alternate", "BandwidthAlternate.png", 44, 28, 2, {"shift": 0.85}),
+    ("Bandwidth Alternate Grey", "BandwidthAlternateGrey.png", 44, 28, 2, {"shift": 0.85, "grey": True}),
+    ("Ratio Curve", "RatioCurve.png", 48, 42, 6, {"shift": 0.4}),
+    ("Ratio Curve Grey", "RatioCurveGrey.png", 48, 42, 6, {"shift": 0.4, "grey": True}),
+    ("CompExp Status", "CompExpStatus.png", 44, 22, 4, {"shift": 0.65}),
+    ("CompExp Status Grey", "CompExpStatusGrey.png", 44, 22, 4, {"shift": 0.65, "grey": True}),
+    # the dynamic-EQ level cell's relative meter at (87, 2), right of the status image at (57, 2)
+    ("Quell Rel Meter", "QuellRelMeter.png", 10, 44, 7, {"digit": 1}),
+    # whole cell backgrounds (one column wider than the cell, as the cells paint)
+    ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
+    ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+]
+
+# The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
+# left, unlit.
+COMP_EXP_SEGMENTS = [(255, 255, 255, 255), (60, 200, 60, 255), (230, 140, 30, 255), (45, 45, 45, 255)]
+
+
+def greyed(picture):
+    for row in picture.pixels:
+        for x, (r, g, b, a) in enumerate(row):
+            luma = (77 * r + 150 * g + 29 * b + 128) >> 8
+            row[x] = (luma, luma, luma, a)
+    return picture
+
+
+def knob_cell_lists():
+    """Writes the knob cells' bitmaps and gives their image-list entries."""
+    lists = []
+    for name, bitmap, width, height, count, options in KNOB_CELL_LISTS:
+        options = dict(options)
+        grey = options.pop("grey", False)
+        picture = numbered_strip(width, height, count, **options)
+        write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(greyed(picture) if grey else picture))
+        lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    segments = Picture(5 * len(COMP_EXP_SEGMENTS), 8)
+    for i, rgba in enumerate(COMP_EXP_SEGMENTS):
+        segments.rect(5 * i, 0, 5 * i + 4, 8, rgba)
+    write(os.path.join(DEMO, "bitmaps", "QuellCompExpMeter.png"), png_bytes(segments))
+    lists.append(image_list("Quell CompExp Meter", "bitmaps\\QuellCompExpMeter.png", len(COMP_EXP_SEGMENTS)))
+    return lists
+
 
 # The show screens (cue list, snapshot scope, insert, channel scope): colours, fonts and image
 # lists, each list sized to where the screens draw it, with a frame for every index drawn.
-SHOW_COLOURS = {
-    "Grey 170": (170, 170, 170), "Cue List Tavlo Inactive": (90, 90, 90),
-}
+SHOW_COLOURS = {"Cue List Tavlo Inactive": (90, 90, 90)}
 SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1),
-              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1), ("Screen Button Label", "Liberation Sans", -10, 1),
+              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1),
               ("Patch Name", "Liberation Sans", -10, 1), ("Menu", "Liberation Sans", -12, 1),
               ("Menu Bold", "Liberation Sans", -12, 1)]
 SHOW_LISTS = [
@@ -320,8 +442,7 @@ SHOW_LISTS = [
     ("BUS Font 32", "BusFont32.png", 12, 8, 1, {"marker": False, "shift": 0.5, "digit": 1}),
     ("BUS Base Line", "BusBaseLine.png", 82, 2, 1, {"marker": False, "digit": 1}),
     ("BUS Base Line 8", "BusBaseLine8.png", 42, 2, 1, {"marker": False, "digit": 1}),
-    # the screens' textured background and the SHOW/HIDE SCOPE button at (201, 50)
-    ("Screen Textured Background 800_300", "ScreenTexturedBackground.png", 800, 300, 1, {"value": 0.3}),
+    # the SHOW/HIDE SCOPE button at (201, 50)
     ("SCREEN CUE LIST Hide Button Deselect", "CueListHideButton.png", 71, 48, 1, {"value": 0.3}),
     ("SCREEN CUE LIST Hide Button Select", "CueListHideButtonSelect.png", 71, 48, 1, {"value": 0.8}),
     # the insert screen (800 x 250): 50 px slots from y = 50, a linked pair in one 100 px slot
@@ -349,8 +470,7 @@ SHOW_LISTS = [
     ("SCREEN INSERT FX LABEL STEREO Button OFF", "InsertFxLabelStereoOff.png", 105, 100, 1, {"shift": 0.75, "value": 0.45}),
     # the channel scope set-up screen (800 x 300): 50 px buttons, wide ones two across, tall ones
     # two down; the layer backgrounds behind the layer names at (400, T), one button per layer
-    ("SCREEN KEYB Setup Title Bar", "KeybSetupTitleBar.png", 750, 45, 1, {"shift": 0.6, "value": 0.45}),
-    ("SCREEN KEYB Setup Exit Button", "KeybSetupExit.png", 50, 50, 1, {"shift": 0.02}),
+    # (the title bar and exit button are the on-screen keyboard's)
     ("SCREEN CHANNEL SCOPE Setup 2 Layers BG", "ScopeLayers2.png", 50, 100, 1, {"shift": 0.5, "value": 0.35}),
     ("SCREEN CHANNEL SCOPE Setup 3 Layers BG", "ScopeLayers3.png", 50, 150, 1, {"shift": 0.55, "value": 0.35}),
     ("SCREEN CHANNEL SCOPE Setup 4 Layers BG", "ScopeLayers4.png", 50, 200, 1, {"shift": 0.6, "value": 0.35}),
@@ -388,6 +508,7 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in SHOW_COLOURS.items()]
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
@@ -400,6 +521,10 @@ def demo_set():
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
              font("Emulation Label", "Liberation Sans", -9)]
+    fonts += MIDICONFIG_FONTS
+    fonts += MIDIEVENTS_FONTS
+    fonts += CLIPBOARD_FONTS
+    fonts += KEYBOARD_FONTS
     fonts += [font(*entry) for entry in SHOW_FONTS]
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
@@ -410,6 +535,10 @@ def demo_set():
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(MIDICONFIG_LISTS)
+    lists += screen_lists(CLIPBOARD_LISTS)
+    lists += screen_lists(KEYBOARD_LISTS)
+    lists += knob_cell_lists()
     lists += screen_lists(SHOW_LISTS)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 

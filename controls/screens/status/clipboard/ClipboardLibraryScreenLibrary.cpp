@@ -1,0 +1,6 @@
+// QiroClipboardLibraryScreenControl.dll: CreateControl makes the clipboard library screen.
+
+#include "QiroClipboardLibraryScreenControl.h"
+#include "qiro/ControlLibrary.h"
+
+QIRO_CONTROL_LIBRARY(QiroClipboardLibraryScreenControl)
