@@ -24,8 +24,8 @@ void DrawTextInBox(HDC dc, const std::wstring& text, const Box& box, UINT format
 
 void SelectLibraryFont(HDC dc, HFONT font)
 {
-    // Selecting a font costs a few microseconds under Wine even when it is selected already, and
-    // screens select the same font for each of dozens of buttons.
+    // Selecting a font costs far more than asking which one is selected (under Wine above all),
+    // and screens select the same few fonts again and again.
     if (font != nullptr && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
 }
 
