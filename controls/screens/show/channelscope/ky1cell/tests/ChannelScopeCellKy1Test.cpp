@@ -85,7 +85,9 @@ TEST(ScopeSquaresTest, OutputRowsAndMaster)
         p.master = master;
         squares = ScopeSquares(p);
         ASSERT_EQ(squares.size(), expected ? 1u : 0u) << master.size();
-        if (expected) EXPECT_EQ(squares[0], (ScopeSquare{282, 43, *expected}));
+        if (expected) {
+            EXPECT_EQ(squares[0], (ScopeSquare{282, 43, *expected}));
+        }
     }
 }
 
