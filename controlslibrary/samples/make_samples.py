@@ -156,8 +156,8 @@ SINGLE_COLOURS = {
     "Red": (220, 30, 30), "Meter": (60, 200, 60), "Meter Peak": (230, 60, 40), "Lock": (230, 200, 60),
     # EQ curve
     "Border Active": (255, 190, 0), "Hi Low Cut": (230, 140, 20), "Grey 90": (55, 55, 55), "Grey 85": (140, 140, 140),
-    # meter bridges
-    "Grey 70": (70, 70, 70), "Meter Selection": (60, 90, 150), "Meter Segment Colour Green": (40, 200, 60),
+    # meter bridges ("Grey 70" also the messages screen's)
+    "Grey 70": (74, 74, 74), "Meter Selection": (60, 90, 150), "Meter Segment Colour Green": (40, 200, 60),
     "Meter Segment Colour Yellow": (240, 210, 30),
     # status and show screens
     "Green": (40, 190, 70), "Yellow": (235, 210, 40),
@@ -223,6 +223,57 @@ FADERBAY_LISTS = [
     ("Emulation Button Select Master", "EmulationButtonSelectMaster.png", 31, 31, 3, {"shift": 0.1}),
     ("Emulation Button Monitor B", "EmulationButtonMonitorB.png", 31, 31, 2, {"shift": 0.2}),
     ("Emulation Led AFL PFL", "EmulationLedAflPfl.png", 16, 15, 3, {"shift": 0.3}),
+]
+
+# The local I/O status page (800 x 240): a panel is one slot of the first two slots and of a
+# twelve-slot row (48 x 74), a double panel two slots and their gap (98 x 74), a DSP card what
+# five cards share of the 500 px from x 102 (98 x 74).
+LOCALIO_LISTS = [
+    ("MENU SYSTEM LOCAL_IO Panel", "LocalIoPanel.png", 48, 74, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM LOCAL_IO Double Panel", "LocalIoDoublePanel.png", 98, 74, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen DSP Info Panel", "DspInfoPanel.png", 98, 74, 1, {"shift": 0.25, "value": 0.5}),
+]
+LOCALIO_COLOURS = {"System - LocalIO - Card": (62, 66, 76), "Patch In": (40, 150, 60), "Patch Out": (190, 60, 150)}
+LOCALIO_FONTS = [font("System LocalIO Card Text Bold", "Liberation Sans", -10, 1),
+                 font("System E57 Status Text", "Liberation Sans", -10),
+                 font("System LocalIO Type Text", "Liberation Sans", -10, 1),
+                 font("System LocalIO Revision Text", "Liberation Sans", -9)]
+
+# The stagebox status page: a card is one slot of a twelve-slot row from y 96 to 195 (48 x 99),
+# a double card two slots and their gap (98 x 99); the selector buttons are 50 px apart from
+# x 25, their images drawn from 1 px inside down to the caption's bottom (48 x 47).
+STAGEBOX_LISTS = [
+    ("MENU SYSTEM STAGEBOX Panel", "StageboxPanel.png", 48, 99, 1, {"shift": 0.35, "value": 0.55}),
+    ("MENU SYSTEM STAGEBOX Double Panel", "StageboxDoublePanel.png", 98, 99, 1, {"shift": 0.45, "value": 0.55}),
+    ("MENU SYSTEM DESK Screen Square Button OFF", "SquareButtonOff.png", 48, 47, 1, {"shift": 0.55, "value": 0.5}),
+    ("MENU SYSTEM DESK Screen Square Button ON", "SquareButtonOn.png", 48, 47, 1, {"shift": 0.15}),
+]
+STAGEBOX_COLOURS = {"System - Stagebox - Card": (66, 62, 76)}
+STAGEBOX_FONTS = [font("System Stagebox Type Text", "Liberation Sans", -10, 1),
+                  font("System Stagebox Card Text Bold", "Liberation Sans", -10, 1)]
+
+# The GPIO screen: the scroll bars (626, 36)-(674, 134) and (626, 139)-(674, 239) are less than
+# three widths high, so each arrow is a third of the bar (49 x 32 from 1 px left of it) and the
+# track starts at (1, 3) inside it; the table background at (2, 12) under the header and both
+# tables; a selected row from x 6 to the rows' right edge, 50 px high.
+GPIO_LISTS = [
+    ("SCREEN MENU GPIO Scroll Up", "GpioScrollUp.png", 49, 32, 1, {"shift": 0.45}),
+    ("SCREEN MENU GPIO Scroll Down", "GpioScrollDown.png", 49, 32, 1, {"shift": 0.7}),
+    ("SCREEN MENU GPIO Scroll Bar", "GpioScrollBar.png", 46, 95, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU GPIO List Table BG", "GpioListTableBg.png", 686, 228, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU GPIO Table Blue Row Select", "GpioBlueRowSelect.png", 618, 50, 1, {"shift": 0.6, "value": 0.55}),
+    ("SCREEN MENU GPIO Table Red Row Select", "GpioRedRowSelect.png", 618, 50, 1, {"shift": 0.0, "value": 0.55}),
+]
+GPIO_FONTS = [font("FX Type Button", "Liberation Sans", -12, 1)]
+
+# The messages screen: its scroll bar (619, 16)-(666, 237) is more than three widths high, so
+# the arrows are one width high (48 x 47 from 1 px left of it) and the track starts at (1, 2)
+# inside it; the list table image (never drawn) is the list rectangle's size.
+MESSAGES_LISTS = [
+    ("ScrollBar Scroll Up", "ScrollBarScrollUp.png", 48, 47, 1, {"shift": 0.45}),
+    ("ScrollBar Scroll Down", "ScrollBarScrollDown.png", 48, 47, 1, {"shift": 0.7}),
+    ("SCREEN MENU MSG_LOG Scroll Bar", "MsgLogScrollBar.png", 46, 219, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU MSG_LOG List Table BG", "MsgLogListTableBg.png", 615, 194, 1, {"shift": 0.6, "value": 0.3}),
 ]
 
 # The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
@@ -297,6 +348,248 @@ KEYBOARD_COLOURS = {"Grey 120": (120, 120, 120), "Grey 140": (140, 140, 140), "G
 KEYBOARD_FONTS = [font("KeyboardControl", "Liberation Sans", -13, 1)]
 
 
+# The knob cells (100 x 82): each list as large as the place a cell draws it. Status images over
+# the knob at (7, 20) (the effect frequency cell at (6, 20)), down to the function-group label at
+# 49; the ratio cell's at (48, 5) beside its value; the compressor/expander cell's at (8, 40)
+# below its meter. Each "Grey" list is the inactive twin of the list before it.
+KNOB_CELL_LISTS = [
+    ("Knob Ring", "KnobRing.png", 44, 28, 11, {"shift": 0.55}),
+    ("Knob Ring Grey", "KnobRingGrey.png", 44, 28, 11, {"shift": 0.55, "grey": True}),
+    ("Hicut Frequency", "HicutFrequency.png", 44, 28, 11, {"shift": 0.2}),
+    ("Hicut Frequency Grey", "HicutFrequencyGrey.png", 44, 28, 11, {"shift": 0.2, "grey": True}),
+    # the bandwidth/Q cells' alternate image (image 1 is the one drawn)
+    ("Bandwidth Alternate", "BandwidthAlternate.png", 44, 28, 2, {"shift": 0.85}),
+    ("Bandwidth Alternate Grey", "BandwidthAlternateGrey.png", 44, 28, 2, {"shift": 0.85, "grey": True}),
+    ("Ratio Curve", "RatioCurve.png", 48, 42, 6, {"shift": 0.4}),
+    ("Ratio Curve Grey", "RatioCurveGrey.png", 48, 42, 6, {"shift": 0.4, "grey": True}),
+    ("CompExp Status", "CompExpStatus.png", 44, 22, 4, {"shift": 0.65}),
+    ("CompExp Status Grey", "CompExpStatusGrey.png", 44, 22, 4, {"shift": 0.65, "grey": True}),
+    # the dynamic-EQ level cell's relative meter at (87, 2), right of the status image at (57, 2)
+    ("Quell Rel Meter", "QuellRelMeter.png", 10, 44, 7, {"digit": 1}),
+    # whole cell backgrounds (one column wider than the cell, as the cells paint)
+    ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
+    ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+]
+
+# The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
+# left, unlit.
+COMP_EXP_SEGMENTS = [(255, 255, 255, 255), (60, 200, 60, 255), (230, 140, 30, 255), (45, 45, 45, 255)]
+
+
+def greyed(picture):
+    for row in picture.pixels:
+        for x, (r, g, b, a) in enumerate(row):
+            luma = (77 * r + 150 * g + 29 * b + 128) >> 8
+            row[x] = (luma, luma, luma, a)
+    return picture
+
+
+def knob_cell_lists():
+    """Writes the knob cells' bitmaps and gives their image-list entries."""
+    lists = []
+    for name, bitmap, width, height, count, options in KNOB_CELL_LISTS:
+        options = dict(options)
+        grey = options.pop("grey", False)
+        picture = numbered_strip(width, height, count, **options)
+        write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(greyed(picture) if grey else picture))
+        lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    segments = Picture(5 * len(COMP_EXP_SEGMENTS), 8)
+    for i, rgba in enumerate(COMP_EXP_SEGMENTS):
+        segments.rect(5 * i, 0, 5 * i + 4, 8, rgba)
+    write(os.path.join(DEMO, "bitmaps", "QuellCompExpMeter.png"), png_bytes(segments))
+    lists.append(image_list("Quell CompExp Meter", "bitmaps\\QuellCompExpMeter.png", len(COMP_EXP_SEGMENTS)))
+    return lists
+
+
+# The effects screens (rack, type selection, slot) and the channel selection screen: colours,
+# fonts and image lists, each list sized to where the screens draw it. The textured background,
+# title bar and exit button the channel selection screen shares with other screens are theirs;
+# a name already listed ("Menu Bold", say) is not added again.
+EFFECTS_COLOURS = {"FX Faderbay Bus": (60, 170, 230), "FX Box": (235, 165, 40)}
+EFFECTS_FONTS = [("FX Type Small", "Liberation Sans", -10, 1), ("FX Title", "Liberation Sans", -13, 1),
+                 ("FX Type", "Liberation Sans", -12, 1), ("FX Type Button", "Liberation Sans", -11, 1),
+                 ("Menu Bold", "Liberation Sans", -12, 1)]
+EFFECTS_LISTS = [
+    # the rack (800 x 200), eight 100 px columns: the selected unit's title backdrop at (X + 11, 17)
+    # behind the title (X, 17)-(X + 100, 45), see-through since it is drawn over the title; the
+    # type menu button at (X, 50) down to the lower routing markers at 149
+    ("ZEB FX Selected BG", "FxSelectedBg.png", 78, 28, 1, {"shift": 0.15, "alpha": 110}),
+    ("SCREEN FX FXType Menu Button ON", "FxTypeMenuOn.png", 100, 98, 1, {"shift": 0.5, "value": 0.95}),
+    ("SCREEN FX FXType Menu Button OFF", "FxTypeMenuOff.png", 100, 98, 1, {"shift": 0.6, "value": 0.7}),
+    # the type selection screen (800 x 300): the close button at (750, 3), the type buttons
+    # (96 x 46 on a 100 x 50 grid) and the category buttons at x = 700 from the same lists
+    ("ZEB FX Button CLOSE", "FxButtonClose.png", 48, 48, 1, {"shift": 0.02}),
+    ("ZEB FX Effects Button ON", "FxEffectsButtonOn.png", 96, 46, 1, {"shift": 0.15}),
+    ("ZEB FX Effects Button OFF", "FxEffectsButtonOff.png", 96, 46, 1, {"shift": 0.6, "value": 0.4}),
+    # the channel selection screen (800 x 300, its textured background at (0, 48) under the title
+    # bar at (0, 0) and the exit button at (750, 9)): the NONE button at (602, 9) left of the exit
+    # button, and the bus buttons (48 x 48 on a 50 x 51 grid from (1, 75))
+    ("SCREEN OSC Setup None Button", "OscSetupNone.png", 140, 36, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN OSC Setup Bus Deselect", "OscBusDeselect.png", 48, 48, 1, {"value": 0.3}),
+    ("SCREEN OSC Setup AUX Select", "OscAuxSelect.png", 48, 48, 1, {"shift": 0.58}),
+    ("SCREEN OSC Setup GRP Select", "OscGrpSelect.png", 48, 48, 1, {"shift": 0.11}),
+    ("SCREEN OSC Setup MTX Select", "OscMtxSelect.png", 48, 48, 1, {"shift": 0.78}),
+    ("SCREEN OSC Setup MST Select", "OscMstSelect.png", 48, 48, 1, {"shift": 0.0, "value": 0.95}),
+    ("SCREEN OSC Setup Bus Select Left", "OscBusSelectLeft.png", 48, 48, 1, {"shift": 0.52}),
+    ("SCREEN OSC Setup Bus Grp Select Left", "OscGrpSelectLeft.png", 48, 48, 1, {"shift": 0.16}),
+    ("SCREEN OSC Setup Matrix Select Left", "OscMtxSelectLeft.png", 48, 48, 1, {"shift": 0.72}),
+    ("SCREEN OSC Setup Bus Select Right", "OscBusSelectRight.png", 48, 48, 1, {"shift": 0.64}),
+    ("SCREEN OSC Setup Bus Grp Select Right", "OscGrpSelectRight.png", 48, 48, 1, {"shift": 0.06}),
+    ("SCREEN OSC Setup Matrix Select Right", "OscMtxSelectRight.png", 48, 48, 1, {"shift": 0.84}),
+]
+
+
+def entry_name(entry):
+    return entry[1][0][1]
+
+
+def without_names_in(entries, listed):
+    names = {entry_name(entry) for entry in listed}
+    return [entry for entry in entries if entry_name(entry) not in names]
+
+
+# The show screens (cue list, snapshot scope, insert, channel scope): colours, fonts and image
+# lists, each list sized to where the screens draw it, with a frame for every index drawn.
+SHOW_COLOURS = {"Cue List Tavlo Inactive": (90, 90, 90)}
+SHOW_FONTS = [("Textcontrol Text smaller", "Liberation Sans", -10, 1), ("CueList - Tavlo Number", "Liberation Sans", -9, 1),
+              ("System Desk Bay Text Bold", "Liberation Sans", -12, 1),
+              ("Patch Name", "Liberation Sans", -10, 1), ("Menu", "Liberation Sans", -12, 1),
+              ("Menu Bold", "Liberation Sans", -12, 1)]
+SHOW_LISTS = [
+    # the cue list (520 x 300): the table background at (0, 2) behind the header, rows and buttons
+    ("SCREEN CUE LIST List Table BG", "CueListTableBg.png", 516, 298, 1, {"shift": 0.6, "value": 0.3}),
+    # the current row at (79, 98): the table's width, 50 px high
+    ("SCREEN CUE LIST Table Row Select", "CueListRowSelect.png", 393, 50, 1, {"shift": 0.55, "value": 0.5}),
+    # the bar (473, 3)-(515, 284): the track 3 px right of it, one px higher; the arrows 1 px left
+    # of it, one bar width high, the down arrow ending 3 px below it
+    ("SCREEN CUE LIST Scroll Bar BG", "CueListScrollBar.png", 36, 282, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN CUE LIST Scroll Up", "CueListScrollUp.png", 44, 42, 1, {"shift": 0.45}),
+    ("SCREEN CUE LIST Scroll Down", "CueListScrollDown.png", 44, 42, 1, {"shift": 0.7}),
+    # the buttons: small ones (48 x 51) below the table, large ones (71 x 48) left of it
+    ("SCREEN CUE LIST Function Small Black Button Deselect", "CueListSmallBlack.png", 48, 51, 1, {"value": 0.25}),
+    ("SCREEN CUE LIST Function Small Grey Button Deselect", "CueListSmallGrey.png", 48, 51, 1, {"value": 0.7}),
+    ("SCREEN CUE LIST Function Large Black Button Deselect", "CueListLargeBlack.png", 71, 48, 1, {"value": 0.25}),
+    ("SCREEN CUE LIST Function Large Blue Button Deselect", "CueListLargeBlue.png", 71, 48, 1, {"shift": 0.6, "value": 0.5}),
+    # the row markers, 13 px high: six states (current, touched, even, odd, even and odd selected)
+    ("Gpio In On Sequence", "GpioInOn.png", 12, 13, 6, {"digit": 1}),
+    ("Gpio In Off Sequence", "GpioInOff.png", 12, 13, 6, {"digit": 1, "value": 0.5}),
+    ("Gpio Out On Sequence", "GpioOutOn.png", 12, 13, 6, {"digit": 1, "shift": 0.1}),
+    ("Gpio Out Off Sequence", "GpioOutOff.png", 12, 13, 6, {"digit": 1, "shift": 0.1, "value": 0.5}),
+    ("Snapshot On Sequence", "SnapshotOn.png", 24, 13, 6, {"digit": 1, "shift": 0.2}),
+    ("Snapshot Off Sequence", "SnapshotOff.png", 24, 13, 6, {"digit": 1, "shift": 0.2, "value": 0.5}),
+    ("UA Recall Snapshot On Sequence", "RecallOn.png", 16, 13, 4, {"digit": 1, "shift": 0.3}),
+    ("UA Recall Snapshot Off Sequence", "RecallOff.png", 16, 13, 4, {"digit": 1, "shift": 0.3, "value": 0.5}),
+    ("Xfade On Sequence", "XfadeOn.png", 15, 13, 6, {"digit": 1, "shift": 0.4}),
+    ("Xfade Off Sequence", "XfadeOff.png", 15, 13, 6, {"digit": 1, "shift": 0.4, "value": 0.5}),
+    ("Notes On Sequence", "NotesOn.png", 14, 13, 6, {"digit": 1, "shift": 0.5}),
+    ("Notes Off Sequence", "NotesOff.png", 14, 13, 6, {"digit": 1, "shift": 0.5, "value": 0.5}),
+    ("MIDI In On Sequence", "MidiInOn.png", 17, 13, 6, {"digit": 1, "shift": 0.6}),
+    ("MIDI In Off Sequence", "MidiInOff.png", 17, 13, 6, {"digit": 1, "shift": 0.6, "value": 0.5}),
+    ("MIDI Out On Sequence", "MidiOutOn.png", 17, 13, 6, {"digit": 1, "shift": 0.7}),
+    ("MIDI Out Off Sequence", "MidiOutOff.png", 17, 13, 6, {"digit": 1, "shift": 0.7, "value": 0.5}),
+    # the snapshot scope screen (280 x 300): the icons 11 px high at their places in the blocks,
+    # image 0 in scope, 1 out of scope
+    ("SnapshotScope Input IN12", "ScopeInputIN12.png", 28, 11, 2, {"digit": 1, "shift": 0.19}),
+    ("SnapshotScope Input GAIN", "ScopeInputGAIN.png", 23, 11, 2, {"digit": 1, "shift": 0.49}),
+    ("SnapshotScope Input TRIM", "ScopeInputTRIM.png", 20, 11, 2, {"digit": 1, "shift": 0.75}),
+    ("SnapshotScope Input FIL", "ScopeInputFIL.png", 19, 11, 2, {"digit": 1, "shift": 0.31}),
+    ("SnapshotScope Input FORMAT", "ScopeInputFORMAT.png", 38, 11, 2, {"digit": 1, "shift": 0.53}),
+    ("SnapshotScope Input 48V", "ScopeInput48V.png", 18, 11, 2, {"digit": 1, "shift": 0.94}),
+    ("SnapshotScope Input PATCH", "ScopeInputPATCH.png", 28, 11, 2, {"digit": 1, "shift": 0.43}),
+    ("SnapshotScope Input LABEL", "ScopeInputLABEL.png", 28, 11, 2, {"digit": 1, "shift": 0.74}),
+    ("SnapshotScope Input DLY", "ScopeInputDLY.png", 18, 11, 2, {"digit": 1, "shift": 0.06}),
+    ("SnapshotScope Input GATE", "ScopeInputGATE.png", 25, 11, 2, {"digit": 1, "shift": 0.19}),
+    ("SnapshotScope Input DEES", "ScopeInputDEES.png", 25, 11, 2, {"digit": 1, "shift": 0.46}),
+    ("SnapshotScope Input COMP", "ScopeInputCOMP.png", 25, 11, 2, {"digit": 1, "shift": 0.74}),
+    ("SnapshotScope Input LIM", "ScopeInputLIM.png", 22, 11, 2, {"digit": 1, "shift": 0.90}),
+    ("SnapshotScope Input PAN", "ScopeInputPAN.png", 80, 11, 2, {"digit": 1, "shift": 0.73}),
+    ("SnapshotScope Input MG", "ScopeInputMG.png", 20, 11, 2, {"digit": 1, "shift": 0.27}),
+    ("SnapshotScope Input ON", "ScopeInputON.png", 18, 11, 2, {"digit": 1, "shift": 0.49}),
+    ("SnapshotScope Input INS", "ScopeInputINS.png", 17, 11, 2, {"digit": 1, "shift": 0.00}),
+    ("SnapshotScope Input DIR", "ScopeInputDIR.png", 18, 11, 2, {"digit": 1, "shift": 0.20}),
+    ("SnapshotScope Input VCA", "ScopeInputVCA.png", 20, 11, 2, {"digit": 1, "shift": 0.40}),
+    ("SnapshotScope Input FDR", "ScopeInputFDR.png", 18, 11, 2, {"digit": 1, "shift": 0.63}),
+    ("SnapshotScope Output PAN", "ScopeOutputPAN.png", 39, 11, 2, {"digit": 1, "shift": 0.22}),
+    ("SnapshotScope Output DELAY", "ScopeOutputDELAY.png", 39, 11, 2, {"digit": 1, "shift": 0.64}),
+    ("SnapshotScope Output MG", "ScopeOutputMG.png", 17, 11, 2, {"digit": 1, "shift": 0.78}),
+    ("SnapshotScope Output PATCH", "ScopeOutputPATCH.png", 23, 11, 2, {"digit": 1, "shift": 0.65}),
+    ("SnapshotScope Output ON", "ScopeOutputON.png", 18, 11, 2, {"digit": 1, "shift": 0.98}),
+    ("SnapshotScope Output INS", "ScopeOutputINS.png", 16, 11, 2, {"digit": 1, "shift": 0.46}),
+    ("SnapshotScope Output VCA", "ScopeOutputVCA.png", 17, 11, 2, {"digit": 1, "shift": 0.91}),
+    ("SnapshotScope Output FADER", "ScopeOutputFADER.png", 18, 11, 2, {"digit": 1, "shift": 0.10}),
+    ("SnapshotScope Output EQ", "ScopeOutputEQ.png", 39, 11, 2, {"digit": 1, "shift": 0.70}),
+    ("SnapshotScope Output GEQ", "ScopeOutputGEQ.png", 39, 11, 2, {"digit": 1, "shift": 0.82}),
+    ("SnapshotScope Output LOCUT", "ScopeOutputLOCUT.png", 39, 11, 2, {"digit": 1, "shift": 0.12}),
+    ("SnapshotScope Output COMP", "ScopeOutputCOMP.png", 27, 11, 2, {"digit": 1, "shift": 0.22}),
+    ("SnapshotScope Output LIM", "ScopeOutputLIM.png", 23, 11, 2, {"digit": 1, "shift": 0.52}),
+    ("SnapshotScope Output GATE", "ScopeOutputGATE.png", 26, 11, 2, {"digit": 1, "shift": 0.77}),
+    ("SnapshotScope Input EQ", "ScopeInputEQ.png", 80, 36, 2, {"shift": 0.3}),
+    ("SnapshotScope FX1", "ScopeFX1.png", 18, 11, 2, {"digit": 1, "shift": 0.1}),
+    ("SnapshotScope FX2", "ScopeFX2.png", 18, 11, 2, {"digit": 1, "shift": 0.2}),
+    ("SnapshotScope FX3", "ScopeFX3.png", 18, 11, 2, {"digit": 1, "shift": 0.3}),
+    ("SnapshotScope FX4", "ScopeFX4.png", 18, 11, 2, {"digit": 1, "shift": 0.4}),
+    ("SnapshotScope FX5", "ScopeFX5.png", 18, 11, 2, {"digit": 1, "shift": 0.5}),
+    ("SnapshotScope FX6", "ScopeFX6.png", 18, 11, 2, {"digit": 1, "shift": 0.6}),
+    ("SnapshotScope FX7", "ScopeFX7.png", 18, 11, 2, {"digit": 1, "shift": 0.7}),
+    ("SnapshotScope FX8", "ScopeFX8.png", 18, 11, 2, {"digit": 1, "shift": 0.8}),
+    # the bus markers 5 px apart (image 1 marks a bus), the dynamic-EQ bands 19 x 10 apart
+    ("SnapshotScope AUX", "ScopeAux.png", 4, 24, 2, {"marker": False}),
+    ("SnapshotScope DEQ", "ScopeDeq.png", 17, 9, 2, {"digit": 1, "shift": 0.5}),
+    # the bus numbers under the markers and the line above them (82 px for 16 buses, 42 for 8)
+    ("BUS Font 1", "BusFont1.png", 12, 8, 1, {"marker": False, "shift": 0.1, "digit": 1}),
+    ("BUS Font 16", "BusFont16.png", 12, 8, 1, {"marker": False, "shift": 0.2, "digit": 1}),
+    ("BUS Font 17", "BusFont17.png", 12, 8, 1, {"marker": False, "shift": 0.3, "digit": 1}),
+    ("BUS Font 24", "BusFont24.png", 12, 8, 1, {"marker": False, "shift": 0.4, "digit": 1}),
+    ("BUS Font 32", "BusFont32.png", 12, 8, 1, {"marker": False, "shift": 0.5, "digit": 1}),
+    ("BUS Base Line", "BusBaseLine.png", 82, 2, 1, {"marker": False, "digit": 1}),
+    ("BUS Base Line 8", "BusBaseLine8.png", 42, 2, 1, {"marker": False, "digit": 1}),
+    # the SHOW/HIDE SCOPE button at (201, 50)
+    ("SCREEN CUE LIST Hide Button Deselect", "CueListHideButton.png", 71, 48, 1, {"value": 0.3}),
+    ("SCREEN CUE LIST Hide Button Select", "CueListHideButtonSelect.png", 71, 48, 1, {"value": 0.8}),
+    # the insert screen (800 x 250): 50 px slots from y = 50, a linked pair in one 100 px slot
+    ("SCREEN INSERT Divider", "InsertDivider.png", 5, 180, 1, {"marker": False, "digit": 1}),
+    ("SCREEN INSERT PAGE Button OFF", "InsertPageOff.png", 50, 49, 1, {"value": 0.35}),
+    ("SCREEN INSERT PAGE Button ON", "InsertPageOn.png", 50, 49, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SETUP Button OFF", "InsertSetupOff.png", 50, 50, 1, {"value": 0.35}),
+    ("SCREEN INSERT SETUP Button ON", "InsertSetupOn.png", 50, 50, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SELECT Button OFF", "InsertSelectOff.png", 50, 50, 1, {"shift": 0.6, "value": 0.4}),
+    ("SCREEN INSERT SELECT Button ON", "InsertSelectOn.png", 50, 50, 1, {"shift": 0.15}),
+    ("SCREEN INSERT SELECT LINKED Button OFF", "InsertSelectLinkedOff.png", 50, 100, 1, {"shift": 0.65, "value": 0.4}),
+    ("SCREEN INSERT SELECT LINKED Button ON", "InsertSelectLinkedOn.png", 50, 100, 1, {"shift": 0.2}),
+    ("SCREEN INSERT FX SELECT Button OFF", "InsertFxSelectOff.png", 50, 50, 1, {"shift": 0.8, "value": 0.4}),
+    ("SCREEN INSERT FX SELECT Button ON", "InsertFxSelectOn.png", 50, 50, 1, {"shift": 0.1}),
+    ("SCREEN INSERT FX SELECT LINKED Button OFF", "InsertFxSelectLinkedOff.png", 50, 100, 1, {"shift": 0.85, "value": 0.4}),
+    ("SCREEN INSERT FX SELECT LINKED Button ON", "InsertFxSelectLinkedOn.png", 50, 100, 1, {"shift": 0.12}),
+    ("SCREEN INSERT SETUP LINK Button OFF", "InsertLinkOff.png", 50, 50, 1, {"shift": 0.4, "value": 0.4}),
+    ("SCREEN INSERT SETUP LINK Button ON", "InsertLinkOn.png", 50, 100, 1, {"shift": 0.45}),
+    ("SCREEN INSERT SEND Button OFF", "InsertSendOff.png", 50, 50, 1, {"shift": 0.3, "value": 0.45}),
+    ("SCREEN INSERT RETURN Button OFF", "InsertReturnOff.png", 50, 50, 1, {"shift": 0.35, "value": 0.45}),
+    # the labels at (x - 5, y), 5 px left of their 100 px column
+    ("SCREEN INSERT LABEL Button OFF", "InsertLabelOff.png", 105, 50, 1, {"shift": 0.5, "value": 0.45}),
+    ("SCREEN INSERT LABEL STEREO Button OFF", "InsertLabelStereoOff.png", 105, 100, 1, {"shift": 0.55, "value": 0.45}),
+    ("SCREEN INSERT FX LABEL Button OFF", "InsertFxLabelOff.png", 105, 50, 1, {"shift": 0.7, "value": 0.45}),
+    ("SCREEN INSERT FX LABEL STEREO Button OFF", "InsertFxLabelStereoOff.png", 105, 100, 1, {"shift": 0.75, "value": 0.45}),
+    # the channel scope set-up screen (800 x 300): 50 px buttons, wide ones two across, tall ones
+    # two down; the layer backgrounds behind the layer names at (400, T), one button per layer
+    # (the title bar and exit button are the on-screen keyboard's)
+    ("SCREEN CHANNEL SCOPE Setup 2 Layers BG", "ScopeLayers2.png", 50, 100, 1, {"shift": 0.5, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup 3 Layers BG", "ScopeLayers3.png", 50, 150, 1, {"shift": 0.55, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup 4 Layers BG", "ScopeLayers4.png", 50, 200, 1, {"shift": 0.6, "value": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup Grey Button OFF", "ScopeGreyOff.png", 50, 50, 1, {"value": 0.4, "shift": 0.7}),
+    ("SCREEN CHANNEL SCOPE Setup Grey Button ON", "ScopeGreyOn.png", 50, 50, 1, {"value": 0.95, "shift": 0.15}),
+    ("SCREEN CHANNEL SCOPE Setup Green Button ON", "ScopeGreenOn.png", 50, 50, 1, {"shift": 0.3}),
+    ("SCREEN CHANNEL SCOPE Setup Label Grey Button OFF", "ScopeLabelGreyOff.png", 50, 50, 1, {"value": 0.35, "shift": 0.75}),
+    ("SCREEN CHANNEL SCOPE Setup Label Green Button ON", "ScopeLabelGreenOn.png", 50, 50, 1, {"shift": 0.35}),
+    ("SCREEN CHANNEL SCOPE Setup Blue Button OFF", "ScopeBlueOff.png", 50, 50, 1, {"shift": 0.62, "value": 0.5}),
+    ("SCREEN CHANNEL SCOPE Setup Purple Button OFF", "ScopePurpleOff.png", 50, 50, 1, {"shift": 0.8, "value": 0.5}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Button OFF", "ScopeWideGreyOff.png", 100, 50, 1, {"value": 0.4, "shift": 0.72}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Button ON", "ScopeWideGreyOn.png", 100, 50, 1, {"shift": 0.17}),
+    ("SCREEN CHANNEL SCOPE Setup Tall Grey Button OFF", "ScopeTallGreyOff.png", 50, 100, 1, {"value": 0.4, "shift": 0.74}),
+    ("SCREEN CHANNEL SCOPE Setup Tall Grey Button ON", "ScopeTallGreyOn.png", 50, 100, 1, {"shift": 0.19}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Grey Label Button OFF", "ScopeWideLabelGreyOff.png", 100, 50, 1, {"value": 0.35, "shift": 0.77}),
+    ("SCREEN CHANNEL SCOPE Setup Wide Green Label Button ON", "ScopeWideLabelGreenOn.png", 100, 50, 1, {"shift": 0.37}),
+]
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -316,7 +609,11 @@ def demo_set():
         colours += [colour(name + " Bright", scale(rgb, 1.35)), colour(name + " Dark", scale(rgb, 0.7)),
                     colour(name + " Indication", scale(rgb, 1.9))]
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
+    colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
+    colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
+    colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -331,22 +628,34 @@ def demo_set():
              font("8MeterControlLabel", "Liberation Sans", -11, 1), font("8MeterControlZero", "Liberation Sans", -9),
              font("8MeterControlOVL", "Liberation Sans", -8, 1), font("2x8MeterControlLabel", "Liberation Sans", -11, 1),
              font("2x8MeterControlBusses", "Liberation Sans", -8)]
+    fonts += LOCALIO_FONTS
+    fonts += STAGEBOX_FONTS
+    fonts += GPIO_FONTS
     fonts += MIDICONFIG_FONTS
     fonts += MIDIEVENTS_FONTS
     fonts += CLIPBOARD_FONTS
     fonts += KEYBOARD_FONTS
+    fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
-    write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 4)))
+    write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
     write(os.path.join(DEMO, "bitmaps", "Strip10.png"), png_bytes(numbered_strip(40, 40, 10)))
     write(os.path.join(DEMO, "bitmaps", "Button.png"), png_bytes(numbered_strip(39, 15, 2, alpha=220)))
-    lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 4),
+    lists = [image_list("EQ EYE", "bitmaps\\EqEye.png", 1), image_list("Iso Trim Copy", "bitmaps\\IsoTrimCopy.png", 9),
              image_list("Demo Strip", "bitmaps\\Strip10.png", 10),
              image_list("Demo Button", "bitmaps\\Button.png", 2)]
     lists += screen_lists(TAVLO_LISTS) + screen_lists(FADERBAY_LISTS)
+    lists += screen_lists(LOCALIO_LISTS)
+    lists += screen_lists(STAGEBOX_LISTS)
+    lists += screen_lists(GPIO_LISTS)
+    lists += screen_lists(MESSAGES_LISTS)
     lists += screen_lists(MIDICONFIG_LISTS)
     lists += screen_lists(CLIPBOARD_LISTS)
     lists += screen_lists(KEYBOARD_LISTS)
+    lists += knob_cell_lists()
+    lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
+    lists += without_names_in(screen_lists(SHOW_LISTS), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 

@@ -3,6 +3,7 @@
 // The level cell's parameter table and the value it shows, without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellValues.h"
 
 #include <cstdint>
 #include <limits>
@@ -56,14 +57,6 @@ struct LevelCellParameters {
 // Stores the value of a known id (1 to 38) when the cell holds the id's kind; any other id or
 // kind stores nothing and gives false.
 bool SetLevelParameter(LevelCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
-
-// The text the value rectangle shows, its unit and its layout (0 left aligned, 2 right aligned).
-struct CellValueText {
-    std::wstring text;
-    std::wstring unit;
-    int layout = 0;
-    friend bool operator==(const CellValueText&, const CellValueText&) = default;
-};
 
 // Nothing for no value. An integer set with value type 0 wins over the double, so one number is
 // shown, never two on top of each other; levels at or below -90 show "-inf" without a unit; a

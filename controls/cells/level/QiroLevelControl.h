@@ -22,11 +22,6 @@ public:
 private:
     // The description, the value and the function-group label.
     void DrawValueText(HDC dc, const RECT& rect);
-    void PaintBackground(HDC dc, const RECT& rect, bool paintActive);
-    void PaintStatusImage(HDC dc, bool labelActive);
-    void PaintSwitch(HDC dc, const RECT& rect);
-    void PaintBandMarker(HDC dc);
-    void PaintOverlay(HDC dc);
 
     qiro::cells::LevelCellParameters parameters;
 };

@@ -64,10 +64,12 @@ void ControlBase::DrawBevel(HDC dc, const RECT& r, bool sunken)
     }
 }
 
-void ControlBase::DrawOutline(HDC dc, const RECT& r)
+void ControlBase::DrawOutline(HDC dc, const RECT& r) { DrawOutlineWith(dc, r, outlinePen.get()); }
+
+void ControlBase::DrawOutlineWith(HDC dc, const RECT& r, HPEN pen)
 {
-    if (!outlinePen) return;
-    SelectObject(dc, outlinePen.get());
+    if (pen == nullptr) return;
+    SelectObject(dc, pen);
     MoveToEx(dc, r.left, r.bottom - 1, nullptr);
     LineTo(dc, r.left, r.top);
     LineTo(dc, r.right - 1, r.top);

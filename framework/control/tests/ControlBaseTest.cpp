@@ -81,6 +81,12 @@ TEST_F(ControlBaseTest, OutlineIsAClosedRingOnTheInnerBorder)
         const bool border = x == 10 || x == 19 || y == 10 || y == 19;
         return inside && border ? RGB(0x2E, 0x2E, 0x2E) : kPaper;
     });
+    // The same ring with another pen.
+    const qiro::Pen red = qiro::MakeSolidPen(RGB(200, 0, 0));
+    control.DrawOutlineWith(canvas.dc(), RECT{10, 10, 20, 20}, red.get());
+    EXPECT_EQ(canvas.count(RGB(200, 0, 0)), 36);
+    EXPECT_EQ(canvas.count(RGB(0x2E, 0x2E, 0x2E)), 0);
+    SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
 }
 
 TEST_F(ControlBaseTest, HelpersDrawNothingBeforeInitialise)
@@ -88,6 +94,7 @@ TEST_F(ControlBaseTest, HelpersDrawNothingBeforeInitialise)
     Canvas canvas(30, 30, kPaper);
     control.DrawBevel(canvas.dc(), RECT{10, 10, 20, 20}, false);
     control.DrawOutline(canvas.dc(), RECT{10, 10, 20, 20});
+    control.DrawOutlineWith(canvas.dc(), RECT{10, 10, 20, 20}, nullptr);
     EXPECT_EQ(canvas.count(kPaper), 900);
 }
 

@@ -38,7 +38,9 @@ int wmain(int argc, wchar_t** argv)
                                                                      host::log::takeProcessSample));
     log.setModel(L"CrashChild");
     log.setFolders(argv[1]);
-    log.setCrashReportTimeout(2000);
+    // The failing modes wait the report out; a plain crash keeps the program's own time-out, so a
+    // slow report on a busy machine is still finished.
+    if (!mode.empty()) log.setCrashReportTimeout(2000);
     log.installTopLevelFilter();
     if (mode == L"report-blocks") heldByTheFailingThread.lock();
     RaiseException(0xE0000001, EXCEPTION_NONCONTINUABLE, 0, nullptr);

@@ -11,4 +11,6 @@ std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripPa
     return baseColour + (even ? L" Bright" : L" Dark");
 }
 
+std::wstring IndicationColourName(const std::wstring& baseColour) { return baseColour + L" Indication"; }
+
 } // namespace qiro::cells

@@ -13,7 +13,7 @@ struct TabPlace {
     qiro::drawing::Box box;
 };
 
-// Top to bottom.
+// Top to bottom, in the order of StatusCategory's values.
 constexpr std::array<TabPlace, 4> kTabs{{
     {StatusCategory::Desk, L"DESK", {701, 21, 798, 68}},
     {StatusCategory::LocalIo, L"LOCAL I/O", {701, 71, 798, 118}},
@@ -25,15 +25,21 @@ constexpr std::array<TabPlace, 4> kTabs{{
 
 std::array<CategoryTab, 4> CategoryTabsInDrawingOrder(StatusCategory page)
 {
-    std::array<CategoryTab, 4> order{};
-    std::size_t next = 0;
-    for (const TabPlace& tab : kTabs) {
-        if (tab.category == page) order[next++] = CategoryTab{tab.category, tab.caption, tab.box, true};
+    // Each page draws its own tab first; the order of the other three differs per page.
+    using C = StatusCategory;
+    std::array<StatusCategory, 4> order{};
+    switch (page) {
+    case C::LocalIo: order = {C::LocalIo, C::Desk, C::StageBox, C::Tavlo}; break;
+    case C::StageBox: order = {C::StageBox, C::LocalIo, C::Desk, C::Tavlo}; break;
+    case C::Tavlo: order = {C::Tavlo, C::StageBox, C::LocalIo, C::Desk}; break;
+    case C::Desk: default: order = {C::Desk, C::Tavlo, C::StageBox, C::LocalIo}; break;
     }
-    for (auto tab = kTabs.rbegin(); tab != kTabs.rend(); ++tab) {
-        if (tab->category != page) order[next++] = CategoryTab{tab->category, tab->caption, tab->box, false};
+    std::array<CategoryTab, 4> tabs{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const TabPlace& place = kTabs[static_cast<std::size_t>(order[i])];
+        tabs[i] = CategoryTab{place.category, place.caption, place.box, i == 0};
     }
-    return order;
+    return tabs;
 }
 
 void DrawCaptionedImage(HDC dc, qiro::ImageList* list, const qiro::drawing::Box& box, const std::wstring& caption,

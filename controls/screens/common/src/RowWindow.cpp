@@ -1,8 +1,11 @@
 #include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace qiro::screens {
+
+int EntryCount(std::size_t size) { return static_cast<int>(std::min<std::size_t>(size, INT_MAX)); }
 
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove)
 {
@@ -26,6 +29,25 @@ std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, 
         y += height;
     }
     return slots;
+}
+
+std::vector<TableRow> LayOutTableRows(const RowWindowShape& shape, int left, int right, int selected, int rows,
+                                      std::size_t columns,
+                                      const std::function<std::wstring(int, std::size_t)>& cellText)
+{
+    std::vector<TableRow> shown;
+    for (const RowSlot& slot : LayOutRowWindow(shape, selected, rows)) {
+        TableRow row;
+        row.index = slot.index;
+        row.box = qiro::drawing::Box{left, slot.top, right, slot.top + slot.height - 1};
+        row.selected = slot.selected;
+        row.cellTexts.resize(columns);
+        if (slot.index < rows) {
+            for (std::size_t c = 0; c < columns; ++c) row.cellTexts[c] = cellText(slot.index, c);
+        }
+        shown.push_back(std::move(row));
+    }
+    return shown;
 }
 
 } // namespace qiro::screens

@@ -12,7 +12,7 @@ namespace {
 using namespace qiro::screens;
 using qiro::drawing::Box;
 
-TEST(CategoryTabs, PageTabFirstThenTheOthersFromTheBottomUp)
+TEST(CategoryTabs, PageTabFirstThenTheOthersInThePagesOrder)
 {
     struct Case {
         StatusCategory page;
@@ -20,7 +20,8 @@ TEST(CategoryTabs, PageTabFirstThenTheOthersFromTheBottomUp)
     };
     const Case cases[] = {
         {StatusCategory::Tavlo, {L"TAVLO", L"STAGE BOX", L"LOCAL I/O", L"DESK"}},
-        {StatusCategory::LocalIo, {L"LOCAL I/O", L"TAVLO", L"STAGE BOX", L"DESK"}},
+        {StatusCategory::LocalIo, {L"LOCAL I/O", L"DESK", L"STAGE BOX", L"TAVLO"}},
+        {StatusCategory::StageBox, {L"STAGE BOX", L"LOCAL I/O", L"DESK", L"TAVLO"}},
         {StatusCategory::Desk, {L"DESK", L"TAVLO", L"STAGE BOX", L"LOCAL I/O"}},
     };
     for (const Case& c : cases) {
@@ -49,8 +50,9 @@ TEST(CategoryTabs, SelectedListForThePageTabAndNullListsDrawOnlyCaptions)
     EXPECT_EQ(on.calls()[0].at.y, 121);
     EXPECT_EQ(on.calls()[0].kind, qiro_testkit::DrawKind::Alpha);
     ASSERT_EQ(off.calls().size(), 3u);
-    EXPECT_EQ(off.calls()[0].at.y, 171);
-    EXPECT_EQ(off.calls()[2].at.y, 21);
+    EXPECT_EQ(off.calls()[0].at.y, 71);
+    EXPECT_EQ(off.calls()[1].at.y, 21);
+    EXPECT_EQ(off.calls()[2].at.y, 171);
 
     qiro_testkit::Canvas bare(800, 240, RGB(0, 0, 80));
     DrawCategoryTabs(bare.dc(), &library, StatusCategory::Tavlo, nullptr, nullptr);

@@ -49,4 +49,32 @@ TEST(RowWindow, SelectedRowIsTallerAndRowsFollowEachOther)
     EXPECT_TRUE(LayOutRowWindow(RowWindowShape{0, 0, 0, 24, 48}, 0, 5).empty());
 }
 
+TEST(RowWindow, TableRowsTakeTheirTextsOnlyWithinTheData)
+{
+    // The GPIO screen's window: 3 rows, 1 above the selection, 25 px and 50 px.
+    const RowWindowShape shape{37, 3, 1, 25, 50};
+    auto text = [](int row, std::size_t column) { return std::to_wstring(row) + L":" + std::to_wstring(column); };
+    const std::vector<TableRow> rows = LayOutTableRows(shape, 6, 624, 1, 2, 2, text);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].box, (qiro::drawing::Box{6, 37, 624, 61}));
+    EXPECT_EQ(rows[1].box, (qiro::drawing::Box{6, 62, 624, 111}));
+    EXPECT_EQ(rows[2].box, (qiro::drawing::Box{6, 112, 624, 136}));
+    EXPECT_TRUE(rows[1].selected);
+    EXPECT_FALSE(rows[0].selected || rows[2].selected);
+    EXPECT_EQ(rows[0].cellTexts, (std::vector<std::wstring>{L"0:0", L"0:1"}));
+    EXPECT_EQ(rows[1].cellTexts, (std::vector<std::wstring>{L"1:0", L"1:1"}));
+    EXPECT_EQ(rows[2].cellTexts, (std::vector<std::wstring>{L"", L""})) << "past the data";
+    for (const TableRow& row : LayOutTableRows(shape, 6, 624, 0, 0, 3, text)) {
+        EXPECT_EQ(row.cellTexts, (std::vector<std::wstring>(3))) << row.index;
+    }
+    EXPECT_TRUE(LayOutTableRows(shape, 6, 624, 0, 5, 0, text).front().cellTexts.empty());
+}
+
+TEST(RowWindow, EntryCountKeepsToAnInt)
+{
+    EXPECT_EQ(EntryCount(0), 0);
+    EXPECT_EQ(EntryCount(12), 12);
+    EXPECT_EQ(EntryCount(static_cast<std::size_t>(INT_MAX) + 5), INT_MAX);
+}
+
 } // namespace

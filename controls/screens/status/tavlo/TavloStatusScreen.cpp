@@ -62,24 +62,21 @@ int DeviceRowCount(const TavloStatusParameters& p)
 std::vector<DeviceRow> LayOutDeviceRows(const TavloStatusParameters& p)
 {
     const int rows = DeviceRowCount(p);
+    auto cellText = [&p](int index, std::size_t column) -> std::wstring {
+        if (column == 0) return ItemOrDefault(p.firstColumn, index);
+        if (column == 1) return LastChars(ItemOrDefault(p.secondColumn, index), kSerialChars);
+        if (column == 2) return ItemOrDefault(p.thirdColumn, index);
+        return {};
+    };
     std::vector<DeviceRow> shown;
-    for (const RowSlot& slot : LayOutRowWindow(kRows, p.selectedRow, rows)) {
+    for (TableRow& tableRow : LayOutTableRows(kRows, kTableLeft, kTableRight, p.selectedRow, rows,
+                                              p.columnWidths.size(), cellText)) {
         DeviceRow row;
-        row.index = slot.index;
-        const int bottom = slot.top + slot.height - 1;
-        row.fill = qiro::drawing::Box{kTableLeft, slot.top, kTableRight, bottom};
-        row.outlined = slot.selected;
-        row.active = ItemOrDefault(p.rowActive, slot.index) != 0;
-        const bool hasData = slot.index < rows;
-        for (std::size_t c = 0; c < p.columnWidths.size(); ++c) {
-            std::wstring text;
-            if (hasData) {
-                if (c == 0) text = ItemOrDefault(p.firstColumn, slot.index);
-                if (c == 1) text = LastChars(ItemOrDefault(p.secondColumn, slot.index), kSerialChars);
-                if (c == 2) text = ItemOrDefault(p.thirdColumn, slot.index);
-            }
-            row.cellTexts.push_back(std::move(text));
-        }
+        row.index = tableRow.index;
+        row.fill = tableRow.box;
+        row.outlined = tableRow.selected;
+        row.active = ItemOrDefault(p.rowActive, tableRow.index) != 0;
+        row.cellTexts = std::move(tableRow.cellTexts);
         shown.push_back(std::move(row));
     }
     return shown;

@@ -24,7 +24,9 @@ void DrawTextInBox(HDC dc, const std::wstring& text, const Box& box, UINT format
 
 void SelectLibraryFont(HDC dc, HFONT font)
 {
-    if (font != nullptr) SelectObject(dc, font);
+    // Selecting a font costs far more than asking which one is selected (under Wine above all),
+    // and screens select the same few fonts again and again.
+    if (font != nullptr && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
 }
 
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour)

@@ -36,6 +36,8 @@ public:
     void DrawBevel(HDC dc, const RECT& r, bool sunken);
     // A closed 1-px outline on the rectangle's inner border.
     void DrawOutline(HDC dc, const RECT& r);
+    // The same outline with one of the control's own pens (left selected); a null pen draws nothing.
+    void DrawOutlineWith(HDC dc, const RECT& r, HPEN pen);
 
 protected:
     ~ControlBase() = default;

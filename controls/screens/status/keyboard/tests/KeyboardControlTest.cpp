@@ -156,7 +156,9 @@ TEST_F(KeyboardControlTest, SwatchOfIdThirteen)
             EXPECT_EQ(select.size(), k == selected ? 1u : 0u) << text << " " << k;
             EXPECT_EQ(deselect.size(), k == selected ? 0u : 1u) << text << " " << k;
             const auto& drawn = k == selected ? select : deselect;
-            if (!drawn.empty()) EXPECT_EQ(drawn[0].x, 426 + 50 * k);
+            if (!drawn.empty()) {
+                EXPECT_EQ(drawn[0].x, 426 + 50 * k);
+            }
         }
     }
     ClearCalls();

@@ -48,7 +48,9 @@ TEST(KeyboardKeys, KeysInARowDoNotOverlap)
     for (int k = 1; k < kKeyCount; ++k) {
         const Box& a = keys[static_cast<std::size_t>(k - 1)].rect;
         const Box& b = keys[static_cast<std::size_t>(k)].rect;
-        if (a.top == b.top) EXPECT_LE(a.right, b.left) << k;
+        if (a.top == b.top) {
+            EXPECT_LE(a.right, b.left) << k;
+        }
     }
 }
 

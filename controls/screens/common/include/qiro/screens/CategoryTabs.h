@@ -23,7 +23,9 @@ struct CategoryTab {
     bool selected;
 };
 
-// The page's own tab first, then the others from the bottom of the column to the top.
+// The page's own tab first, then the other three in the order that page draws them: the local
+// I/O page DESK, STAGE BOX, TAVLO; the stagebox page LOCAL I/O, DESK, TAVLO; the network page
+// (and the desk page) from the bottom of the column up.
 std::array<CategoryTab, 4> CategoryTabsInDrawingOrder(StatusCategory page);
 
 // Image 0 of the tab's list drawn with alpha at its top-left, then its caption centred (single

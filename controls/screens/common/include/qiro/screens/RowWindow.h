@@ -5,9 +5,17 @@
 // is clamped into the list in signed arithmetic, so an empty or short list or a selected row of
 // -1 (none) never wraps.
 
+#include "qiro/drawing/Box.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace qiro::screens {
+
+// The number of a list's entries as an int (a list longer than an int holds counts as that many).
+int EntryCount(std::size_t size);
 
 // max(0, min(selected - rowsAbove, rows - visible)).
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove);
@@ -31,5 +39,21 @@ struct RowWindowShape {
 // One slot per shown row, top to bottom; the selected row (selected == index) takes
 // selectedHeight. selected -1 means no selected row.
 std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, int rows);
+
+// One shown row of a table: its list index, its rectangle (right and bottom exclusive), whether
+// it is the selected row, and one text per column.
+struct TableRow {
+    int index = 0;
+    qiro::drawing::Box box;
+    bool selected = false;
+    std::vector<std::wstring> cellTexts;
+};
+
+// The rows of LayOutRowWindow from left to right, each (left, top)-(right, top + height - 1).
+// A row within the data (index < rows) takes its texts from cellText(index, column) for the
+// columns 0 to columns - 1; a row past the data has as many empty texts.
+std::vector<TableRow> LayOutTableRows(const RowWindowShape& shape, int left, int right, int selected, int rows,
+                                      std::size_t columns,
+                                      const std::function<std::wstring(int, std::size_t)>& cellText);
 
 } // namespace qiro::screens

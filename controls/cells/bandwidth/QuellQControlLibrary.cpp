@@ -1,0 +1,6 @@
+// QiroQuellQControl.dll: CreateControl makes the bandwidth/Q cell.
+
+#include "BandwidthCellControl.h"
+#include "qiro/ControlLibrary.h"
+
+QIRO_CONTROL_LIBRARY(QiroQuellQControl)

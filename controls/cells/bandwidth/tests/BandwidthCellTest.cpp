@@ -1,0 +1,147 @@
+#include "BandwidthCellControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::BandwidthCellParameters;
+using qiro::cells::CellValueText;
+
+constexpr RECT kValueBox{52, 5, 97, 19};
+
+TEST(BandwidthCellParameters, TableTakesIdsOneToTwentySeven)
+{
+    BandwidthCellParameters p;
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetBandwidthParameter(p, id, cell); },
+        {IdRange(1, 27), {3, 4, 9, 10, 12, 13, 14, 15, 17, 18, 25, 26}, {7}});
+}
+
+class BandwidthControlTest : public testing::Test {
+protected:
+    BandwidthControlTest() { AddCellResources(library); }
+
+    BandwidthCellControl& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<QiroQuellBwOctControl>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(6, enabled));
+        return *cell;
+    }
+
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<BandwidthCellControl> cell;
+};
+
+TEST_F(BandwidthControlTest, FixedValueFourWideRightAligned)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int decimals;
+        int alternate;
+        const wchar_t* text; // null: nothing drawn
+    } cases[] = {
+        {0.5, 1, -1, L" 0.5"},
+        {0.5, 2, -1, L"0.50"},
+        {12.25, 2, -1, L"12.25"},
+        {-1.5, 1, 0, L"-1.5"},
+        {0.5, 1, 1, nullptr},
+        {inf, 1, -1, nullptr},
+        {-inf, 1, -1, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), 1, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " decimals " << c.decimals << " alternate " << c.alternate);
+        MakeCell();
+        cell->SetValue(7, c.value);
+        cell->SetValue(20, c.decimals);
+        cell->SetValue(11, c.alternate);
+        cell->Initialise(kWidth, kHeight);
+        std::optional<CellValueText> value;
+        if (c.text != nullptr) value = CellValueText{c.text, L"", 1};
+        EXPECT_EQ(DrawCell(*cell)->pixels(), ValueReference(library, kBackground, value, kValueBox)->pixels());
+    }
+}
+
+TEST_F(BandwidthControlTest, AlternateImageReplacesTheStatusImage)
+{
+    auto& status = library.addImageList(L"Status", 20, 20, 4);
+    auto& statusGrey = library.addImageList(L"Status Grey", 20, 20, 4);
+    auto& alternate = library.addImageList(L"Alternate", 20, 20, 2);
+    auto& alternateGrey = library.addImageList(L"Alternate Grey", 20, 20, 2);
+    const struct {
+        int statusIndex, alternateFlag, enabled;
+        qiro_testkit::RecordingImageList* used; // null: no image
+        int index;
+    } cases[] = {
+        {3, 1, 1, &alternate, 1},   {3, 1, 0, &alternateGrey, 1}, {-1, 1, 1, nullptr, 0},
+        {3, 0, 1, &status, 3},      {3, 2, -1, &status, 3},       {2, -1, 0, &statusGrey, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.statusIndex << " " << c.alternateFlag << " " << c.enabled);
+        MakeCell(c.enabled);
+        cell->SetValue(7, 0.5);
+        cell->SetValue(8, c.statusIndex);
+        cell->SetValue(11, c.alternateFlag);
+        cell->SetValue(9, L"Status");
+        cell->SetValue(10, L"Status Grey");
+        cell->SetValue(12, L"Alternate");
+        cell->SetValue(13, L"Alternate Grey");
+        cell->Initialise(kWidth, kHeight);
+        for (auto* list : {&status, &statusGrey, &alternate, &alternateGrey}) list->clear();
+        const auto canvas = DrawCell(*cell);
+        for (auto* list : {&status, &statusGrey, &alternate, &alternateGrey}) {
+            if (list != c.used) {
+                EXPECT_TRUE(list->calls().empty());
+                continue;
+            }
+            ASSERT_EQ(list->calls().size(), 1u);
+            EXPECT_EQ(list->calls()[0].index, c.index);
+            EXPECT_EQ(list->calls()[0].at.x, 7);
+            EXPECT_EQ(list->calls()[0].at.y, 20);
+        }
+        EXPECT_EQ(canvas->count(kBlack) > 0, c.used != nullptr);
+    }
+}
+
+TEST_F(BandwidthControlTest, SwitchAndKey)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 24, 18, 17});
+    MakeCell();
+    cell->SetValue(16, 0);
+    cell->SetValue(22, 1);
+    cell->SetValue(17, L"OFF");
+    cell->Initialise(kWidth, kHeight);
+    EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
+}
+
+TEST_F(BandwidthControlTest, DescriptionMarks)
+{
+    for (int mark : {21, 23}) {
+        MakeCell(0);
+        cell->SetValue(14, L"BW");
+        cell->SetValue(mark, 1);
+        cell->Initialise(kWidth, kHeight);
+        EXPECT_GT(DrawCell(*cell)->count(mark == 21 ? kYellow : kIsolation), 5) << mark;
+    }
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+// QiroFrequencyControl.dll: CreateControl makes the frequency cell.
+
+#include "QiroFrequencyControl.h"
+#include "qiro/ControlLibrary.h"
+
+QIRO_CONTROL_LIBRARY(QiroFrequencyControl)

@@ -1,0 +1,13 @@
+#pragma once
+
+// An equaliser or filter frequency cell.
+
+#include "FrequencyCellControl.h"
+
+class QiroFrequencyControl final : public FrequencyCellControl {
+public:
+    explicit QiroFrequencyControl(qiro::ResourceLibrary* library)
+        : FrequencyCellControl(library, qiro::cells::FrequencyCellKind::Plain)
+    {
+    }
+};

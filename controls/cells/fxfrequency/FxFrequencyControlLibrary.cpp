@@ -1,0 +1,6 @@
+// QiroFXFrequencyControl.dll: CreateControl makes the effect frequency cell.
+
+#include "QiroFXFrequencyControl.h"
+#include "qiro/ControlLibrary.h"
+
+QIRO_CONTROL_LIBRARY(QiroFXFrequencyControl)

@@ -1,0 +1,143 @@
+#include "QiroFXFrequencyControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/LoadedControl.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::CellValueText;
+using qiro::cells::FxFrequencyCellParameters;
+
+constexpr RECT kValueBox{36, 2, 98, 18};
+
+TEST(FxFrequencyCellParameters, TableTakesIdsOneToTwentyFour)
+{
+    FxFrequencyCellParameters p;
+    ExpectParameterTable(
+        [&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxFrequencyParameter(p, id, cell); },
+        {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
+}
+
+class FxFrequencyControlTest : public testing::Test {
+protected:
+    FxFrequencyControlTest() { AddCellResources(library); }
+
+    QiroFXFrequencyControl& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<QiroFXFrequencyControl>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(6, enabled));
+        return *cell;
+    }
+
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroFXFrequencyControl> cell;
+};
+
+TEST_F(FxFrequencyControlTest, ValueByTextOrType)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        const wchar_t* text;
+        int type;
+        int integer;
+        double value;
+        const wchar_t* shown; // null: nothing drawn
+        const wchar_t* unit;
+    } cases[] = {
+        {"text with kHz", L"12kHz", 1, 0, 440, L"12", L"kHz"},
+        {"text without kHz", L"OFF", 0, 2500, inf, L"OFF", L""},
+        {"integer 2500 in whole kHz", L"", 0, 2500, 440, L"2", L"kHz"},
+        {"integer Hz", L"", 0, 440, inf, L"440", L"Hz"},
+        {"integer 0", L"", 0, 0, 440, nullptr, nullptr},
+        {"double 2500", L"", 1, 2500, 2500, L"2.5", L"kHz"},
+        {"double 440 within three characters", L"", 1, 0, 440, L"440", L"Hz"},
+        {"double NaN", L"", 1, 0, std::numeric_limits<double>::quiet_NaN(), nullptr, nullptr},
+        {"no value type", L"", -1, 2500, 2500, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCell();
+        cell->SetValue(7, c.type);
+        cell->SetValue(8, c.integer);
+        cell->SetValue(9, c.value);
+        cell->SetValue(10, std::wstring(c.text));
+        cell->Initialise(kWidth, kHeight);
+        std::optional<CellValueText> value;
+        if (c.shown != nullptr) value = CellValueText{c.shown, c.unit, 2};
+        EXPECT_EQ(DrawCell(*cell)->pixels(), ValueReference(library, kBackground, value, kValueBox)->pixels());
+    }
+}
+
+TEST_F(FxFrequencyControlTest, TextWithKilohertzLooksTheSameOnEveryPaint)
+{
+    MakeCell();
+    cell->SetValue(10, L"2.5kHz");
+    cell->Initialise(kWidth, kHeight);
+    const auto first = DrawCell(*cell);
+    const auto second = DrawCell(*cell);
+    EXPECT_EQ(first->pixels(), second->pixels());
+    EXPECT_EQ(second->pixels(),
+              ValueReference(library, kBackground, CellValueText{L"2.5", L"kHz", 2}, kValueBox)->pixels());
+}
+
+TEST_F(FxFrequencyControlTest, StatusImageAtItsOwnPointByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
+}
+
+TEST_F(FxFrequencyControlTest, KeyNeverMarkedDescriptionMarkedByTwenty)
+{
+    MakeCell();
+    cell->SetValue(14, L"FREQ");
+    cell->SetValue(16, 1);
+    cell->SetValue(18, L"ON");
+    cell->SetValue(20, 1);
+    EXPECT_FALSE(cell->SetValue(25, 1));
+    cell->Initialise(kWidth, kHeight);
+    const auto canvas = DrawCell(*cell);
+    EXPECT_EQ(canvas->pixel(6, 66), kIndication);
+    EXPECT_GT(canvas->count(kYellow, RECT{0, 0, 60, 20}), 5);
+}
+
+TEST_F(FxFrequencyControlTest, SwitchForStateZeroAndOne)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 21, 18, 17});
+}
+
+TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)
+{
+    qiro_testkit::FakeResourceLibrary library;
+    library.setColour(L"FX Dark", RGB(0, 80, 160));
+    qiro_testkit::LoadedControl control(L"QiroFXFrequencyControl.dll", &library);
+    ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
+    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
+              control.createControl());
+    EXPECT_TRUE(control->SetValue(3, L"FX"));
+    EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+    EXPECT_FALSE(control->SetValue(25, 1));
+    control->Initialise(100, 82);
+    qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), 100, 82, false);
+    EXPECT_EQ(canvas.pixel(100, 40), RGB(0, 80, 160));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "QiroRatioControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/LoadedControl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::CellValueText;
+using qiro::cells::RatioCellParameters;
+
+TEST(RatioCellParameters, TableTakesIdsOneToTwentyThree)
+{
+    RatioCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetRatioParameter(p, id, cell); },
+                         {IdRange(1, 23), {3, 4, 7, 9, 10, 11, 12, 14, 15, 21, 22}, {}});
+}
+
+class RatioControlTest : public testing::Test {
+protected:
+    RatioControlTest() { AddCellResources(library); }
+
+    QiroRatioControl& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<QiroRatioControl>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(6, enabled));
+        return *cell;
+    }
+
+    // A new cell for the shared checks, as MakeCell makes it.
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroRatioControl> cell;
+};
+
+TEST_F(RatioControlTest, HostTextLeftAlignedInTheValuePlace)
+{
+    MakeCell();
+    cell->SetValue(7, L"4:1&");
+    cell->Initialise(kWidth, kHeight);
+    EXPECT_EQ(DrawCell(*cell)->pixels(),
+              ValueReference(library, kBackground, CellValueText{L"4:1&", L"", 0}, RECT{4, 16, 54, 32})->pixels());
+}
+
+TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
+{
+    MakeCell();
+    cell->SetValue(11, L"RATIO");
+    cell->Initialise(kWidth, kHeight);
+    const auto canvas = DrawCell(*cell);
+    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"RATIO")->pixels());
+    EXPECT_EQ(canvas->count(kWhite), 0);
+}
+
+TEST_F(RatioControlTest, StatusImageBesideTheValueByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {8, 9, 10}, POINT{48, 5});
+}
+
+TEST_F(RatioControlTest, SwitchForStateZeroAndOneAndKeyMark)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {13, 20, 15, 14});
+    MakeCell();
+    cell->SetValue(13, 0);
+    cell->SetValue(18, 1);
+    cell->SetValue(14, L"OFF");
+    cell->Initialise(kWidth, kHeight);
+    EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
+}
+
+TEST(RatioControlLibrary, CreateControlMakesTheCell)
+{
+    qiro_testkit::FakeResourceLibrary library;
+    library.setColour(L"DYN Dark", RGB(0, 80, 160));
+    qiro_testkit::LoadedControl control(L"QiroRatioControl.dll", &library);
+    ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
+    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
+              control.createControl());
+    EXPECT_TRUE(control->SetValue(3, L"DYN"));
+    EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+    EXPECT_FALSE(control->SetValue(24, 1));
+    control->Initialise(100, 82);
+    qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), 100, 82, false);
+    EXPECT_EQ(canvas.pixel(100, 40), RGB(0, 80, 160));
+}
+
+} // namespace

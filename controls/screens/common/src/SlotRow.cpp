@@ -1,0 +1,74 @@
+#include "qiro/screens/SlotRow.h"
+
+#include "qiro/drawing/ListRead.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace qiro::screens {
+
+namespace {
+
+constexpr long long kRowWidth = 600;
+constexpr long long kGap = 2;
+constexpr int kExtSlot = 8;
+constexpr int kExtSlots = 2;
+
+int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+std::wstring SlotLetter(int index) { return std::wstring(1, static_cast<wchar_t>(L'A' + index)); }
+
+} // namespace
+
+bool SetSlotListParameter(SlotLists& lists, std::int16_t id, const qiro::ValueCell& cell)
+{
+    switch (id) {
+    case 1: return cell.read(lists.cardTypes);
+    case 2: return cell.read(lists.cardStates);
+    case 3: return cell.read(lists.patchIn);
+    case 4: return cell.read(lists.patchOut);
+    case 5: return cell.read(lists.cardWidths);
+    default: return false;
+    }
+}
+
+int SlotWidth(int slotCount)
+{
+    if (slotCount <= 0) return 0;
+    return ToInt((kRowWidth - kGap * slotCount) / slotCount);
+}
+
+int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount)
+{
+    const int width = qiro::drawing::ItemOrDefault(cardWidths, index);
+    return std::clamp(width, 1, std::max(slotCount, 1));
+}
+
+std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form)
+{
+    std::vector<SlotPlace> places;
+    if (slotCount <= 0) return places;
+    places.reserve(static_cast<std::size_t>(slotCount));
+    const long long w = SlotWidth(slotCount);
+    long long nextCard = 0;
+    for (int i = 0; i < slotCount; ++i) {
+        const bool ext = form == SlotRowForm::Ky1 && i == kExtSlot;
+        const long long x = kGap + i * (w + kGap);
+        SlotPlace place;
+        place.index = i;
+        place.left = ToInt(x);
+        place.right = ToInt(x + w);
+        place.label = ext ? L"Ext" : SlotLetter(i);
+        place.startsCard = i == nextCard;
+        if (place.startsCard) {
+            const int slots = ext ? kExtSlots : CardSlots(cardWidths, i, slotCount);
+            place.cardSlots = slots;
+            nextCard = i + static_cast<long long>(slots);
+        }
+        place.cardRight = ToInt(x + w + (place.cardSlots - 1) * (w + kGap));
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+} // namespace qiro::screens

@@ -1,0 +1,89 @@
+#include "QiroChannelScopeConfigControlKy1.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 82;
+constexpr COLORREF kGround = RGB(89, 89, 89);
+constexpr COLORREF kLock = RGB(200, 200, 200);
+
+class ChannelScopeConfigControlKy1Test : public testing::Test {
+protected:
+    ChannelScopeConfigControlKy1Test()
+    {
+        control = std::make_unique<QiroChannelScopeConfigControlKy1>(&library);
+        control->Initialise(kWidth, kHeight);
+    }
+
+    std::unique_ptr<Canvas> Draw()
+    {
+        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+
+    FakeResourceLibrary library;
+    std::unique_ptr<QiroChannelScopeConfigControlKy1> control;
+};
+
+TEST_F(ChannelScopeConfigControlKy1Test, EmptyVectorsDrawGroundLockKeysAndCaption)
+{
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(300, 70), kGround); // the extra column is painted too
+    EXPECT_EQ(canvas->pixel(20, 60), kGround);
+    EXPECT_EQ(canvas->pixel(14, 70), kLock);    // the lock outline
+    EXPECT_EQ(canvas->pixel(20, 70), kLock);    // the narrow band
+    EXPECT_EQ(canvas->pixel(12, 70), kGround);
+    // the ALL and NONE key faces, 39 x 15 at the bottom-left of the cell moved 100 and 200 px
+    const COLORREF face = FakeResourceLibrary::DerivedColour(L"GREY Bright");
+    EXPECT_GT(canvas->count(face, RECT{103, 63, 142, 78}), 100);
+    EXPECT_GT(canvas->count(face, RECT{203, 63, 242, 78}), 100);
+    EXPECT_EQ(canvas->count(face, RECT{0, 0, 100, 82}), 0);
+    EXPECT_EQ(canvas->pixel(200, 40), RGB(0, 0, 0));
+    EXPECT_EQ(canvas->count(RGB(76, 255, 76)), 0);
+    EXPECT_TRUE(library.asked(L"GREY Indication"));
+}
+
+TEST_F(ChannelScopeConfigControlKy1Test, LockGlyphIsWideForOneOnly)
+{
+    control->SetValue(1, 1);
+    auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(12, 70), kLock);
+    control->SetValue(1, 2);
+    canvas = Draw();
+    EXPECT_EQ(canvas->pixel(12, 70), kGround);
+    EXPECT_EQ(canvas->pixel(20, 70), kLock);
+}
+
+TEST_F(ChannelScopeConfigControlKy1Test, SquaresByPixelProbe)
+{
+    control->SetValue(2, std::vector<int>{1, 0});
+    control->SetValue(7, std::vector<int>{0, 0, 0});
+    control->SetValue(14, std::vector<int>{2}); // partial: the other strips lack a kind
+    control->SetValue(3, std::vector<int>(9, 0));
+    control->SetValue(8, std::vector<int>{1, 0, 0});
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(16, 24), RGB(76, 255, 76));
+    EXPECT_EQ(canvas->pixel(19, 27), RGB(76, 255, 76));
+    EXPECT_EQ(canvas->pixel(20, 24), RGB(0, 0, 0));
+    EXPECT_EQ(canvas->pixel(22, 24), RGB(128, 128, 128));
+    EXPECT_EQ(canvas->pixel(28, 24), RGB(0, 0, 0));
+    EXPECT_EQ(canvas->pixel(16, 43), RGB(6, 128, 106));
+    EXPECT_EQ(canvas->pixel(22, 43), RGB(128, 128, 128));
+    EXPECT_EQ(canvas->pixel(240, 24), RGB(65, 64, 128));
+    EXPECT_EQ(canvas->pixel(240, 30), RGB(101, 51, 128));
+    EXPECT_EQ(canvas->pixel(246, 30), RGB(0, 0, 0));
+    EXPECT_EQ(canvas->pixel(282, 43), RGB(76, 255, 76));
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "QiroCueListScreenControl.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+using qiro_testkit::RecordingImageList;
+
+constexpr int kWidth = 520;
+constexpr int kHeight = 300;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kBright = RGB(40, 90, 140);
+constexpr COLORREF kDark = RGB(20, 50, 80);
+constexpr COLORREF kYellow = RGB(235, 210, 40);
+
+class CueListScreenControlTest : public testing::Test {
+protected:
+    CueListScreenControlTest()
+    {
+        library.setColour(L"White", kWhite);
+        library.setColour(L"Black", kBlack);
+        library.setColour(L"Cue List Selection Bright", kBright);
+        library.setColour(L"Cue List Selection Dark", kDark);
+        library.setColour(L"Yellow", kYellow);
+        smallBlack = &library.addImageList(L"SCREEN CUE LIST Function Small Black Button Deselect", 48, 51, 1);
+        smallGrey = &library.addImageList(L"SCREEN CUE LIST Function Small Grey Button Deselect", 48, 51, 1);
+        largeBlack = &library.addImageList(L"SCREEN CUE LIST Function Large Black Button Deselect", 71, 50, 1);
+        largeBlue = &library.addImageList(L"SCREEN CUE LIST Function Large Blue Button Deselect", 71, 48, 1);
+        track = &library.addImageList(L"SCREEN CUE LIST Scroll Bar BG", 36, 200, 1);
+        rowSelect = &library.addImageList(L"SCREEN CUE LIST Table Row Select", 393, 50, 1);
+        gpioIn = &library.addImageList(L"Gpio In On Sequence", 12, 13, 6);
+        snapshotOn = &library.addImageList(L"Snapshot On Sequence", 20, 13, 6);
+        control = std::make_unique<QiroCueListScreenControl>(&library);
+        control->Initialise(kWidth, kHeight);
+    }
+
+    std::unique_ptr<Canvas> Draw()
+    {
+        for (RecordingImageList* list : {smallBlack, smallGrey, largeBlack, largeBlue, track, rowSelect, gpioIn,
+                                         snapshotOn}) {
+            list->clear();
+        }
+        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+
+    void SetRows(int count)
+    {
+        control->SetValue(2, std::vector<double>(static_cast<std::size_t>(count), 1.0));
+        control->SetValue(1, std::vector<std::wstring>(static_cast<std::size_t>(count), L"Cue"));
+    }
+
+    FakeResourceLibrary library;
+    RecordingImageList* smallBlack;
+    RecordingImageList* smallGrey;
+    RecordingImageList* largeBlack;
+    RecordingImageList* largeBlue;
+    RecordingImageList* track;
+    RecordingImageList* rowSelect;
+    RecordingImageList* gpioIn;
+    RecordingImageList* snapshotOn;
+    std::unique_ptr<QiroCueListScreenControl> control;
+};
+
+TEST_F(CueListScreenControlTest, DefaultControlDrawsHeaderScrollBarButtonsAndCount)
+{
+    // Current row 0 with no rows and no column widths: no row, but everything around the table.
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(200, 150), kBlack);
+    EXPECT_EQ(track->calls().size(), 1u);
+    EXPECT_EQ(smallBlack->calls().size(), 5u); // the five small buttons, none lit
+    EXPECT_EQ(smallGrey->calls().size(), 0u);
+    EXPECT_EQ(largeBlack->calls().size(), 3u);
+    EXPECT_EQ(largeBlue->calls().size(), 1u);
+    EXPECT_TRUE(rowSelect->calls().empty());
+    EXPECT_GT(canvas->count(kYellow, RECT{205, 251, 320, 297}), 0);
+}
+
+TEST_F(CueListScreenControlTest, ShortPerRowListsStillDrawTheRows)
+{
+    SetRows(10);
+    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(24, std::vector<int>{1}); // GPIO in only for row 0
+    control->SetValue(3, std::vector<std::wstring>{L"Snap"});
+    control->SetValue(23, std::vector<int>{1});
+    control->SetValue(20, 1);
+    control->SetValue(29, std::vector<int>{1, 1});
+    control->SetValue(4, 0);
+    Draw();
+    ASSERT_EQ(rowSelect->calls().size(), 1u);
+    EXPECT_EQ(rowSelect->calls()[0].at.x, 79);
+    EXPECT_EQ(rowSelect->calls()[0].at.y, 98);
+    ASSERT_EQ(gpioIn->calls().size(), 0u); // GPIO disabled: the off list draws it
+    ASSERT_EQ(snapshotOn->calls().size(), 1u);
+    EXPECT_EQ(snapshotOn->calls()[0].index, 0);
+    EXPECT_EQ(snapshotOn->calls()[0].at.y, 115);
+}
+
+TEST_F(CueListScreenControlTest, SelectedRowsAreFilledAndCounted)
+{
+    SetRows(10);
+    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(15, std::vector<int>{1, 3});
+    control->SetValue(4, 0);
+    const auto canvas = Draw();
+    // rows 1 and 3 are odd: dark selection, right of the cells' texts
+    EXPECT_EQ(canvas->pixel(470, 150), kDark);
+    EXPECT_EQ(canvas->pixel(470, 200), kDark);
+    EXPECT_EQ(canvas->pixel(470, 175), RGB(61, 61, 61));
+    EXPECT_EQ(canvas->pixel(470, 225), RGB(61, 61, 61));
+}
+
+TEST_F(CueListScreenControlTest, TouchedNameZoneIsWhiteOnTheCurrentRow)
+{
+    SetRows(3);
+    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(4, 1);
+    control->SetValue(13, std::wstring(L"CueNameTouch"));
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(340, 102), kWhite);
+    EXPECT_EQ(canvas->pixel(340, 143), kWhite);
+    EXPECT_NE(canvas->pixel(340, 145), kWhite);
+    EXPECT_NE(canvas->pixel(100, 102), kWhite);
+}
+
+TEST_F(CueListScreenControlTest, SelectAllButtonLightsWhenEveryRowIsSelected)
+{
+    SetRows(3);
+    control->SetValue(15, std::vector<int>{0, 1, 2});
+    Draw();
+    EXPECT_EQ(smallGrey->calls().size(), 1u); // "Select\nNone"
+    control->SetValue(17, 1);
+    control->SetValue(16, 1);
+    Draw();
+    EXPECT_EQ(smallGrey->calls().size(), 3u);
+}
+
+TEST_F(CueListScreenControlTest, RowsStayInsideTheTable)
+{
+    // A touched number zone as wide as the first column would run over the scroll bar.
+    SetRows(10);
+    control->SetValue(8, std::vector<int>{2000, 100, 60, 50, 75});
+    control->SetValue(13, std::wstring(L"CueNumberTouch"));
+    control->SetValue(4, 5);
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(470, 120), kWhite);
+    EXPECT_EQ(canvas->count(kWhite, RECT{472, 101, 521, 144}), 0);
+}
+
+} // namespace

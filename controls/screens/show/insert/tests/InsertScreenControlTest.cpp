@@ -1,0 +1,149 @@
+#include "QiroInsertScreenControl.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+using qiro_testkit::RecordingImageList;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 250;
+
+class InsertScreenControlTest : public testing::Test {
+protected:
+    InsertScreenControlTest()
+    {
+        pageOn = &library.addImageList(L"SCREEN INSERT PAGE Button ON", 50, 49, 1);
+        pageOff = &library.addImageList(L"SCREEN INSERT PAGE Button OFF", 50, 49, 1);
+        setupOff = &library.addImageList(L"SCREEN INSERT SETUP Button OFF", 50, 50, 1);
+        selectOff = &library.addImageList(L"SCREEN INSERT SELECT Button OFF", 50, 50, 1);
+        selectLinkedOn = &library.addImageList(L"SCREEN INSERT SELECT LINKED Button ON", 50, 100, 1);
+        fxSelectOff = &library.addImageList(L"SCREEN INSERT FX SELECT Button OFF", 50, 50, 1);
+        linkOff = &library.addImageList(L"SCREEN INSERT SETUP LINK Button OFF", 50, 50, 1);
+        sendButton = &library.addImageList(L"SCREEN INSERT SEND Button OFF", 50, 50, 1);
+    }
+
+    void Make(const std::wstring& model)
+    {
+        control = std::make_unique<QiroInsertScreenControl>(&library);
+        control->SetValue(10, model);
+    }
+
+    std::unique_ptr<Canvas> Draw()
+    {
+        for (RecordingImageList* list : {pageOn, pageOff, setupOff, selectOff, selectLinkedOn, fxSelectOff, linkOff,
+                                         sendButton}) {
+            list->clear();
+        }
+        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+
+    FakeResourceLibrary library;
+    RecordingImageList* pageOn;
+    RecordingImageList* pageOff;
+    RecordingImageList* setupOff;
+    RecordingImageList* selectOff;
+    RecordingImageList* selectLinkedOn;
+    RecordingImageList* fxSelectOff;
+    RecordingImageList* linkOff;
+    RecordingImageList* sendButton;
+    std::unique_ptr<QiroInsertScreenControl> control;
+};
+
+TEST_F(InsertScreenControlTest, ExternalInsertsWithAPageLit)
+{
+    Make(L"Ky5k");
+    control->Initialise(kWidth, kHeight);
+    control->SetValue(1, 20);
+    control->SetValue(5, 21);
+    control->SetValue(7, std::vector<int>{});
+    const auto canvas = Draw();
+    ASSERT_EQ(pageOn->calls().size(), 1u);
+    EXPECT_EQ(pageOn->calls()[0].at.y, 148);
+    EXPECT_EQ(pageOff->calls().size(), 7u);
+    EXPECT_EQ(setupOff->calls().size(), 1u);
+    EXPECT_EQ(selectOff->calls().size(), 7u); // channel 21 is selected (its own ON list)
+    EXPECT_EQ(canvas->pixel(5, 5), RGB(59, 59, 59));
+}
+
+TEST_F(InsertScreenControlTest, EffectModeOneOnASmallConsoleShowsOneHalfOnly)
+{
+    Make(L"Ky3k");
+    control->Initialise(kWidth, kHeight);
+    control->SetValue(11, 1);
+    Draw();
+    EXPECT_TRUE(pageOn->calls().empty());
+    EXPECT_TRUE(pageOff->calls().empty());
+    EXPECT_TRUE(setupOff->calls().empty());
+    ASSERT_EQ(fxSelectOff->calls().size(), 3u); // channel 0 is selected
+    for (const auto& call : fxSelectOff->calls()) EXPECT_EQ(call.at.x, 175);
+    // the model set after Initialise does not change the latched flag
+    control->SetValue(10, std::wstring(L"Ky5k"));
+    Draw();
+    EXPECT_EQ(fxSelectOff->calls().size(), 3u);
+}
+
+TEST_F(InsertScreenControlTest, LinkedPairLitThroughItsSecondChannel)
+{
+    Make(L"Ky5k");
+    control->Initialise(kWidth, kHeight);
+    control->SetValue(7, std::vector<int>{1, 0, 0, 0});
+    control->SetValue(5, 1);
+    Draw();
+    ASSERT_EQ(selectLinkedOn->calls().size(), 1u);
+    EXPECT_EQ(selectLinkedOn->calls()[0].at.x, 175);
+    EXPECT_EQ(selectLinkedOn->calls()[0].at.y, 50);
+    EXPECT_EQ(selectOff->calls().size(), 6u); // 2 in the first half, 4 in the second
+}
+
+TEST_F(InsertScreenControlTest, SetupModeShowsLinkButtonsOnEvenChannelsAndNameButtons)
+{
+    Make(L"Ky5k");
+    control->Initialise(kWidth, kHeight);
+    control->SetValue(6, 1);
+    control->SetValue(3, std::vector<std::wstring>{L"IN:1"});
+    Draw();
+    EXPECT_EQ(linkOff->calls().size(), 4u);
+    EXPECT_EQ(sendButton->calls().size(), 8u);
+    EXPECT_TRUE(selectOff->calls().empty());
+}
+
+TEST_F(InsertScreenControlTest, EveryListMissingAndNegativeChannelsDraw)
+{
+    Make(L"");
+    control->Initialise(kWidth, kHeight);
+    for (int mode : {0, 1, 2, 9}) {
+        control->SetValue(11, mode);
+        control->SetValue(1, INT_MIN);
+        control->SetValue(12, INT_MIN);
+        control->SetValue(13, -5);
+        control->SetValue(6, mode % 2);
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->pixel(5, 240), RGB(59, 59, 59)) << mode;
+    }
+}
+
+TEST(DrawPatchNameTest, TwoLinesInTheBox)
+{
+    Canvas canvas(60, 60, RGB(0, 0, 0));
+    SetTextColor(canvas.dc(), RGB(255, 255, 255));
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    QiroInsertScreenControl::DrawPatchName(canvas.dc(), POINT{5, 5}, 50, 50, L"IN|12", -1, false);
+    const auto box = canvas.boundingBox(RGB(255, 255, 255));
+    ASSERT_TRUE(box.has_value());
+    EXPECT_GE(box->top, 15);
+    EXPECT_LE(box->bottom, 45);
+    EXPECT_GE(box->left, 5);
+    EXPECT_LE(box->right, 55);
+}
+
+} // namespace

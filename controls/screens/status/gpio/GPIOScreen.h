@@ -1,0 +1,68 @@
+#pragma once
+
+// The GPIO screen's parameter table and its two port tables: which location button is lit,
+// whether the rows can be built, and the rows each table shows. Pure.
+
+#include "qiro/ValueCell.h"
+#include "qiro/drawing/Box.h"
+#include "qiro/screens/RowWindow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qiro::screens {
+
+// The columns of one port table, one entry per row in each (ids 5 to 12 upper, 13 to 20 lower).
+struct PortTable {
+    std::vector<int> rows;               // 5 / 13: one entry per row
+    std::vector<int> second;             // 6 / 14: drawn in decimal
+    std::vector<std::wstring> third;     // 7 / 15
+    std::vector<std::wstring> fourth;    // 8 / 16
+    std::vector<std::wstring> fifth;     // 9 / 17
+    std::vector<int> sixth;              // 10 / 18: drawn in decimal
+    std::vector<std::wstring> seventh;   // 11 / 19
+    std::vector<std::wstring> first;     // 12 / 20
+};
+
+// Every parameter of the screen with its default; the comment is the parameter id.
+struct GpioScreenParameters {
+    std::wstring location;               // 1: "Local" lights LOCAL I/O, anything else STAGE BOX
+    std::vector<std::wstring> titles;    // 2
+    std::vector<int> widths;             // 3
+    std::vector<std::wstring> stored4;   // 4: stored, not drawn
+    PortTable upper;                     // 5 to 12
+    PortTable lower;                     // 13 to 20
+    int upperSelected = 0;               // 21
+    int lowerSelected = 0;               // 22
+};
+
+// Stores a known id's value (1 to 22) when the cell holds the id's kind; false otherwise.
+bool SetGpioScreenParameter(GpioScreenParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
+
+// Exactly "Local" (case included) lights the LOCAL I/O button.
+bool LocalIoLit(const GpioScreenParameters& parameters);
+
+// The rows of both tables are drawn only when each table's eight columns have one length.
+bool PortTableEven(const PortTable& table);
+bool PortRowsDrawn(const GpioScreenParameters& parameters);
+
+// Row r's cell c: the first cell, the second in decimal, the third to fifth, the sixth in
+// decimal, the seventh; any further column is empty.
+std::wstring PortCellText(const PortTable& table, int row, std::size_t column);
+
+// The number of rows a table has (its id 5 / 13 entries), as an int.
+int PortRowCount(const PortTable& table);
+
+// The upper and lower tables' boxes and row rectangles.
+inline constexpr qiro::drawing::Box kUpperBox{5, 36, 625, 135};
+inline constexpr qiro::drawing::Box kLowerBox{5, 139, 625, 240};
+inline constexpr qiro::drawing::Box kUpperRows{4, 37, 624, 136};
+inline constexpr qiro::drawing::Box kLowerRows{4, 140, 624, 241};
+
+// The three rows a table shows in its row rectangle (one above the selected row, 25 px rows,
+// the selected one 50 px), from 2 px right of the rectangle's left edge to its right edge.
+std::vector<TableRow> LayOutPortRows(const PortTable& table, int selected, const qiro::drawing::Box& rowArea,
+                                     std::size_t columns);
+
+} // namespace qiro::screens

@@ -1,0 +1,210 @@
+#include "QiroLocalIOStatusScreenControl.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/LoadedControl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 240;
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(0xD0, 0x10, 0x10);
+constexpr COLORREF kGreen = RGB(0x10, 0xC0, 0x20);
+constexpr COLORREF kYellow = RGB(0xF0, 0xD0, 0x00);
+constexpr COLORREF kGreyFrame = RGB(0x5E, 0x5E, 0x5E);
+constexpr COLORREF kPatchIn = RGB(30, 160, 30);
+constexpr COLORREF kPatchOut = RGB(200, 40, 160);
+constexpr COLORREF kCard = RGB(90, 90, 100);
+
+class LocalIOStatusScreenControlTest : public testing::Test {
+protected:
+    LocalIOStatusScreenControlTest()
+    {
+        library.setColour(L"Black", kBlack);
+        library.setColour(L"White", kWhite);
+        library.setColour(L"Red", kRed);
+        library.setColour(L"Green", kGreen);
+        library.setColour(L"Yellow", kYellow);
+        library.setColour(L"Patch In", kPatchIn);
+        library.setColour(L"Patch Out", kPatchOut);
+        library.setColour(L"System - LocalIO - Card", kCard);
+        page = library.addImageList(L"SCREEN MENU Function Background", kWidth, kHeight, 1, false).FrameColour(0);
+        control = std::make_unique<QiroLocalIOStatusScreenControl>(&library);
+        control->Initialise(kWidth, kHeight);
+    }
+
+    std::unique_ptr<Canvas> Draw()
+    {
+        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+
+    // Pixels in the area that are not the page's background.
+    int Drawn(const Canvas& canvas, const RECT& area) const
+    {
+        int all = (area.right - area.left) * (area.bottom - area.top);
+        return all - canvas.count(page, area);
+    }
+
+    FakeResourceLibrary library;
+    COLORREF page = 0;
+    std::unique_ptr<QiroLocalIOStatusScreenControl> control;
+};
+
+TEST_F(LocalIOStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
+{
+    const std::vector<std::wstring> expected{L"SCREEN MENU Function Background",
+                                             L"MENU SYSTEM LOCAL_IO Panel",
+                                             L"MENU SYSTEM LOCAL_IO Double Panel",
+                                             L"MENU SYSTEM DESK Screen DSP Info Panel",
+                                             L"MENU SYSTEM DESK Screen Category Button OFF",
+                                             L"MENU SYSTEM DESK Screen Category Button ON"};
+    EXPECT_EQ(library.imageListNames(), expected);
+    Draw();
+    EXPECT_EQ(library.imageListNames(), expected);
+}
+
+TEST_F(LocalIOStatusScreenControlTest, NoHealthColumnUnlessTwoSupplies)
+{
+    const RECT column{621, 21, 680, 186};
+    control->SetValue(9, 1);
+    EXPECT_EQ(Drawn(*Draw(), column), 0);
+    control->SetValue(6, std::vector<int>{1});
+    EXPECT_EQ(Drawn(*Draw(), column), 0);
+    control->SetValue(6, std::vector<int>{1, 0});
+    const auto canvas = Draw();
+    EXPECT_GT(Drawn(*canvas, column), 0);
+    // CONNECT ok framed in green (id 9 is 1); PSU 1 ok framed green; PSU 2 fail on red.
+    EXPECT_EQ(canvas->pixel(626, 36), kGreen);
+    EXPECT_EQ(canvas->pixel(626, 69), kGreen);
+    EXPECT_EQ(canvas->pixel(628, 104), kRed);
+    // VD and VA have no state (-1): empty grey frames.
+    EXPECT_EQ(canvas->pixel(626, 135), kGreyFrame);
+    EXPECT_EQ(canvas->pixel(630, 140), page);
+}
+
+TEST_F(LocalIOStatusScreenControlTest, Ky3kSwapIsTheSameOnEveryPaint)
+{
+    control->SetValue(6, std::vector<int>{1, 0});
+    control->SetValue(19, std::wstring(L"Ky3k"));
+    for (int paint = 0; paint < 2; ++paint) {
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->pixel(628, 71), kRed) << "PSU 1 shows the second supply, paint " << paint;
+        EXPECT_EQ(canvas->pixel(626, 102), kGreen) << "PSU 2 shows the first supply, paint " << paint;
+    }
+}
+
+TEST_F(LocalIOStatusScreenControlTest, OkFramedGreyWithoutConnection)
+{
+    control->SetValue(6, std::vector<int>{1, 1});
+    control->SetValue(9, 0);
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(626, 69), kGreyFrame);
+    EXPECT_EQ(canvas->pixel(628, 38), kRed) << "CONNECT 0 is a failure";
+}
+
+TEST_F(LocalIOStatusScreenControlTest, Id20HidesTheFan)
+{
+    control->SetValue(6, std::vector<int>{1, 1});
+    control->SetValue(15, 0);
+    EXPECT_EQ(Draw()->pixel(628, 203), kRed);
+    control->SetValue(20, 1);
+    const auto canvas = Draw();
+    EXPECT_EQ(Drawn(*canvas, RECT{621, 186, 680, 217}), 0);
+}
+
+TEST_F(LocalIOStatusScreenControlTest, NumberCellsByPatchMarks)
+{
+    control->SetValue(1, std::vector<std::wstring>{L"", L"", L"", L""});
+    control->SetValue(2, std::vector<std::wstring>{L"", L"", L"", L""});
+    control->SetValue(3, std::vector<int>{1, 0, 1, 0});
+    control->SetValue(4, std::vector<int>{0, 1, 1, 0});
+    control->SetValue(5, std::vector<int>{1, 1, 1, 1});
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"localio-patch-marks"));
+    // w = 148: slot i's cell spans (2 + 150 i, 195)-(150 + 150 i, 220).
+    struct Probe {
+        COLORREF topLeft;
+        COLORREF bottomRight;
+    };
+    const Probe probes[] = {{kPatchIn, kPatchIn}, {kPatchOut, kPatchOut}, {kPatchIn, kPatchOut}, {kCard, kCard}};
+    for (int i = 0; i < 4; ++i) {
+        const int left = 2 + 150 * i;
+        EXPECT_EQ(canvas->pixel(left + 2, 197), probes[i].topLeft) << i;
+        EXPECT_EQ(canvas->pixel(left + 145, 218), probes[i].bottomRight) << i;
+    }
+}
+
+TEST_F(LocalIOStatusScreenControlTest, CardStatusCellsInTheSlotRow)
+{
+    control->SetValue(1, std::vector<std::wstring>{L"MADI", L"", L"AES"});
+    control->SetValue(2, std::vector<std::wstring>{L"ok", L"missing", L"booting"});
+    control->SetValue(5, std::vector<int>{1, 1, 1});
+    control->SetValue(9, 1);
+    const auto canvas = Draw();
+    // w = 198; status boxes (x + 3, 175)-(x + 195, 190).
+    EXPECT_EQ(canvas->pixel(5, 175), RGB(0x61, 0xFD, 0x54));
+    EXPECT_EQ(canvas->pixel(210, 177), kRed);
+    EXPECT_EQ(canvas->pixel(405, 175), kYellow);
+}
+
+TEST_F(LocalIOStatusScreenControlTest, Ky1DrawsReconfUnderTheFan)
+{
+    control->SetValue(19, std::wstring(L"Ky1"));
+    auto withoutHealth = Draw();
+    EXPECT_EQ(withoutHealth->pixel(626, 188), kBlack) << "RECONF's frame";
+    EXPECT_EQ(withoutHealth->pixel(673, 218), RGB(0xAB, 0xAB, 0xAB));
+    control->SetValue(6, std::vector<int>{1, 1});
+    control->SetValue(15, 0);
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"localio-ky1"));
+    EXPECT_EQ(canvas->pixel(630, 205), kRed) << "FAN's box is drawn over RECONF";
+    // The fixed top panel's bevels: raised, light top-left edge.
+    EXPECT_EQ(canvas->pixel(2, 21), RGB(0xAB, 0xAB, 0xAB));
+    EXPECT_EQ(canvas->pixel(400, 50), kBlack);
+}
+
+TEST_F(LocalIOStatusScreenControlTest, EveryListEmptyDrawsThePage)
+{
+    const auto canvas = Draw();
+    auto* background = library.imageList(L"SCREEN MENU Function Background");
+    ASSERT_EQ(background->calls().size(), 1u);
+    // Number cells 1 and 2 and the ten empty DSP slots 3 to 12 in the card colour.
+    EXPECT_EQ(canvas->pixel(4, 97), kCard);
+    EXPECT_EQ(canvas->pixel(54, 97), kCard);
+    EXPECT_EQ(canvas->pixel(104 + 50 * 9, 97), kCard);
+    EXPECT_EQ(Drawn(*canvas, RECT{0, 121, 620, 240}), 0) << "no slot row";
+    control->SetValue(14, 0x7FFFFFFF);
+    control->SetValue(5, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1});
+    control->SetValue(1, std::vector<std::wstring>{L"A", L"B"});
+    Draw();
+}
+
+TEST(LocalIOStatusScreenLibrary, CreateControlMakesTheScreen)
+{
+    FakeResourceLibrary library;
+    library.setColour(L"System - LocalIO - Card", kCard);
+    qiro_testkit::LoadedControl control(L"QiroLocalIOStatusScreenControl.dll", &library);
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(control->SetValue(19, L"Ky6"));
+    EXPECT_TRUE(control->SetValue(20, 1));
+    EXPECT_FALSE(control->SetValue(21, 1));
+    EXPECT_FALSE(control->SetValue(0, 1));
+    EXPECT_FALSE(control->SetValue(19, 1));
+    control->Initialise(kWidth, kHeight);
+    Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), kWidth, kHeight, false);
+    EXPECT_EQ(canvas.pixel(4, 97), kCard) << "number cell 1";
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "QiroMessagesScreenControl.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/LoadedControl.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+using qiro_testkit::RecordingImageList;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 244;
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGrey70 = RGB(0x4A, 0x4A, 0x4A);
+constexpr COLORREF kGrey90 = RGB(0x37, 0x37, 0x37);
+constexpr COLORREF kPageFill = RGB(0x27, 0x27, 0x27);
+constexpr COLORREF kListFill = RGB(0x33, 0x33, 0x33);
+
+class MessagesScreenControlTest : public testing::Test {
+protected:
+    MessagesScreenControlTest()
+    {
+        library.setColour(L"Black", kBlack);
+        library.setColour(L"White", kWhite);
+        library.setColour(L"Grey 70", kGrey70);
+        library.setColour(L"Grey 90", kGrey90);
+        page = library.addImageList(L"SCREEN MENU Function Background", kWidth, kHeight, 1, false).FrameColour(0);
+        track = &library.addImageList(L"SCREEN MENU MSG_LOG Scroll Bar", 45, 215, 1);
+        buttons = &library.addImageList(L"MENU SYSTEM DESK Screen Category Button OFF", 97, 47, 1);
+        control = std::make_unique<QiroMessagesScreenControl>(&library);
+        control->Initialise(kWidth, kHeight);
+    }
+
+    std::unique_ptr<Canvas> Draw()
+    {
+        track->clear();
+        buttons->clear();
+        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+
+    void SetMessages(int count)
+    {
+        std::list<std::wstring> messages;
+        for (int i = 0; i < count; ++i) messages.push_back(L"Time%12:0" + std::to_wstring(i % 10) + L"%Text%Message");
+        control->SetValue(5, messages);
+    }
+
+    FakeResourceLibrary library;
+    COLORREF page = 0;
+    RecordingImageList* track = nullptr;
+    RecordingImageList* buttons = nullptr;
+    std::unique_ptr<QiroMessagesScreenControl> control;
+};
+
+TEST_F(MessagesScreenControlTest, FetchesItsImageListsOnceInOrder)
+{
+    const std::vector<std::wstring> expected{L"SCREEN MENU Function Background",
+                                             L"ScrollBar Scroll Up",
+                                             L"ScrollBar Scroll Down",
+                                             L"SCREEN MENU MSG_LOG Scroll Bar",
+                                             L"SCREEN MENU MSG_LOG List Table BG",
+                                             L"MENU SYSTEM DESK Screen Category Button OFF",
+                                             L"MENU SYSTEM DESK Screen Category Button ON"};
+    EXPECT_EQ(library.imageListNames(), expected);
+    Draw();
+    EXPECT_EQ(library.imageListNames(), expected);
+}
+
+TEST_F(MessagesScreenControlTest, OddMessagesShadedGrey70WhereverTheyAre)
+{
+    control->SetValue(1, std::vector<std::wstring>{L"Time", L"Text"});
+    control->SetValue(3, std::vector<int>{100, 300});
+    SetMessages(10);
+    control->SetValue(6, 5); // messages 1 to 8: the first row shows message 1
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"messages-rows"));
+    EXPECT_EQ(canvas->pixel(500, 50), kGrey70);
+    EXPECT_EQ(canvas->pixel(500, 74), kGrey90);
+    EXPECT_EQ(canvas->pixel(500, 215), kGrey90) << "message 8";
+    // Message 5 is the fifth shown row, outlined in white on its inner border.
+    EXPECT_EQ(canvas->pixel(6, 45 + 24 * 4), kWhite);
+    EXPECT_EQ(canvas->pixel(618, 45 + 24 * 4 + 22), kWhite);
+    EXPECT_EQ(canvas->pixel(500, 45 + 24 * 3), kGrey90);
+    EXPECT_EQ(control->Position(), 5);
+    control->SetValue(6, 6);
+    EXPECT_EQ(Draw()->pixel(500, 50), kGrey90) << "now message 2 is the first row";
+}
+
+TEST_F(MessagesScreenControlTest, AutoScrollShowsTheLastMessagesWithoutOutline)
+{
+    SetMessages(10);
+    control->SetValue(7, 1);
+    const auto canvas = Draw();
+    EXPECT_EQ(control->Position(), 9);
+    EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
+    EXPECT_EQ(canvas->pixel(500, 50), kGrey90) << "message 2";
+}
+
+TEST_F(MessagesScreenControlTest, NothingOutlinedPastTheLastMessage)
+{
+    // Message 10, one past the last: its row would lie just below the eighth, over the bevel.
+    SetMessages(10);
+    control->SetValue(6, 10);
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->count(kWhite, RECT{0, 236, 625, 244}), 0) << "no outline below the list";
+    EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
+}
+
+TEST_F(MessagesScreenControlTest, PageFrameCoversTheScrollBarsLeftEdge)
+{
+    SetMessages(30);
+    const auto canvas = Draw();
+    ASSERT_EQ(track->calls().size(), 1u);
+    EXPECT_EQ(track->calls()[0].at.x, 620);
+    EXPECT_EQ(canvas->pixel(622, 100), kPageFill);
+    EXPECT_EQ(canvas->pixel(630, 100), track->FrameColour(0));
+    EXPECT_EQ(canvas->pixel(300, 230), kGrey70) << "message 7";
+}
+
+TEST_F(MessagesScreenControlTest, EveryListEmptyDrawsTheFrame)
+{
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixel(300, 100), kListFill);
+    EXPECT_EQ(canvas->pixel(2, 30), kPageFill);
+    EXPECT_EQ(canvas->pixel(0, 20), RGB(0xAB, 0xAB, 0xAB)) << "the raised frame";
+    EXPECT_EQ(canvas->pixel(5, 44), RGB(0x28, 0x28, 0x28)) << "the sunken list";
+    ASSERT_EQ(buttons->calls().size(), 3u);
+    EXPECT_EQ(buttons->calls()[2].at.y, 171);
+    EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
+    control->SetValue(3, std::vector<int>{0x7FFFFFFF, 0x7FFFFFFF, -1});
+    control->SetValue(2, std::vector<std::wstring>{L"a", L"b", L"c"});
+    control->SetValue(6, -0x7FFFFFFF - 1);
+    Draw();
+}
+
+TEST(MessagesScreenLibrary, CreateControlMakesTheScreen)
+{
+    FakeResourceLibrary library;
+    qiro_testkit::LoadedControl control(L"QiroMessagesScreenControl.dll", &library);
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(control->SetValue(5, std::list<std::wstring>{L"Text%hello"}));
+    EXPECT_TRUE(control->SetValue(10, L"kept"));
+    EXPECT_FALSE(control->SetValue(11, 1));
+    EXPECT_FALSE(control->SetValue(0, 1));
+    EXPECT_FALSE(control->SetValue(5, std::vector<std::wstring>{L"Text%hello"}));
+    control->Initialise(kWidth, kHeight);
+    Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), kWidth, kHeight, false);
+    EXPECT_EQ(canvas.pixel(2, 30), RGB(0x27, 0x27, 0x27)) << "the page frame";
+}
+
+} // namespace
