@@ -6,7 +6,8 @@
 //                        [--page-picture <file.png>] [<control.dll> <scene file>]...
 //
 // Without a control on the command line it runs the controls built with it and then the
-// strip-screen page (64 level cells and an EQ curve on one 1280 x 800 page, --frames frames);
+// strip-screen page (64 level cells, an EQ curve and the meters on one 1280 x 800 page, --frames
+// frames);
 // --page adds the page to controls given on the command line. Prints one line per control:
 // median microseconds per Draw, median per BitBlt, and their ratio; one line for the page: the
 // median frame, one BitBlt of the page, and their ratio. --profile adds a table per control of
@@ -104,7 +105,8 @@ int Run(const std::vector<std::wstring>& args)
     }
     if (page) {
         try {
-            benchmark::RunStripScreenPage({QIRO_PAGE_LEVEL_CONTROL_W, QIRO_PAGE_EQ_CURVE_CONTROL_W, QIRO_PAGE_EQ_CURVE_SCENE_W},
+            benchmark::RunStripScreenPage({QIRO_PAGE_LEVEL_CONTROL_W, QIRO_PAGE_EQ_CURVE_CONTROL_W, QIRO_PAGE_EQ_CURVE_SCENE_W,
+                                           {QIRO_PAGE_METERS}},
                                           library, frames, pagePicture);
         } catch (const std::exception& error) {
             std::cerr << "strip-screen page: " << error.what() << "\n";

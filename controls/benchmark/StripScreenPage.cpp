@@ -103,6 +103,11 @@ void RunStripScreenPage(const StripScreenFiles& files, qiro::ResourceLibrary& re
     }
     SceneControl eqCurve(files.eqCurveControl, files.eqCurveScene, resources);
     page.push_back({&eqCurve.control(), kEqCurveAt, eqCurve.width(), eqCurve.height()});
+    std::vector<std::unique_ptr<SceneControl>> meters;
+    for (const PageControl& meter : files.meters) {
+        meters.push_back(std::make_unique<SceneControl>(meter.control, meter.scene, resources));
+        page.push_back({&meters.back()->control(), meter.at, meters.back()->width(), meters.back()->height()});
+    }
 
     qiro_testkit::Canvas canvas(kPageWidth, kPageHeight);
     DrawFrame(canvas, page);
@@ -116,9 +121,9 @@ void RunStripScreenPage(const StripScreenFiles& files, qiro::ResourceLibrary& re
     }
     const double blit = MedianBitBltTicks(canvas, kPageWidth, kPageHeight, frames);
     const double us = MicrosecondsPerTick();
-    std::printf("%-32s %4d x %-4d frames %5d  Frame %8.1f us  BitBlt %7.1f us  ratio %6.1f  (%zu level cells, 1 EQ curve)\n",
+    std::printf("%-32s %4d x %-4d frames %5d  Frame %8.1f us  BitBlt %7.1f us  ratio %6.1f  (%zu level cells, 1 EQ curve, %zu meters)\n",
                 "strip-screen page", kPageWidth, kPageHeight, frames, frame * us, blit * us,
-                blit > 0 ? frame / blit : 0.0, cells.size());
+                blit > 0 ? frame / blit : 0.0, cells.size(), meters.size());
 }
 
 } // namespace benchmark

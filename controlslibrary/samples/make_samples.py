@@ -156,6 +156,9 @@ SINGLE_COLOURS = {
     "Red": (220, 30, 30), "Meter": (60, 200, 60), "Meter Peak": (230, 60, 40), "Lock": (230, 200, 60),
     # EQ curve
     "Border Active": (255, 190, 0), "Hi Low Cut": (230, 140, 20), "Grey 90": (55, 55, 55), "Grey 85": (140, 140, 140),
+    # meter bridges ("Grey 70" also the messages screen's)
+    "Grey 70": (74, 74, 74), "Meter Selection": (60, 90, 150), "Meter Segment Colour Green": (40, 200, 60),
+    "Meter Segment Colour Yellow": (240, 210, 30),
     # status and show screens
     "Green": (40, 190, 70), "Yellow": (235, 210, 40),
     "Emulation Fader Window Background Even": (48, 52, 60), "Emulation Fader Window Background Odd": (38, 41, 48),
@@ -272,7 +275,6 @@ MESSAGES_LISTS = [
     ("SCREEN MENU MSG_LOG Scroll Bar", "MsgLogScrollBar.png", 46, 219, 1, {"shift": 0.3, "value": 0.5}),
     ("SCREEN MENU MSG_LOG List Table BG", "MsgLogListTableBg.png", 615, 194, 1, {"shift": 0.6, "value": 0.3}),
 ]
-MESSAGES_COLOURS = {"Grey 70": (74, 74, 74)}
 
 # The MIDI device page (800 x 240): the table frame at (465, 5) around the headers, the six rows
 # (476, 46)-(744, 221) and up to the scroll bar; the bar (746, 7)-(788, 222) with its arrows 3 px
@@ -609,7 +611,6 @@ def demo_set():
     colours += [colour(name, rgb) for name, rgb in SINGLE_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in LOCALIO_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in STAGEBOX_COLOURS.items()]
-    colours += [colour(name, rgb) for name, rgb in MESSAGES_COLOURS.items()]
     colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
@@ -623,7 +624,10 @@ def demo_set():
              font("System Tavlo Status Text", "Liberation Sans", -12, 1),
              font("Emulation Button Big", "Liberation Sans", -10, 1),
              font("Emulation Button Small", "Liberation Sans", -8), font("Emulation Display", "DejaVu Sans Mono", -10),
-             font("Emulation Label", "Liberation Sans", -9)]
+             font("Emulation Label", "Liberation Sans", -9),
+             font("8MeterControlLabel", "Liberation Sans", -11, 1), font("8MeterControlZero", "Liberation Sans", -9),
+             font("8MeterControlOVL", "Liberation Sans", -8, 1), font("2x8MeterControlLabel", "Liberation Sans", -11, 1),
+             font("2x8MeterControlBusses", "Liberation Sans", -8)]
     fonts += LOCALIO_FONTS
     fonts += STAGEBOX_FONTS
     fonts += GPIO_FONTS

@@ -1,16 +1,12 @@
 #include "EQCurveParameters.h"
 
+#include "qiro/meters/FlagCell.h"
+
 namespace qiro::eqcurve {
 
-namespace {
+using qiro::meters::ReadFlag;
 
-bool ReadFlag(const qiro::ValueCell& cell, bool& out)
-{
-    int value = 0;
-    if (!cell.read(value)) return false;
-    out = value == 1;
-    return true;
-}
+namespace {
 
 template <class T>
 bool ReadBand(const qiro::ValueCell& cell, std::array<T, kParameterBands>& values, int band)

@@ -1,0 +1,238 @@
+// The thumbnail capturing a borderless pattern window that paints the same picture for WM_PAINT
+// and WM_PRINTCLIENT: block centres probed (HALFTONE blends the edges), the rows below the
+// picture and below the field untouched, and every failure giving the grey field.
+
+#include "QiroThumbnailControl.h"
+
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/LoadedControl.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using qiro_testkit::Canvas;
+
+constexpr COLORREF kPaper = RGB(255, 0, 255);
+constexpr COLORREF kGrey = 0x595959;
+constexpr int kBlock = 100;
+
+// The colour of the 100 x 100 block at column bx, row by of the pattern.
+COLORREF BlockColour(int bx, int by) { return RGB(20 + 25 * bx, 40 + 60 * by, 200 - 20 * bx); }
+
+void PaintPattern(HDC dc, const RECT& area)
+{
+    for (int by = 0; by * kBlock < area.bottom; ++by) {
+        for (int bx = 0; bx * kBlock < area.right; ++bx) {
+            const RECT block{bx * kBlock, by * kBlock, (bx + 1) * kBlock, (by + 1) * kBlock};
+            const HBRUSH brush = CreateSolidBrush(BlockColour(bx, by));
+            FillRect(dc, &block, brush);
+            DeleteObject(brush);
+        }
+    }
+}
+
+LRESULT CALLBACK PatternProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        PaintPattern(dc, client);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: PaintPattern(reinterpret_cast<HDC>(wParam), client); return 0;
+    case WM_ERASEBKGND: return 1;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+// An 800 x 600 borderless window, never shown: a window prints itself whether shown or not.
+class PatternWindow {
+public:
+    PatternWindow()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = PatternProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"QiroThumbnailTestPattern";
+        RegisterClassW(&windowClass);
+        window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"QiroThumbnailTestPattern", L"", WS_POPUP, 0, 0, 800, 600,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    ~PatternWindow()
+    {
+        if (window_ != nullptr) DestroyWindow(window_);
+    }
+    HWND get() const { return window_; }
+    int handle() const { return static_cast<int>(reinterpret_cast<std::intptr_t>(window_)); }
+
+private:
+    HWND window_ = nullptr;
+};
+
+class ThumbnailControlTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(window.get(), nullptr) << "no window (is there a display?)"; }
+
+    void Show(int left, int top, int right, int bottom)
+    {
+        EXPECT_TRUE(control.SetValue(1, std::vector<int>{window.handle()}));
+        EXPECT_TRUE(control.SetValue(3, std::vector<int>{left, top, right, bottom}));
+    }
+    // The control drawn at width x height onto a canvas that is `extra` rows taller.
+    std::unique_ptr<Canvas> Draw(int width, int height, int extra = 0)
+    {
+        auto canvas = std::make_unique<Canvas>(width, height + extra, kPaper);
+        control.Draw(canvas->dc(), width, height, false);
+        return canvas;
+    }
+    // Block (bx, by) of the window shown at `scale` pixels per window pixel, shifted left by
+    // `offset` window pixels: its centre in the control.
+    static COLORREF BlockCentre(const Canvas& canvas, int bx, int by, double scale, int offset = 0)
+    {
+        const int x = static_cast<int>((bx * kBlock - offset + kBlock / 2) * scale);
+        const int y = static_cast<int>((by * kBlock + kBlock / 2) * scale);
+        return canvas.pixel(x, y);
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    PatternWindow window;
+    QiroThumbnailControl control{&library};
+};
+
+TEST_F(ThumbnailControlTest, NothingSetDrawsTheGreyField)
+{
+    const auto canvas = Draw(200, 150);
+    EXPECT_EQ(canvas->count(kGrey), 200 * 150);
+    EXPECT_TRUE(library.colourNames().empty()) << "the thumbnail asks for no resource";
+    EXPECT_TRUE(library.fontNames().empty());
+}
+
+TEST_F(ThumbnailControlTest, WholeWindowFillsTheWidthKeepingTheAspect)
+{
+    Show(0, 0, 800, 600);
+    const auto canvas = Draw(200, 200, 60);
+    canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-whole-window"));
+    for (int by = 0; by < 6; ++by) {
+        for (int bx = 0; bx < 8; ++bx) EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.25), BlockColour(bx, by)) << bx << "," << by;
+    }
+    // H = 150: nothing drawn below it, in the field or below the field.
+    EXPECT_EQ(canvas->count(kPaper, RECT{0, 150, 200, 260}), 200 * 110);
+    EXPECT_EQ(canvas->count(kPaper, RECT{0, 0, 200, 150}), 0);
+}
+
+TEST_F(ThumbnailControlTest, SecondPageOfTwoPerRow)
+{
+    Show(0, 0, 400, 300);
+    EXPECT_TRUE(control.SetValue(4, 2));
+    EXPECT_TRUE(control.SetValue(5, 2));
+    EXPECT_TRUE(control.SetValue(6, 400));
+    auto canvas = Draw(200, 150);
+    canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-page-2"));
+    for (int by = 0; by < 3; ++by) {
+        for (int bx = 4; bx < 8; ++bx) EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.5, 400), BlockColour(bx, by)) << bx;
+    }
+    // Page 3 of two per row is the first of its row again.
+    EXPECT_TRUE(control.SetValue(4, 3));
+    canvas = Draw(200, 150);
+    EXPECT_EQ(BlockCentre(*canvas, 0, 0, 0.5), BlockColour(0, 0));
+    EXPECT_EQ(BlockCentre(*canvas, 3, 2, 0.5), BlockColour(3, 2));
+    // Page width 0: the control's width over the pages per row, 100 px.
+    EXPECT_TRUE(control.SetValue(4, 2));
+    EXPECT_TRUE(control.SetValue(6, 0));
+    canvas = Draw(200, 150);
+    EXPECT_EQ(BlockCentre(*canvas, 1, 0, 0.5, 100), BlockColour(1, 0));
+    EXPECT_EQ(BlockCentre(*canvas, 4, 2, 0.5, 100), BlockColour(4, 2));
+}
+
+TEST_F(ThumbnailControlTest, HalvesAreClippedToTheField)
+{
+    // Each half of the window, 400 x 600: H = 200 / (400 / 600) = 300 rows, in a field of 200.
+    for (const int left : {0, 400}) {
+        SCOPED_TRACE(left == 0 ? "left half" : "right half");
+        Show(left, 0, left + 400, 600);
+        const auto canvas = Draw(200, 200, 120);
+        if (left == 0) canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-left-half"));
+        for (int by = 0; by < 4; ++by) {
+            for (int bx = left / kBlock; bx < left / kBlock + 4; ++bx) {
+                EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.5, left), BlockColour(bx, by)) << bx << "," << by;
+            }
+        }
+        EXPECT_EQ(canvas->count(kPaper, RECT{0, 200, 200, 320}), 200 * 120) << "nothing painted below the field";
+    }
+}
+
+TEST_F(ThumbnailControlTest, EachFailureGivesTheGreyField)
+{
+    HWND gone = CreateWindowExW(0, L"QiroThumbnailTestPattern", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    const int goneHandle = static_cast<int>(reinterpret_cast<std::intptr_t>(gone));
+    DestroyWindow(gone);
+    struct Case {
+        const char* what;
+        std::vector<int> handles;
+        int index;
+        std::vector<int> rectangle;
+        int page, perRow, pageWidth;
+    } const cases[] = {
+        {"handle 0", {0}, 0, {0, 0, 800, 600}, 0, 0, 0},
+        {"not a window", {goneHandle}, 0, {0, 0, 800, 600}, 0, 0, 0},
+        {"index past the list", {window.handle()}, 1, {0, 0, 800, 600}, 0, 0, 0},
+        {"negative index", {window.handle()}, -1, {0, 0, 800, 600}, 0, 0, 0},
+        {"three rectangle values", {window.handle()}, 0, {0, 0, 800}, 0, 0, 0},
+        {"no width", {window.handle()}, 0, {100, 0, 100, 600}, 0, 0, 0},
+        {"no height", {window.handle()}, 0, {0, 50, 800, 50}, 0, 0, 0},
+        {"mirrored", {window.handle()}, 0, {800, 0, 0, 600}, 0, 0, 0},
+        {"offset out of range", {window.handle()}, 0, {1, 0, 2, 1}, 2, 2, INT_MAX},
+        {"left of the window", {window.handle()}, 0, {-500, 0, -100, 300}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QiroThumbnailControl fresh(&library);
+        EXPECT_TRUE(fresh.SetValue(1, c.handles));
+        EXPECT_TRUE(fresh.SetValue(2, c.index));
+        EXPECT_TRUE(fresh.SetValue(3, c.rectangle));
+        EXPECT_TRUE(fresh.SetValue(4, c.page));
+        EXPECT_TRUE(fresh.SetValue(5, c.perRow));
+        EXPECT_TRUE(fresh.SetValue(6, c.pageWidth));
+        Canvas canvas(200, 150, kPaper);
+        fresh.Draw(canvas.dc(), 200, 150, false);
+        EXPECT_EQ(canvas.count(kGrey), 200 * 150);
+    }
+}
+
+TEST_F(ThumbnailControlTest, ParameterTable)
+{
+    EXPECT_TRUE(control.SetValue(1, std::vector<int>{1, 2}));
+    EXPECT_TRUE(control.SetValue(3, std::vector<int>{}));
+    for (std::int16_t id : {2, 4, 5, 6}) EXPECT_TRUE(control.SetValue(id, 1)) << id;
+    for (std::int16_t id : {0, 7, 100, -1}) EXPECT_FALSE(control.SetValue(id, 1)) << id;
+    EXPECT_FALSE(control.SetValue(1, 5)) << "the handles are an int vector";
+    EXPECT_FALSE(control.SetValue(2, std::vector<int>{1})) << "the index is an int";
+}
+
+TEST(ThumbnailControlLibrary, CreateControlMakesTheThumbnail)
+{
+    qiro_testkit::FakeResourceLibrary library;
+    qiro_testkit::LoadedControl control(L"QiroThumbnailControl.dll", &library);
+    ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
+    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
+              control.createControl());
+    EXPECT_FALSE(control->SetValue(7, 1));
+    control->Initialise(200, 150);
+    Canvas canvas(200, 150, kPaper);
+    control->Draw(canvas.dc(), 200, 150, false);
+    EXPECT_EQ(canvas.count(kGrey), 200 * 150);
+}
+
+} // namespace
