@@ -122,7 +122,9 @@ TEST(MeterSegments, MixMeterPeakAtBelowAndAboveLevelAndCap)
     for (const PeakCase& c : cases) {
         const auto segment = qiro::meters::MixMeterPeakSegment(c.peak, c.level);
         EXPECT_EQ(segment, c.segment) << c.peak << " over " << c.level;
-        if (segment) EXPECT_EQ(qiro::meters::LitColour(*segment, rule), c.colour) << c.peak;
+        if (segment) {
+            EXPECT_EQ(qiro::meters::LitColour(*segment, rule), c.colour) << c.peak;
+        }
     }
 }
 
@@ -139,7 +141,9 @@ TEST(MeterSegments, TwoRowPeakAtBelowAndAboveLevelAndCap)
     for (const PeakCase& c : cases) {
         const auto segment = qiro::meters::TwoRowPeakSegment(c.peak, c.level);
         EXPECT_EQ(segment, c.segment) << c.peak << " over " << c.level;
-        if (segment) EXPECT_EQ(qiro::meters::LitColour(*segment, rule), c.colour) << c.peak;
+        if (segment) {
+            EXPECT_EQ(qiro::meters::LitColour(*segment, rule), c.colour) << c.peak;
+        }
     }
 }
 
