@@ -66,9 +66,15 @@ Bytes Gif(std::uint16_t width, std::uint16_t height)
 // SOI, an APP0 segment of `appLength`, then a frame header of the given marker.
 Bytes Jpeg(std::uint8_t frameMarker, std::uint16_t width, std::uint16_t height, std::uint16_t appLength = 16)
 {
-    Bytes bytes{0xFF, 0xD8, 0xFF, 0xE0};
-    PutBig(bytes, appLength, 2);
-    bytes.insert(bytes.end(), std::size_t{appLength} - 2, std::uint8_t{0});
+    // The segment's length counts its own two length bytes.
+    const std::size_t body = appLength >= 2 ? std::size_t{appLength} - 2 : 0;
+    Bytes bytes(4 + 2 + body, std::uint8_t{0});
+    bytes[0] = 0xFF;
+    bytes[1] = 0xD8;
+    bytes[2] = 0xFF;
+    bytes[3] = 0xE0;
+    bytes[4] = static_cast<std::uint8_t>(appLength >> 8);
+    bytes[5] = static_cast<std::uint8_t>(appLength & 0xFF);
     bytes.insert(bytes.end(), {0xFF, 0xFF, frameMarker}); // with one fill byte
     PutBig(bytes, 17, 2);
     bytes.push_back(8);
