@@ -590,6 +590,93 @@ SHOW_LISTS = [
     ("SCREEN CHANNEL SCOPE Setup Wide Green Label Button ON", "ScopeWideLabelGreenOn.png", 100, 50, 1, {"shift": 0.37}),
 ]
 
+# The overviews (bus, input, bus pan, show list): colours, fonts and image lists, each list sized
+# to where the overviews draw it, with a frame for every index their scenes draw.
+OVERVIEW_COLOURS = {"Grey 170": (170, 170, 170), "Grey 45": (45, 45, 45)}
+OVERVIEW_FONTS = [("BusControl", "Liberation Sans", -8), ("InputControl", "Liberation Sans", -8),
+                  ("PanControl", "Liberation Sans", -8), ("ShowList Names Size 12", "Liberation Sans", -12),
+                  ("Screen Button Label Size 10", "Liberation Sans", -10, 1)]
+# Level images: a bar rising with the index from the frame's bottom (image 0 empty), 5 px apart.
+OVERVIEW_LEVEL_LISTS = [
+    # the bus cells at (11 + 5k, 7) and (11 + 5k, 52): 26 px high above the dot 27 px lower
+    ("AUX Level Small On", "AuxLevelSmallOn.png", 4, 26, 20, (60, 200, 90)),
+    ("AUX Level Small Off", "AuxLevelSmallOff.png", 4, 26, 20, (90, 90, 90)),
+    ("AUX Level Isolation", "AuxLevelIsolation.png", 4, 26, 20, (80, 200, 230)),
+    # the input overview's gain at (10, 16) and trim at (21, 16), down to the field's bottom
+    ("Gain Level Small", "GainLevelSmall.png", 9, 24, 20, (60, 200, 90)),
+    ("Gain Level Small Isolation", "GainLevelSmallIsolation.png", 9, 24, 20, (80, 200, 230)),
+    ("Gain Level Small Grey", "GainLevelSmallGrey.png", 9, 24, 20, (110, 110, 110)),
+    ("TrimLevel", "TrimLevel.png", 9, 24, 20, (230, 190, 40)),
+    ("Trim Level Small Isolation", "TrimLevelSmallIsolation.png", 9, 24, 20, (80, 200, 230)),
+]
+OVERVIEW_LISTS = [
+    # a GRP bus: image 1 on, image 2 off
+    ("GRP Level Small", "GrpLevelSmall.png", 4, 26, 3, {"marker": False, "shift": 0.12}),
+    ("GRP Level Small Isolation", "GrpLevelSmallIsolation.png", 4, 26, 3, {"marker": False, "shift": 0.5}),
+    ("AUX Level Dot Isolation", "AuxLevelDotIsolation.png", 4, 3, 1, {"marker": False, "shift": 0.55}),
+    # the lines the bus overview's scenes name: image 0 at (9, 34), image 1 at (9, 79)
+    ("BUS Overview Line 1", "BusOverviewLine1.png", 82, 2, 1, {"marker": False, "digit": 1, "shift": 0.3}),
+    ("BUS Overview Line 2", "BusOverviewLine2.png", 82, 2, 2, {"marker": False, "digit": 1, "shift": 0.6}),
+    # the input overview (100 x 46): four-state lists lit, unlit, lit isolated, unlit isolated
+    ("In G", "InG.png", 9, 6, 2, {"marker": False, "digit": 1, "shift": 0.05}),
+    ("In T", "InT.png", 9, 6, 2, {"marker": False, "digit": 1, "shift": 0.15}),
+    ("InTouchField", "InTouchField.png", 14, 14, 10, {"marker": False, "digit": 1, "shift": 0.25}),
+    ("In Pad", "InPad.png", 18, 8, 4, {"marker": False, "digit": 1, "shift": 0.35}),
+    ("In 48V", "In48V.png", 14, 8, 4, {"marker": False, "digit": 1, "shift": 0.45}),
+    ("In FX", "InFX.png", 14, 8, 2, {"marker": False, "digit": 1, "shift": 0.55}),
+    ("In Delay", "InDelay.png", 14, 8, 4, {"marker": False, "digit": 1, "shift": 0.65}),
+    ("In Phase", "InPhase.png", 10, 8, 4, {"marker": False, "digit": 1, "shift": 0.75}),
+    ("In OKV RF", "InOkvRf.png", 10, 8, 6, {"marker": False, "digit": 1, "shift": 0.85}),
+    ("OKV Battery Level Small", "OkvBatteryLevelSmall.png", 12, 4, 6, {"marker": False, "digit": 1, "shift": 0.3}),
+    ("OKV Battery Level Small Grey", "OkvBatteryLevelSmallGrey.png", 12, 4, 2, {"marker": False, "digit": 1, "value": 0.4}),
+    ("In OKV Mute", "InOkvMute.png", 12, 6, 1, {"marker": False, "digit": 1, "shift": 0.0}),
+    ("In OKV Clip", "InOkvClip.png", 8, 6, 1, {"marker": False, "digit": 1, "shift": 0.95}),
+    # the bus pan overview (100 x 50): the row at h - 35 (h - 15 without a mode), the position at
+    # (30, h - 20) with 55 positions (the default 27 in the middle), its label at (12, h - 19)
+    ("PAN LR", "PanLR.png", 18, 10, 4, {"marker": False, "digit": 1, "shift": 0.02}),
+    ("PAN C OUT", "PanCOut.png", 11, 10, 4, {"marker": False, "digit": 1, "shift": 0.1}),
+    ("PAN LCR", "PanLCR.png", 28, 10, 4, {"marker": False, "digit": 1, "shift": 0.18}),
+    ("PAN PHASE", "PanPhase.png", 11, 10, 4, {"marker": False, "digit": 1, "shift": 0.26}),
+    ("PAN INS", "PanIns.png", 18, 10, 4, {"marker": False, "digit": 1, "shift": 0.34}),
+    ("PAN FX", "PanFX.png", 18, 10, 4, {"marker": False, "digit": 1, "shift": 0.42}),
+    ("PAN DEQ", "PanDEQ.png", 18, 10, 4, {"marker": False, "digit": 1, "shift": 0.5}),
+    ("PAN DLY", "PanDLY.png", 16, 10, 4, {"marker": False, "digit": 1, "shift": 0.58}),
+    ("PAN Small", "PanSmall.png", 56, 14, 55, {"marker": False, "digit": 1, "shift": 0.66}),
+    ("PAN Small Grey", "PanSmallGrey.png", 56, 14, 55, {"marker": False, "digit": 1, "value": 0.45}),
+    ("PAN Small Isolation", "PanSmallIsolation.png", 56, 14, 55, {"marker": False, "digit": 1, "shift": 0.5}),
+    ("PAN PAN", "PanPan.png", 17, 12, 2, {"marker": False, "digit": 1, "shift": 0.74}),
+    ("PAN BAL", "PanBal.png", 17, 12, 2, {"marker": False, "digit": 1, "shift": 0.82}),
+    ("PAN BAL ISO", "PanBalIso.png", 17, 12, 4, {"marker": False, "digit": 1, "shift": 0.9}),
+    # the show list page (800 x 250); its row selections, arrows, scroll arrows and grey buttons
+    # are the clipboard page's: the buttons at their rectangles' top-left (the black one as the
+    # smallest place it fills, 43 x 43), the track of the bars (320, 70)-(362, 219) and
+    # (722, 70)-(764, 219), the list backgrounds behind the lists and the long EXT STORAGE button
+    ("SCREEN MENU SHOW Black Button", "ShowBlackButton.png", 43, 43, 1, {"shift": 0.55, "value": 0.25}),
+    ("SCREEN MENU SHOW Red Button", "ShowRedButton.png", 43, 43, 1, {"shift": 0.0, "value": 0.6}),
+    ("SCREEN MENU SHOW Scroll Bar", "ShowScrollBar.png", 41, 143, 1, {"shift": 0.3, "value": 0.5}),
+    ("SCREEN MENU SHOW List Table BG", "ShowListTableBg.png", 370, 210, 1, {"shift": 0.6, "value": 0.3}),
+    ("SCREEN MENU SHOW Ext List Table BG", "ShowExtListTableBg.png", 294, 155, 1, {"shift": 0.65, "value": 0.3}),
+    ("SCREEN MENU SHOW Light Grey Long Button", "ShowLightGreyLongButton.png", 119, 43, 1, {"shift": 0.5, "value": 0.55}),
+]
+
+
+def level_strip(frame_width, frame_height, count, rgb):
+    picture = Picture(frame_width * count, frame_height, (20, 20, 20, 255))
+    for i in range(count):
+        top = frame_height - (frame_height * i) // (count - 1)
+        picture.rect(i * frame_width, top, (i + 1) * frame_width, frame_height, rgb + (255,))
+    return picture
+
+
+def overview_lists():
+    """Writes the overviews' bitmaps and gives their image-list entries."""
+    lists = []
+    for name, bitmap, width, height, count, rgb in OVERVIEW_LEVEL_LISTS:
+        write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(level_strip(width, height, count, rgb)))
+        lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    return lists + screen_lists(OVERVIEW_LISTS)
+
+
 def screen_lists(table):
     """Writes the table's bitmaps and gives its image-list entries."""
     lists = []
@@ -614,6 +701,7 @@ def demo_set():
     colours += [colour(name, rgb) for name, rgb in KEYBOARD_COLOURS.items()]
     colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
+    colours += without_names_in([colour(name, rgb) for name, rgb in OVERVIEW_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -637,6 +725,7 @@ def demo_set():
     fonts += KEYBOARD_FONTS
     fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in OVERVIEW_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
@@ -656,6 +745,7 @@ def demo_set():
     lists += knob_cell_lists()
     lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
     lists += without_names_in(screen_lists(SHOW_LISTS), lists)
+    lists += without_names_in(overview_lists(), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 

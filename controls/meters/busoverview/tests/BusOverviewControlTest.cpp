@@ -1,0 +1,292 @@
+// The bus overview: its parameter table, the bus cells through recording image lists (list,
+// index, place), the number images, the icons per panel and the frame drawn into a DIB.
+
+#include "QiroBusOverviewControl.h"
+
+#include "qiro/drawing/IsolationCopyState.h"
+#include "qiro/meters/RecordedDraws.h"
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+
+constexpr int kWidth = 100;
+constexpr int kHeight = 96;
+constexpr COLORREF kBlack = RGB(1, 2, 3);
+constexpr COLORREF kBorderActive = RGB(30, 200, 30);
+constexpr COLORREF kIndication = RGB(240, 160, 30);
+constexpr COLORREF kOutline = 0x2E2E2E;
+
+using qiro::meters::testing::Drawn;
+
+const wchar_t* const kLists[] = {L"AUX Level Small On", L"AUX Level Small Off", L"GRP Level Small", L"BUS Font 1",
+                                 L"BUS Font 16", L"BUS Font 17", L"AUX Level Isolation",
+                                 L"GRP Level Small Isolation", L"AUX Level Dot Isolation"};
+
+class BusOverviewTest : public testing::Test {
+protected:
+    BusOverviewTest()
+    {
+        library.setColour(L"Black", kBlack);
+        library.setColour(L"Border Active", kBorderActive);
+        library.setColour(L"BUS Indication", kIndication);
+        library.addImageList(L"Iso Trim Copy", 16, 16, 4);
+        for (const wchar_t* name : kLists) library.addImageList(name, 4, 26, 40);
+        library.addImageList(L"Base Line", 82, 2, 2);
+        library.addImageList(L"BUS Font 32", 12, 8, 1);
+        control = std::make_unique<QiroBusOverviewControl>(&library);
+    }
+    void Set(int id, int value) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id; }
+    std::unique_ptr<Canvas> Draw()
+    {
+        if (!initialised) control->Initialise(kWidth, kHeight);
+        initialised = true;
+        qiro::meters::testing::ClearDraws(library, kLists);
+        library.imageList(L"Iso Trim Copy")->clear();
+        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+    std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
+
+    FakeResourceLibrary library;
+    std::unique_ptr<QiroBusOverviewControl> control;
+    bool initialised = false;
+};
+
+TEST_F(BusOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
+{
+    for (int id : {1, 2, 3, 4, 6, 10, 14, 15, 100, 115, 200, 215, 500, 515, 600, 615, 700, 715, 800, 815, 1100, 1101,
+                   1102, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}) {
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    }
+    for (int id : {11, 12, 13}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"x"))) << id;
+    for (int id : {0, 5, 7, 8, 9, 16, 99, 116, 199, 216, 499, 516, 616, 716, 816, 1099, 1103, 1999, 2010, -1, SHRT_MAX}) {
+        EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    }
+    EXPECT_FALSE(control->SetValue(11, 3)) << "a list name is a string";
+    EXPECT_FALSE(control->SetValue(1, std::wstring(L"1"))) << "an int id takes no string";
+}
+
+TEST_F(BusOverviewTest, NothingSetDrawsTheFrameBlackPanelsAndOffAuxCells)
+{
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"bus-overview-nothing-set"));
+    EXPECT_EQ(canvas->pixel(4, 40), kOutline);
+    EXPECT_EQ(canvas->pixel(kWidth - 5, 40), kOutline);
+    EXPECT_EQ(canvas->pixel(8, 20), kBlack);
+    EXPECT_EQ(canvas->pixel(kWidth - 9, 60), kBlack);
+    EXPECT_EQ(canvas->count(kBorderActive), 0);
+    EXPECT_EQ(canvas->count(kIndication), 0);
+    // Every bus is an AUX bus that is off, level 0 (no offset enabled), in both panels.
+    std::vector<Drawn> expected;
+    for (int k = 0; k < 16; ++k) expected.push_back({0, 11 + 5 * k, 7});
+    for (int k = 0; k < 16; ++k) expected.push_back({0, 11 + 5 * k, 52});
+    EXPECT_EQ(Draws(L"AUX Level Small Off"), expected);
+    EXPECT_TRUE(Draws(L"AUX Level Small On").empty());
+    EXPECT_EQ(Draws(L"BUS Font 1"), (std::vector<Drawn>{{0, 10, 37}}));
+    EXPECT_EQ(Draws(L"BUS Font 16"), (std::vector<Drawn>{{0, 79, 37}}));
+    EXPECT_EQ(Draws(L"BUS Font 17"), (std::vector<Drawn>{{0, 10, 83}}));
+}
+
+TEST_F(BusOverviewTest, AuxImageOverLevelOffsetEnableModeAndHighestIndex)
+{
+    struct Case {
+        int level, offsetValue, enable, mode, highest;
+        int image;
+    };
+    const Case cases[] = {
+        {10, 2, 1, 0, 8, 8},   {10, 20, 1, 0, 8, 1},  {10, 2, 0, 0, 8, 10}, {10, 3, 1, 1, 20, 7},
+        {10, 4, 1, 1, 20, 7},  {10, 12, 1, 1, 20, 8}, {10, 24, 1, 1, 20, 9}, {10, 36, 1, 1, 20, 10},
+        {10, 48, 1, 1, 20, 11}, {10, 2, 1, 0, 0, 0},  {10, 2, 1, 0, -3, -3}, {INT_MIN, INT_MAX, 1, 0, 8, 1},
+    };
+    Set(2004, 0xFFFF); // buses 1-8 on
+    for (const Case& c : cases) {
+        Set(100, c.level);
+        Set(700, c.offsetValue);
+        Set(500, c.enable);
+        Set(15, c.mode);
+        Set(4, c.highest);
+        Draw();
+        const auto draws = Draws(L"AUX Level Small On");
+        ASSERT_EQ(draws.size(), 8u);
+        EXPECT_EQ(draws[0], (Drawn{c.image, 11, 7})) << c.level << " " << c.offsetValue << " " << c.enable << " "
+                                                     << c.mode << " " << c.highest;
+    }
+}
+
+TEST_F(BusOverviewTest, OutsideOffsetModeABusFollowsTheEnableOfItsPairsEvenBus)
+{
+    Set(2004, 3 << 6); // bus 4 (k = 3) on
+    Set(103, 10);
+    Set(703, 2);
+    Set(4, 20);
+    Set(502, 1); // the enable of k = 2
+    Draw();
+    EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{8, 26, 7}}));
+    Set(15, 1); // in offset mode k = 3 uses its own enable, which is 0
+    Draw();
+    EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{10, 26, 7}}));
+    Set(503, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{8, 26, 7}}));
+}
+
+TEST_F(BusOverviewTest, IsolatedAuxBusUsesTheIsolationListAndADot27PxLower)
+{
+    Set(2004, 1 | (1 << 2)); // buses 1 and 2 on
+    Set(2002, 1 | (1 << 4)); // buses 1 and 3 isolated
+    Set(100, 5);
+    Draw();
+    EXPECT_EQ(Draws(L"AUX Level Isolation"), (std::vector<Drawn>{{5, 11, 7}}));
+    EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{0, 16, 7}}));
+    // An isolated bus that is off keeps the off list, and still shows the dot.
+    const auto off = Draws(L"AUX Level Small Off");
+    EXPECT_NE(std::find(off.begin(), off.end(), Drawn{0, 21, 7}), off.end());
+    const auto dots = Draws(L"AUX Level Dot Isolation");
+    EXPECT_EQ(dots, (std::vector<Drawn>{{0, 11, 34}, {0, 21, 34}}));
+}
+
+TEST_F(BusOverviewTest, GrpBusOnOffWithAndWithoutIsolation)
+{
+    Set(2006, 0x55);         // buses 1-4 GRP
+    Set(2004, 1 | (1 << 4)); // buses 1 and 3 on
+    Set(2002, (3 << 4) | (2 << 6)); // buses 3 and 4 isolated (any non-zero value)
+    Draw();
+    EXPECT_EQ(Draws(L"GRP Level Small"), (std::vector<Drawn>{{1, 11, 7}, {2, 16, 7}}));
+    EXPECT_EQ(Draws(L"GRP Level Small Isolation"), (std::vector<Drawn>{{1, 21, 7}, {2, 26, 7}}));
+    EXPECT_TRUE(Draws(L"AUX Level Dot Isolation").empty()) << "no dot for GRP buses";
+    const auto aux = Draws(L"AUX Level Small Off");
+    EXPECT_EQ(aux.size(), 12u + 16u) << "buses 5-16 and panel 2 stay AUX";
+}
+
+TEST_F(BusOverviewTest, TypesTwoAndThreeDrawNothing)
+{
+    Set(2006, -1); // all type 3
+    Set(2007, static_cast<int>(0xAAAAAAAAu)); // all type 2
+    Set(2004, -1);
+    Draw();
+    for (const wchar_t* name : {L"AUX Level Small On", L"AUX Level Small Off", L"GRP Level Small",
+                                L"AUX Level Isolation", L"GRP Level Small Isolation"}) {
+        SCOPED_TRACE(testing::Message() << name);
+        EXPECT_TRUE(Draws(name).empty());
+    }
+}
+
+TEST_F(BusOverviewTest, PanelTwoDrawsBuses17UpToTheCountLimitedTo32)
+{
+    struct Case {
+        int count;
+        size_t cells;
+    };
+    for (const Case& c : {Case{16, 0}, Case{17, 1}, Case{24, 8}, Case{32, 16}, Case{40, 16}, Case{INT_MAX, 16},
+                          Case{-5, 0}}) {
+        Set(10, c.count);
+        Set(2005, -1);
+        Draw();
+        const auto draws = Draws(L"AUX Level Small On");
+        ASSERT_EQ(draws.size(), c.cells) << c.count;
+        for (size_t k = 0; k < draws.size(); ++k) {
+            EXPECT_EQ(draws[k], (Drawn{0, 11 + 5 * static_cast<int>(k), 52})) << c.count;
+        }
+    }
+}
+
+TEST_F(BusOverviewTest, NamedListsAreFetchedByInitialiseAndDrawnInPlace)
+{
+    EXPECT_TRUE(control->SetValue(11, std::wstring(L"Base Line")));
+    EXPECT_TRUE(control->SetValue(12, std::wstring(L"Base Line")));
+    EXPECT_TRUE(control->SetValue(13, std::wstring(L"BUS Font 32")));
+    Set(14, 70);
+    Draw();
+    EXPECT_EQ(Draws(L"Base Line"), (std::vector<Drawn>{{0, 9, 34}, {1, 9, 79}}));
+    EXPECT_EQ(Draws(L"BUS Font 32"), (std::vector<Drawn>{{0, 70, 83}}));
+}
+
+TEST_F(BusOverviewTest, NamesSetAfterInitialiseAreNotFetched)
+{
+    control->Initialise(kWidth, kHeight);
+    initialised = true;
+    EXPECT_TRUE(control->SetValue(11, std::wstring(L"Base Line")));
+    Draw();
+    EXPECT_TRUE(Draws(L"Base Line").empty());
+}
+
+TEST_F(BusOverviewTest, UnknownListNamesDrawNothingElseChanges)
+{
+    EXPECT_TRUE(control->SetValue(11, std::wstring(L"No Such List")));
+    EXPECT_TRUE(control->SetValue(12, std::wstring(L"")));
+    EXPECT_TRUE(control->SetValue(13, std::wstring(L"Neither")));
+    const auto canvas = Draw();
+    EXPECT_TRUE(library.asked(L"No Such List"));
+    EXPECT_TRUE(library.asked(L"Neither"));
+    EXPECT_EQ(Draws(L"BUS Font 17"), (std::vector<Drawn>{{0, 10, 83}}));
+    EXPECT_EQ(canvas->pixel(50, 20), kBlack);
+}
+
+TEST_F(BusOverviewTest, EachPanelHasTheIconOfItsOwnStates)
+{
+    using qiro::drawing::FrameIconImage;
+    using qiro::drawing::FrameStateOf;
+    using qiro::drawing::IconStateOf;
+    struct Case {
+        int frameFirst, frameSecond, packed1, packed2, second1, second2;
+    };
+    const Case cases[] = {
+        {1, 0, static_cast<int>(0xAAAAAAAAu), 0, 0, 0},
+        {1, 0, 0, 8, 0, 0},
+        {0, 1, static_cast<int>(0xAAAAAAAAu), 8, 0, 0},
+        {0, 1, 8, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Set(6, c.frameFirst);
+        Set(1100, c.frameSecond);
+        Set(2000, c.packed1);
+        Set(2001, c.packed2);
+        Set(1101, c.second1);
+        Set(1102, c.second2);
+        Draw();
+        const int frame = FrameStateOf(static_cast<unsigned>(c.frameFirst), static_cast<unsigned>(c.frameSecond));
+        std::vector<Drawn> expected;
+        const int i1 = c.packed1 == 0 ? 0 : (c.packed1 == 8 ? 1 : 2);
+        const int i2 = c.packed2 == 0 ? 0 : (c.packed2 == 8 ? 1 : 2);
+        if (auto image = FrameIconImage(frame, IconStateOf(static_cast<unsigned>(i1), static_cast<unsigned>(c.second1)), i1)) {
+            expected.push_back({*image, 8, 0});
+        }
+        if (auto image = FrameIconImage(frame, IconStateOf(static_cast<unsigned>(i2), static_cast<unsigned>(c.second2)), i2)) {
+            expected.push_back({*image, 8, 46});
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(Draws(L"Iso Trim Copy"), expected) << c.frameFirst << c.frameSecond << " " << c.packed1 << " " << c.packed2;
+    }
+}
+
+TEST_F(BusOverviewTest, HighlightFramesPerPanelAndBorderBars)
+{
+    Set(1, 1);
+    Set(2, 1);
+    auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"bus-overview-panel1-highlighted"));
+    EXPECT_EQ(canvas->pixel(0, 50), kBorderActive);
+    EXPECT_EQ(canvas->pixel(kWidth - 1, 50), kBorderActive);
+    EXPECT_EQ(canvas->pixel(50, 3), kIndication) << "panel 1 frame top";
+    EXPECT_EQ(canvas->count(kIndication, RECT{0, 50, kWidth, kHeight}), 0) << "panel 2 not framed";
+    Set(2, 0);
+    Set(3, 1);
+    canvas = Draw();
+    EXPECT_EQ(canvas->count(kIndication, RECT{0, 0, kWidth, 47}), 0);
+    EXPECT_EQ(canvas->pixel(50, kHeight - 3), kIndication) << "panel 2 frame bottom";
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// The input overview: its parameter table, every image through recording image lists (list,
+// index, place), the filter glyph's colours and the frame drawn into a DIB.
+
+#include "QiroInputOverviewControl.h"
+
+#include "qiro/meters/RecordedDraws.h"
+#include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/FakeResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using qiro_testkit::Canvas;
+using qiro_testkit::FakeResourceLibrary;
+
+constexpr int kWidth = 100;
+constexpr int kHeight = 46;
+constexpr COLORREF kBlack = RGB(1, 2, 3);
+constexpr COLORREF kGrey170 = RGB(170, 171, 172);
+constexpr COLORREF kBorderActive = RGB(30, 200, 30);
+constexpr COLORREF kIndication = RGB(240, 160, 30);
+constexpr COLORREF kIsolation = RGB(80, 200, 230);
+constexpr COLORREF kOscillator = RGB(20, 140, 140);
+
+using qiro::meters::testing::DrawMap;
+using qiro::meters::testing::Drawn;
+
+const wchar_t* const kLists[] = {L"Gain Level Small", L"Gain Level Small Isolation", L"Trim Level Small Isolation",
+                                 L"TrimLevel", L"In G", L"In T", L"InTouchField", L"In Pad", L"In Delay", L"In 48V",
+                                 L"In Phase", L"In FX", L"Gain Level Small Grey", L"OKV Battery Level Small",
+                                 L"OKV Battery Level Small Grey", L"In OKV RF", L"In OKV Mute", L"In OKV Clip",
+                                 L"Iso Trim Copy"};
+
+class InputOverviewTest : public testing::Test {
+protected:
+    InputOverviewTest()
+    {
+        library.setColour(L"Black", kBlack);
+        library.setColour(L"Grey 170", kGrey170);
+        library.setColour(L"Border Active", kBorderActive);
+        library.setColour(L"INP Indication", kIndication);
+        library.setColour(L"Isolation", kIsolation);
+        library.setColour(L"OSC Bright", kOscillator);
+        for (const wchar_t* name : kLists) library.addImageList(name, 4, 4, 20);
+        control = std::make_unique<QiroInputOverviewControl>(&library);
+        control->Initialise(kWidth, kHeight);
+    }
+    void Set(int id, int value) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id; }
+    void SetText(int id, const std::wstring& value)
+    {
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id;
+    }
+    std::unique_ptr<Canvas> Draw()
+    {
+        qiro::meters::testing::ClearDraws(library, kLists);
+        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
+        control->Draw(canvas->dc(), kWidth, kHeight, false);
+        return canvas;
+    }
+    std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
+    DrawMap AllDraws() { return qiro::meters::testing::AllDraws(library, kLists); }
+
+    FakeResourceLibrary library;
+    std::unique_ptr<QiroInputOverviewControl> control;
+};
+
+TEST_F(InputOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
+{
+    for (int id = 2; id <= 58; ++id) {
+        if (id == 19 || id == 20 || id == 24 || id == 25) continue;
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    }
+    for (int id : {1, 24, 25}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"1"))) << id;
+    for (int id : {0, 19, 20, 59, 100, -1, SHRT_MAX}) EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    EXPECT_FALSE(control->SetValue(1, 3)) << "the input kind is a text";
+}
+
+TEST_F(InputOverviewTest, DefaultsDrawTheBarsTheFieldAndOnlyTheUnlitDelay)
+{
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"input-overview-defaults"));
+    EXPECT_EQ(AllDraws(), (DrawMap{{L"In Delay", {{1, 70, 31}}}}));
+    EXPECT_EQ(canvas->pixel(50, 0), kBorderActive);
+    EXPECT_EQ(canvas->pixel(50, 4), kBorderActive);
+    EXPECT_EQ(canvas->pixel(0, 30), kBorderActive);
+    EXPECT_EQ(canvas->pixel(kWidth - 1, 30), kBorderActive);
+    EXPECT_EQ(canvas->count(kBorderActive), kWidth * 5 + 2 * 5 * (kHeight - 5));
+    EXPECT_EQ(canvas->pixel(8, 40), kBlack);
+    EXPECT_EQ(canvas->pixel(kWidth - 9, 8), kBlack);
+    Set(22, 0);
+    EXPECT_EQ(Draw()->count(kBorderActive), 0);
+}
+
+TEST_F(InputOverviewTest, OscillatorFieldAndHighlightFrame)
+{
+    Set(58, 1);
+    Set(23, 1);
+    const auto canvas = Draw();
+    canvas->writePng(qiro_testkit::PicturePath(L"input-overview-oscillator-highlighted"));
+    EXPECT_EQ(canvas->pixel(40, 20), kOscillator);
+    EXPECT_EQ(canvas->pixel(40, 7), kIndication) << "the frame (7, 7, w - 7, h - 3)";
+    EXPECT_EQ(canvas->pixel(40, kHeight - 3), kIndication);
+}
+
+TEST_F(InputOverviewTest, GainByInputKind)
+{
+    Set(3, 11);
+    Set(4, 12);
+    Set(5, 13);
+    struct Case {
+        std::wstring kind;
+        int image; // -1: none drawn
+    };
+    for (const Case& c : {Case{L"Mic", 11}, Case{L"Local Mic", 12}, Case{L"Ky1 Mic", 13}, Case{L"mic", -1},
+                          Case{L"Mic ", -1}, Case{L"", -1}, Case{L"Line", -1}}) {
+        SetText(1, c.kind);
+        Draw();
+        if (c.image < 0) {
+            EXPECT_TRUE(Draws(L"In G").empty());
+            EXPECT_TRUE(Draws(L"Gain Level Small").empty());
+        } else {
+            EXPECT_EQ(Draws(L"In G"), (std::vector<Drawn>{{0, 10, 9}}));
+            EXPECT_EQ(Draws(L"Gain Level Small"), (std::vector<Drawn>{{c.image, 10, 16}}));
+        }
+        EXPECT_TRUE(Draws(L"Gain Level Small Grey").empty());
+    }
+    SetText(1, L"Mic");
+    Set(42, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"In G"), (std::vector<Drawn>{{1, 10, 9}}));
+    EXPECT_EQ(Draws(L"Gain Level Small Isolation"), (std::vector<Drawn>{{11, 10, 16}}));
+    EXPECT_TRUE(Draws(L"Gain Level Small").empty());
+}
+
+TEST_F(InputOverviewTest, WirelessGainConnectedOrNot)
+{
+    SetText(1, L"Mic");
+    Set(3, 11);
+    Set(50, 1);
+    Set(52, 7);
+    Set(53, 4);
+    Set(54, 5);
+    Set(55, 1);
+    Set(56, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"Gain Level Small Grey"), (std::vector<Drawn>{{7, 10, 16}}));
+    EXPECT_EQ(Draws(L"In OKV RF"), (std::vector<Drawn>{{0, 75, 11}}));
+    EXPECT_EQ(Draws(L"OKV Battery Level Small Grey"), (std::vector<Drawn>{{1, 56, 16}}));
+    EXPECT_TRUE(Draws(L"In OKV Mute").empty());
+    EXPECT_TRUE(Draws(L"In OKV Clip").empty());
+    Set(51, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"Gain Level Small"), (std::vector<Drawn>{{7, 10, 16}}));
+    EXPECT_EQ(Draws(L"In OKV RF"), (std::vector<Drawn>{{5, 75, 11}}));
+    EXPECT_EQ(Draws(L"OKV Battery Level Small"), (std::vector<Drawn>{{4, 56, 16}}));
+    EXPECT_EQ(Draws(L"In OKV Mute"), (std::vector<Drawn>{{0, 32, 11}}));
+    EXPECT_EQ(Draws(L"In OKV Clip"), (std::vector<Drawn>{{0, 67, 11}}));
+    Set(57, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"OKV Battery Level Small Grey"), (std::vector<Drawn>{{1, 56, 16}}));
+    EXPECT_TRUE(Draws(L"OKV Battery Level Small").empty());
+}
+
+TEST_F(InputOverviewTest, WirelessHidesPadPhantomPowerAndTheFilterGlyph)
+{
+    Set(14, 1);
+    Set(18, 1);
+    Set(16, 1);
+    Set(15, 1);
+    auto canvas = Draw();
+    EXPECT_EQ(Draws(L"In Pad").size(), 1u);
+    EXPECT_EQ(Draws(L"In 48V").size(), 1u);
+    EXPECT_GT(canvas->count(kIndication, RECT{70, 11, 87, 18}), 0);
+    for (int wireless : {1, 2}) {
+        Set(50, wireless);
+        canvas = Draw();
+        EXPECT_TRUE(Draws(L"In Pad").empty()) << wireless;
+        EXPECT_TRUE(Draws(L"In 48V").empty()) << wireless;
+        EXPECT_EQ(canvas->count(kIndication, RECT{70, 11, 87, 18}), 0) << wireless;
+    }
+    EXPECT_TRUE(Draws(L"In OKV RF").empty()) << "only 1 is a wireless input";
+}
+
+TEST_F(InputOverviewTest, FourStateImages)
+{
+    struct Case {
+        int stateId, isolatedId;
+        const wchar_t* list;
+        POINT at;
+    };
+    const Case cases[] = {
+        {13, 45, L"In Pad", {50, 11}},
+        {17, 46, L"In 48V", {55, 21}},
+        {9, 44, L"In Phase", {75, 21}},
+        {21, 49, L"In Delay", {70, 31}},
+    };
+    Set(14, 1);
+    Set(18, 1);
+    Set(10, 1);
+    for (const Case& c : cases) {
+        struct Value {
+            int state, isolated, image;
+        };
+        for (const Value& v : {Value{1, 0, 0}, Value{0, 0, 1}, Value{1, 1, 2}, Value{0, 1, 3}, Value{-1, 0, 1}, Value{2, 0, 1}}) {
+            Set(c.stateId, v.state);
+            Set(c.isolatedId, v.isolated);
+            Draw();
+            EXPECT_EQ(Draws(c.list), (std::vector<Drawn>{{v.image, static_cast<int>(c.at.x), static_cast<int>(c.at.y)}}))
+                << c.stateId << " " << v.state << " " << v.isolated;
+        }
+        Set(c.stateId, 0);
+        Set(c.isolatedId, 0);
+    }
+}
+
+TEST_F(InputOverviewTest, PhantomPowerIsIsolatedOnlyAboveZero)
+{
+    Set(18, 1);
+    Set(17, 1);
+    for (const auto& [isolated, image] : {std::pair{-1, 0}, std::pair{0, 0}, std::pair{1, 2}, std::pair{INT_MIN, 0}}) {
+        Set(46, isolated);
+        Draw();
+        EXPECT_EQ(Draws(L"In 48V"), (std::vector<Drawn>{{image, 55, 21}})) << isolated;
+    }
+    Set(45, -1);
+    Set(14, 1);
+    Set(13, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"In Pad"), (std::vector<Drawn>{{2, 50, 11}})) << "the pad counts any non-zero";
+}
+
+TEST_F(InputOverviewTest, FilterGlyphFillAndPen)
+{
+    Set(16, 1);
+    struct Case {
+        int on, isolated;
+        COLORREF fill, pen;
+    };
+    for (const Case& c : {Case{1, 0, kIndication, kBlack}, Case{1, 1, kIsolation, kBlack}, Case{0, 0, kBlack, kGrey170},
+                          Case{0, 1, kBlack, kIsolation}, Case{-1, 0, kBlack, kGrey170}}) {
+        Set(15, c.on);
+        Set(47, c.isolated);
+        const auto canvas = Draw();
+        if (c.on == 1 && c.isolated == 1) canvas->writePng(qiro_testkit::PicturePath(L"input-overview-filter-on-isolated"));
+        EXPECT_EQ(canvas->pixel(70, 11), c.fill) << c.on << c.isolated;
+        EXPECT_EQ(canvas->pixel(86, 17), c.fill) << c.on << c.isolated;
+        EXPECT_EQ(canvas->pixel(80, 13), c.pen) << c.on << c.isolated;
+        EXPECT_EQ(canvas->pixel(72, 16), c.pen) << c.on << c.isolated;
+        EXPECT_EQ(canvas->pixel(80, 14), c.fill) << "one line only";
+    }
+}
+
+TEST_F(InputOverviewTest, TrimAndTouchField)
+{
+    Set(8, 1);
+    Set(7, 6);
+    Set(12, 1);
+    Set(11, 3);
+    Draw();
+    EXPECT_EQ(Draws(L"In T"), (std::vector<Drawn>{{0, 21, 9}}));
+    EXPECT_EQ(Draws(L"TrimLevel"), (std::vector<Drawn>{{6, 21, 16}}));
+    EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{3, 35, 24}}));
+    Set(43, 1);
+    Set(48, 1);
+    Draw();
+    EXPECT_EQ(Draws(L"In T"), (std::vector<Drawn>{{1, 21, 9}}));
+    EXPECT_EQ(Draws(L"Trim Level Small Isolation"), (std::vector<Drawn>{{6, 21, 16}}));
+    EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{8, 35, 24}}));
+    Set(11, INT_MAX);
+    Draw();
+    EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{INT_MAX, 35, 24}})) << "no overflow";
+}
+
+TEST_F(InputOverviewTest, FxUnitFromTheFirstNonEmptyText)
+{
+    Set(28, 1); // unit 3 lit
+    struct Case {
+        std::wstring first, second;
+        int image; // -1: none
+    };
+    for (const Case& c : {Case{L"3", L"", 0}, Case{L"3 FX", L"", 0}, Case{L"", L"3", 0}, Case{L"4", L"3", 1},
+                          Case{L"", L"", -1}, Case{L"12", L"3", -1}, Case{L"0", L"", -1}, Case{L"9", L"", -1},
+                          Case{L"-1", L"", -1}, Case{L" 3", L"", -1}, Case{L"99999999999999999999", L"", -1}}) {
+        SetText(24, c.first);
+        SetText(25, c.second);
+        Draw();
+        const std::vector<Drawn> expected =
+            c.image < 0 ? std::vector<Drawn>{} : std::vector<Drawn>{{c.image, 55, 31}};
+        EXPECT_EQ(Draws(L"In FX"), expected) << std::string(c.first.begin(), c.first.end());
+    }
+}
+
+TEST_F(InputOverviewTest, IconSummarisesTheFourStates)
+{
+    Set(34, 1); // copy frame: kind 2 draws image 1, kind 1 image 0, kind 0 nothing
+    struct Case {
+        int a, b, c, d;
+        std::vector<Drawn> icon;
+    };
+    for (const Case& c : {Case{2, 2, 2, 2, {{1, 8, 3}}}, Case{0, 0, 0, 0, {}}, Case{2, 0, 2, 2, {{0, 8, 3}}},
+                          Case{1, 1, 1, 1, {{0, 8, 3}}}}) {
+        Set(36, c.a);
+        Set(37, c.b);
+        Set(38, c.c);
+        Set(39, c.d);
+        Draw();
+        EXPECT_EQ(Draws(L"Iso Trim Copy"), c.icon) << c.a << c.b << c.c << c.d;
+    }
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+// QiroBusPanOverviewControl.dll: CreateControl makes the bus pan overview control.
+#include "QiroBusPanOverviewControl.h"
+#include "qiro/ControlLibrary.h"
+
+QIRO_CONTROL_LIBRARY(QiroBusPanOverviewControl)
