@@ -369,7 +369,12 @@ KNOB_CELL_LISTS = [
     # whole cell backgrounds (one column wider than the cell, as the cells paint)
     ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
     ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+    # the knob value and text cells' value box at (7, 21), dark so the white value stays readable
+    ("Knob Value Box", "KnobValueBox.png", 87, 29, 1, {"shift": 0.3, "value": 0.3}),
+    ("Knob Value Box Grey", "KnobValueBoxGrey.png", 87, 29, 1, {"shift": 0.3, "value": 0.3, "grey": True}),
 ]
+# The value font of the knob value and text cells, for one line in their 29 px high value box.
+KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1)]
 
 # The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
 # left, unlit.
@@ -637,6 +642,7 @@ def demo_set():
     fonts += KEYBOARD_FONTS
     fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in KNOB_CELL_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
