@@ -369,6 +369,9 @@ KNOB_CELL_LISTS = [
     # whole cell backgrounds (one column wider than the cell, as the cells paint)
     ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
     ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+    # the effect time cell's status image at (49, 4), right of its narrowed description
+    ("FX Time Status", "FxTimeStatus.png", 48, 42, 3, {"shift": 0.75}),
+    ("FX Time Status Grey", "FxTimeStatusGrey.png", 48, 42, 3, {"shift": 0.75, "grey": True}),
     # the knob value and text cells' value box at (7, 21), dark so the white value stays readable
     ("Knob Value Box", "KnobValueBox.png", 87, 29, 1, {"shift": 0.3, "value": 0.3}),
     ("Knob Value Box Grey", "KnobValueBoxGrey.png", 87, 29, 1, {"shift": 0.3, "value": 0.3, "grey": True}),
