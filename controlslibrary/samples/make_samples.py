@@ -372,12 +372,16 @@ KNOB_CELL_LISTS = [
     # the effect time cell's status image at (49, 4), right of its narrowed description
     ("FX Time Status", "FxTimeStatus.png", 48, 42, 3, {"shift": 0.75}),
     ("FX Time Status Grey", "FxTimeStatusGrey.png", 48, 42, 3, {"shift": 0.75, "grey": True}),
+    # the effect level cell's status image at (58, 4), right of its narrowed description
+    ("FX Level Status", "FxLevelStatus.png", 40, 42, 3, {"shift": 0.9}),
+    ("FX Level Status Grey", "FxLevelStatusGrey.png", 40, 42, 3, {"shift": 0.9, "grey": True}),
     # the knob value and text cells' value box at (7, 21), dark so the white value stays readable
     ("Knob Value Box", "KnobValueBox.png", 87, 29, 1, {"shift": 0.3, "value": 0.3}),
     ("Knob Value Box Grey", "KnobValueBoxGrey.png", 87, 29, 1, {"shift": 0.3, "value": 0.3, "grey": True}),
 ]
-# The value font of the knob value and text cells, for one line in their 29 px high value box.
-KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1)]
+# The value font of the knob value and text cells, for one line in their 29 px high value box;
+# the effect level cell's group name in (5, 55)-(50, 79).
+KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1), ("Group Name", "Liberation Sans", -11, 1)]
 
 # The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
 # left, unlit.
