@@ -369,7 +369,26 @@ KNOB_CELL_LISTS = [
     # whole cell backgrounds (one column wider than the cell, as the cells paint)
     ("Knob Background", "KnobBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.35}),
     ("Knob Background Grey", "KnobBackgroundGrey.png", 101, 82, 1, {"shift": 0.6, "value": 0.35, "grey": True}),
+    # the effect time cell's status image at (49, 4), right of its narrowed description
+    ("FX Time Status", "FxTimeStatus.png", 48, 42, 3, {"shift": 0.75}),
+    ("FX Time Status Grey", "FxTimeStatusGrey.png", 48, 42, 3, {"shift": 0.75, "grey": True}),
+    # the effect level cell's status image at (58, 4), right of its narrowed description
+    ("FX Level Status", "FxLevelStatus.png", 40, 42, 3, {"shift": 0.9}),
+    ("FX Level Status Grey", "FxLevelStatusGrey.png", 40, 42, 3, {"shift": 0.9, "grey": True}),
+    # the configurable switch cell's box background at (6, 21) and lock image at (15, 70)
+    ("Config Box Off", "ConfigBoxOff.png", 89, 29, 1, {"shift": 0.45, "value": 0.5}),
+    ("Config Box On", "ConfigBoxOn.png", 89, 29, 1, {"shift": 0.15, "value": 0.35}),
+    ("GREY Config Lock", "GreyConfigLock.png", 18, 11, 1, {"shift": 0.12}),
+    # the knob value and text cells' value box at (7, 21), dark so the white value stays readable
+    ("Knob Value Box", "KnobValueBox.png", 87, 29, 1, {"shift": 0.3, "value": 0.3}),
+    ("Knob Value Box Grey", "KnobValueBoxGrey.png", 87, 29, 1, {"shift": 0.3, "value": 0.3, "grey": True}),
 ]
+# The value font of the knob value and text cells, for one line in their 29 px high value box;
+# the effect level cell's group name in (5, 55)-(50, 79); the configurable switch cell's knob
+# description from (4, 50), left of the cell's middle; its "SETTING" key colours.
+KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1), ("Group Name", "Liberation Sans", -11, 1),
+                   ("Knob Description", "Liberation Sans", -10)]
+KNOB_CELL_COLOURS = {"SETTING Bright": (90, 95, 110), "SETTING Indication": (240, 90, 60)}
 
 # The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
 # left, unlit.
@@ -702,6 +721,7 @@ def demo_set():
     colours += without_names_in([colour(name, rgb) for name, rgb in EFFECTS_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in OVERVIEW_COLOURS.items()], colours)
+    colours += without_names_in([colour(name, rgb) for name, rgb in KNOB_CELL_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -726,6 +746,7 @@ def demo_set():
     fonts += without_names_in([font(*entry) for entry in EFFECTS_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in OVERVIEW_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in KNOB_CELL_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))

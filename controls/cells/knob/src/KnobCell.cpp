@@ -13,4 +13,6 @@ std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripPa
 
 std::wstring IndicationColourName(const std::wstring& baseColour) { return baseColour + L" Indication"; }
 
+bool HasLineBreakMark(const std::wstring& text) { return text.find(L"\\n") != std::wstring::npos; }
+
 } // namespace qiro::cells

@@ -69,6 +69,39 @@ void PaintSwitch(HDC dc, const RECT& rect, qiro::ResourceLibrary* library, Switc
     }
 }
 
+void PaintValueBox(HDC dc, qiro::ResourceLibrary* library, EncoderBase& encoder, const ValueBoxStep& step)
+{
+    encoder.FillBlackArea(dc, library);
+    if (step.boxImages != 0) {
+        PaintImage(dc, library->GetImageList(step.active ? step.activeList : step.inactiveList), 0,
+                   Point{kTextBox.left, kTextBox.top});
+    } else {
+        FillSolid(dc, ToRect(kTextBox), step.boxFill);
+    }
+    PaintBoxText(dc, library, kTextBox, step.fontName, step.textColour, step.text,
+                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | (step.ellipsis ? DT_END_ELLIPSIS : 0u));
+}
+
+void PaintBoxText(HDC dc, qiro::ResourceLibrary* library, const Box& box, const std::wstring& fontName,
+                  COLORREF colour, const std::wstring& text, UINT format)
+{
+    if (text.empty()) return;
+    qiro::drawing::SelectLibraryFont(dc, library->GetFont(fontName));
+    SetTextColor(dc, colour);
+    SetBkMode(dc, TRANSPARENT);
+    qiro::drawing::DrawTextInBox(dc, text, box, format);
+}
+
+void PaintLock(HDC dc, const RECT& rect, SwitchBase& key, bool lockImage, qiro::ImageList* lockList, COLORREF colour,
+               bool wide)
+{
+    if (lockImage) {
+        DrawListImage(lockList, dc, 0, POINT{kLockImageAt.x, kLockImageAt.y}, 0);
+    } else {
+        key.DrawLockGlyph(dc, rect, colour, wide ? 1 : 0);
+    }
+}
+
 void PaintBandMarker(HDC dc, qiro::ResourceLibrary* library, int selectedBand, int ownBand)
 {
     if (!ShowsBandMarker(selectedBand, ownBand)) return;

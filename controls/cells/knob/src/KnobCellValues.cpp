@@ -3,6 +3,7 @@
 #include "qiro/drawing/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cwctype>
@@ -138,6 +139,24 @@ std::wstring FormatFixed(double value, bool withSign, int fieldWidth, int decima
     }
     if (static_cast<int>(text.size()) < fieldWidth) text.insert(0, static_cast<size_t>(fieldWidth) - text.size(), L' ');
     return text;
+}
+
+std::wstring FormatFixedInt(int value, bool withSign, int fieldWidth)
+{
+    std::wstring text = std::to_wstring(value);
+    if (withSign && value > 0) text.insert(0, 1, L'+');
+    const size_t width = static_cast<size_t>(std::clamp(fieldWidth, 0, 32));
+    if (text.size() < width) text.insert(0, width - text.size(), L' ');
+    return text;
+}
+
+std::wstring DefaultStreamText(double value)
+{
+    if (!std::isfinite(value)) return {};
+    // Locale-free and with the two-digit exponent on every runtime.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::wstring(buffer, result.ptr);
 }
 
 } // namespace qiro::cells

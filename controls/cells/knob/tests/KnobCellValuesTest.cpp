@@ -217,3 +217,44 @@ TEST(KnobCellValues, FormatFixed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KnobCellValues, DefaultStreamText)
+{
+    using qiro::cells::DefaultStreamText;
+    const struct {
+        double value;
+        const wchar_t* text;
+    } cases[] = {
+        {0.0, L"0"},           {0.5, L"0.5"},          {-3.0, L"-3"},          {1e6, L"1e+06"},
+        {999999.0, L"999999"}, {1234567.0, L"1.23457e+06"}, {123456.7, L"123457"}, {0.0001, L"0.0001"},
+        {0.00001, L"1e-05"},   {-2.5e-300, L"-2.5e-300"}, {1.0 / 3.0, L"0.333333"}, {-0.0, L"-0"},
+        {std::numeric_limits<double>::infinity(), L""},  {-std::numeric_limits<double>::infinity(), L""},
+        {std::numeric_limits<double>::quiet_NaN(), L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DefaultStreamText(c.value), c.text) << c.value;
+}
+
+} // namespace
+
+namespace {
+
+TEST(KnobCellValues, FormatFixedInt)
+{
+    using qiro::cells::FormatFixedInt;
+    const struct {
+        int value;
+        bool withSign;
+        int width;
+        const wchar_t* text;
+    } cases[] = {
+        {44, false, 3, L" 44"},     {44, true, 3, L"+44"},      {44, true, 5, L"  +44"},   {0, true, 3, L"  0"},
+        {-7, false, 3, L" -7"},     {-7, true, 0, L"-7"},       {2500, false, 3, L"2500"}, {5, false, -4, L"5"},
+        {INT_MIN, false, 3, L"-2147483648"}, {INT_MAX, true, 3, L"+2147483647"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixedInt(c.value, c.withSign, c.width), c.text) << c.value;
+    EXPECT_EQ(FormatFixedInt(1, false, 1000).size(), 32u) << "the width is clamped like FormatFixed's";
+}
+
+} // namespace

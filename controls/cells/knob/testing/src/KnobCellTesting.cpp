@@ -1,6 +1,7 @@
 #include "qiro_knob_testing/KnobCellTesting.h"
 
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro_testkit/LoadedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,11 @@ std::vector<int> IdRange(int first, int last)
 
 void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table)
 {
+    ExpectParameterTable(set, table, ListParameterIds{});
+}
+
+void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table, const ListParameterIds& lists)
+{
     const auto has = [](const std::vector<int>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
@@ -75,12 +81,13 @@ void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& tabl
         const bool accepted = has(table.accepted, id);
         const bool isString = accepted && has(table.stringIds, id);
         const bool isDouble = accepted && has(table.doubleIds, id);
+        const bool isList = accepted && id != 0 && (id == lists.texts || id == lists.integers || id == lists.doubles);
         EXPECT_EQ(set(key, qiro::ValueCell(text)), isString);
         EXPECT_EQ(set(key, qiro::ValueCell(number)), isDouble);
-        EXPECT_EQ(set(key, qiro::ValueCell(3)), accepted && !isString && !isDouble);
-        EXPECT_FALSE(set(key, qiro::ValueCell(ints)));
-        EXPECT_FALSE(set(key, qiro::ValueCell(doubles)));
-        EXPECT_FALSE(set(key, qiro::ValueCell(texts)));
+        EXPECT_EQ(set(key, qiro::ValueCell(3)), accepted && !isString && !isDouble && !isList);
+        EXPECT_EQ(set(key, qiro::ValueCell(ints)), isList && id == lists.integers);
+        EXPECT_EQ(set(key, qiro::ValueCell(doubles)), isList && id == lists.doubles);
+        EXPECT_EQ(set(key, qiro::ValueCell(texts)), isList && id == lists.texts);
         EXPECT_FALSE(set(key, qiro::ValueCell(textList)));
     }
 }
@@ -141,6 +148,24 @@ void ExpectSwitchWheneverThereIsAState(qiro_testkit::FakeResourceLibrary& librar
             }
         }
     }
+}
+
+void ExpectCreateControlMakesTheCell(const LibraryCheck& check)
+{
+    SCOPED_TRACE(testing::Message() << "library " << check.dll);
+    qiro_testkit::FakeResourceLibrary library;
+    library.setColour(L"AUX Dark", RGB(0, 80, 160));
+    qiro_testkit::LoadedControl control(check.dll, &library);
+    ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
+    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
+              control.createControl());
+    EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(check.baseColourId), L"AUX"));
+    EXPECT_TRUE(control->SetValues(check.intIds, check.intValues));
+    EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(check.firstRejectedId), 1));
+    control->Initialise(kWidth, kHeight);
+    qiro_testkit::Canvas canvas(kWidth + 1, kHeight, RGB(255, 0, 255));
+    control->Draw(canvas.dc(), kWidth, kHeight, false);
+    EXPECT_EQ(canvas.pixel(kWidth, 40), RGB(0, 80, 160));
 }
 
 } // namespace qiro_knob_testing

@@ -48,6 +48,10 @@ constexpr Box CellPaintBox(int width, int height) { return Box{0, 0, width + 1, 
 // useStripParity is not 0; -1 and negative even indexes count as even) or the given suffix.
 std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripParity, int stripIndex,
                                   const std::wstring& suffix);
+// Whether a description holds the two characters "\n" where it breaks into two lines; the
+// effect time and effect level cells then draw their value 24 px lower.
+bool HasLineBreakMark(const std::wstring& text);
+inline constexpr int kLoweredValueShift = 24;
 // The colour of a cell's description, function group and pressed key: base + " Indication".
 std::wstring IndicationColourName(const std::wstring& baseColour);
 

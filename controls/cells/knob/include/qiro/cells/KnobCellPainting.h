@@ -67,6 +67,44 @@ struct SwitchStep {
 void PaintSwitch(HDC dc, const RECT& rect, qiro::ResourceLibrary* library, SwitchBase& key, const SwitchStep& step,
                  std::initializer_list<Point> imagePoints = {kSwitchImageAt});
 
+// The value box of the knob value and text cells: the black area beside the knob, then the box
+// as image 0 of the active or inactive list (boxImages not 0) or filled with boxFill, then the
+// text centred on one line in the box in the named font and colour, without prefix processing,
+// ending in an ellipsis when it does not fit and ellipsis is set.
+inline constexpr Box kTextBox{7, 21, 94, 50};
+struct ValueBoxStep {
+    int boxImages = 0;
+    const std::wstring& activeList;
+    const std::wstring& inactiveList;
+    bool active = true;
+    COLORREF boxFill = 0;
+    const std::wstring& fontName;
+    COLORREF textColour = 0;
+    const std::wstring& text;
+    bool ellipsis = false;
+};
+void PaintValueBox(HDC dc, qiro::ResourceLibrary* library, EncoderBase& encoder, const ValueBoxStep& step);
+// A value box's text in the named font and colour, drawn with the format flags (no prefix
+// processing); nothing for an empty text. The font stays selected.
+void PaintBoxText(HDC dc, qiro::ResourceLibrary* library, const Box& box, const std::wstring& fontName,
+                  COLORREF colour, const std::wstring& text, UINT format);
+
+// What a switch cell draws at its bottom: the lock image when locked, else the "SETTING" key,
+// else the switch image, else the lock glyph.
+enum class BottomElement { LockImage, SettingKey, SwitchImage, LockGlyph };
+constexpr BottomElement BottomElementOf(int locked, int settingKey, int switchAsImage)
+{
+    if (locked == 1) return BottomElement::LockImage;
+    if (settingKey != 0 && switchAsImage == 0) return BottomElement::SettingKey;
+    if (switchAsImage != 0) return BottomElement::SwitchImage;
+    return BottomElement::LockGlyph;
+}
+// The lock of a switch cell: image 0 of the lock list drawn plainly at (15, 70) when lockImage,
+// else the lock glyph over the cell in the colour, wide when wide.
+inline constexpr Point kLockImageAt{15, 70};
+void PaintLock(HDC dc, const RECT& rect, SwitchBase& key, bool lockImage, qiro::ImageList* lockList, COLORREF colour,
+               bool wide);
+
 // The "EQ EYE" marker on the cell of the selected band.
 void PaintBandMarker(HDC dc, qiro::ResourceLibrary* library, int selectedBand, int ownBand);
 // Image 0 of the named list at the point; nothing for an empty name.

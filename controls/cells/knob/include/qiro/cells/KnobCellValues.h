@@ -53,4 +53,14 @@ std::optional<CellValueText> FxFrequencyText(const std::wstring& text, int value
 // blanks in front up to fieldWidth characters (clamped to 0-32). Empty for an infinity or NaN.
 std::wstring FormatFixed(double value, bool withSign, int fieldWidth, int decimals);
 
+// An integer as FormatFixed writes a whole number: "+" before a value above 0 only with
+// withSign, "-" before every negative value, blanks in front up to fieldWidth characters
+// (clamped to 0-32).
+std::wstring FormatFixedInt(int value, bool withSign, int fieldWidth);
+
+// A double as a text stream writes it by default: up to six significant digits, no trailing
+// zeros, the exponent form ("1e+06") for very large or small values. Empty for an infinity or
+// NaN, which are no value.
+std::wstring DefaultStreamText(double value);
+
 } // namespace qiro::cells

@@ -59,6 +59,13 @@ using ParameterSetter = std::function<bool(std::int16_t, const qiro::ValueCell&)
 // Every accepted id takes its own kind and no other; every other id (-20 to 400, 0 and the
 // 16-bit extremes included) takes none.
 void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table);
+// The same for a table with list ids: each takes its own vector kind only (0: no such id).
+struct ListParameterIds {
+    int texts = 0;
+    int integers = 0;
+    int doubles = 0;
+};
+void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table, const ListParameterIds& lists);
 
 // Checks most knob cells share, each over the cell's own ids. A cell maker gives a new cell with
 // its base colour set and enabled set to the argument, not yet initialised.
@@ -84,5 +91,17 @@ struct SwitchIds {
 // and 5, nothing for -1, at (3, 67).
 void ExpectSwitchWheneverThereIsAState(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
                                        const SwitchIds& ids);
+
+// A cell's DLL: CreateControl is export 1 and makes a cell that takes the base colour "AUX" at
+// baseColourId and the ints at intIds (strip index 3 and what selects its parity, enabled 1),
+// refuses firstRejectedId, and fills its 101st column with "AUX Dark".
+struct LibraryCheck {
+    const wchar_t* dll;
+    int baseColourId;
+    std::vector<std::uint16_t> intIds;
+    std::vector<int> intValues;
+    int firstRejectedId;
+};
+void ExpectCreateControlMakesTheCell(const LibraryCheck& check);
 
 } // namespace qiro_knob_testing

@@ -1,0 +1,181 @@
+#include "FxBarCell.h"
+#include "QiroFXBarControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro/drawing/CellDrawing.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::CellValueText;
+using qiro::cells::FxBarCellParameters;
+using qiro::cells::FxBarValue;
+using qiro::cells::FxBarValueOf;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(FxBarCellParameters, TableTakesIdsOneToThirtyOne)
+{
+    FxBarCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxBarParameter(p, id, cell); },
+                         {IdRange(1, 31), {3, 4, 10, 12, 13, 14, 15, 16, 18, 19, 21, 29, 30}, {9}});
+}
+
+CellValueText Right(const std::wstring& text, const std::wstring& unit) { return {text, unit, 2}; }
+
+TEST(FxBarValue, NumberRulesUnitsAndTheShowFlag)
+{
+    using Set = std::function<void(FxBarCellParameters&)>;
+    const struct {
+        const char* name;
+        Set set;
+        bool drawn;
+        std::optional<CellValueText> value;
+    } cases[] = {
+        {"defaults: integer 0", [](auto&) {}, true, Right(L"  0", L"")},
+        {"Hz 44 behind a blank", [](auto& p) { p.unit = L"Hz", p.integerValue = 44; }, true, Right(L" 44", L"Hz")},
+        {"Hz 999", [](auto& p) { p.unit = L"Hz", p.integerValue = 999; }, true, Right(L"999", L"Hz")},
+        {"Hz 1000 is kHz", [](auto& p) { p.unit = L"Hz", p.integerValue = 1000; }, true, Right(L"1.00", L"kHz")},
+        {"Hz 2500", [](auto& p) { p.unit = L"Hz", p.integerValue = 2500; }, true, Right(L"2.50", L"kHz")},
+        {"ms 2500", [](auto& p) { p.unit = L"ms", p.integerValue = 2500; }, true, Right(L"2500", L"ms")},
+        {"hz is not Hz", [](auto& p) { p.unit = L"hz", p.integerValue = 2500; }, true, Right(L"2500", L"hz")},
+        {"sign on", [](auto& p) { p.withSign = 1, p.integerValue = 44; }, true, Right(L"+44", L"")},
+        {"sign 2 is off", [](auto& p) { p.withSign = 2, p.integerValue = 44; }, true, Right(L" 44", L"")},
+        {"negative without sign", [](auto& p) { p.integerValue = -7; }, true, Right(L" -7", L"")},
+        {"width 6", [](auto& p) { p.fieldWidth = 6, p.integerValue = 44; }, true, Right(L"    44", L"")},
+        {"width negative", [](auto& p) { p.fieldWidth = -5, p.integerValue = 44; }, true, Right(L"44", L"")},
+        {"width huge", [](auto& p) { p.fieldWidth = 1000, p.integerValue = 4; },
+         true, Right(std::wstring(31, L' ') + L"4", L"")},
+        {"decimals huge", [](auto& p) { p.valueType = 1, p.doubleValue = 0.5, p.decimals = 99; },
+         true, Right(L"0.500000000000000", L"")},
+        {"decimals negative", [](auto& p) { p.valueType = 1, p.doubleValue = 2.5, p.decimals = -3; },
+         true, Right(L"  3", L"")},
+        {"double Hz below 1000", [](auto& p) { p.valueType = 1, p.unit = L"Hz", p.doubleValue = 440.4; },
+         true, Right(L"440", L"Hz")},
+        {"double Hz decimals below 1000",
+         [](auto& p) { p.valueType = 1, p.unit = L"Hz", p.doubleValue = 440.4, p.decimalsBelow1000Hz = 1; },
+         true, Right(L"440.4", L"Hz")},
+        {"double Hz from 1000", [](auto& p) { p.valueType = 1, p.unit = L"Hz", p.doubleValue = 1500.0; },
+         true, Right(L"1.50", L"kHz")},
+        {"double dB signed", [](auto& p) { p.valueType = 1, p.unit = L"dB", p.doubleValue = 3.5, p.withSign = 1; },
+         true, Right(L"+3.50", L"dB")},
+        {"double negative", [](auto& p) { p.valueType = 1, p.unit = L"dB", p.doubleValue = -3.25; },
+         true, Right(L"-3.25", L"dB")},
+        {"double +infinity", [](auto& p) { p.valueType = 1, p.unit = L"dB"; }, true, std::nullopt},
+        {"double -infinity", [](auto& p) { p.valueType = 1, p.doubleValue = -kInfinity; }, true, std::nullopt},
+        {"double NaN", [](auto& p) { p.valueType = 1, p.doubleValue = std::numeric_limits<double>::quiet_NaN(); },
+         true, std::nullopt},
+        {"show 0 hides an integer", [](auto& p) { p.showValue = 0, p.integerValue = 5; }, true, std::nullopt},
+        {"show 2 hides a double", [](auto& p) { p.showValue = 2, p.valueType = 1, p.doubleValue = 5.0; },
+         true, std::nullopt},
+        {"show 0 keeps a text", [](auto& p) { p.showValue = 0, p.valueText = L"Hall", p.unit = L"x"; },
+         true, Right(L"Hall", L"x")},
+        {"text wins over the type", [](auto& p) { p.valueType = 7, p.valueText = L"A&B"; }, true, Right(L"A&B", L"")},
+        {"type 2 without text", [](auto& p) { p.valueType = 2, p.unit = L"dB"; }, true, std::nullopt},
+        {"unknown type", [](auto& p) { p.valueType = 5, p.integerValue = 5; }, false, std::nullopt},
+        {"type -1", [](auto& p) { p.valueType = -1; }, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        FxBarCellParameters p;
+        c.set(p);
+        const FxBarValue got = FxBarValueOf(p);
+        EXPECT_EQ(got.drawn, c.drawn) << c.name;
+        EXPECT_EQ(got.value, c.value) << c.name;
+    }
+}
+
+class FxBarControlTest : public testing::Test {
+protected:
+    FxBarControlTest() { AddCellResources(library); }
+
+    QiroFXBarControl& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<QiroFXBarControl>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        if (enabled != -1) {
+            EXPECT_TRUE(cell->SetValue(6, enabled));
+        }
+        return *cell;
+    }
+
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Draw()
+    {
+        cell->Initialise(kWidth, kHeight);
+        return DrawCell(*cell);
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroFXBarControl> cell;
+};
+
+TEST_F(FxBarControlTest, ValueRightAlignedAtTheTopRight)
+{
+    MakeCell();
+    cell->SetValue(14, L"Hz");
+    cell->SetValue(8, 2500);
+    cell->SetValue(21, L"MOD");
+    // The reference: the value, then the second label with its highlighted look.
+    const auto reference = ValueReference(library, kBackground, Right(L"2.50", L"kHz"), RECT{52, 5, 97, 19});
+    qiro::drawing::DrawFieldDescription(reference->dc(), &library, RECT{5, 55, 50, 79}, L"MOD", L"", L"EQ Indication", 1,
+                                        true, false, false);
+    EXPECT_EQ(Draw()->pixels(), reference->pixels());
+}
+
+TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
+{
+    for (int type : {0, 5}) {
+        MakeCell();
+        cell->SetValue(7, type);
+        cell->SetValue(22, 0);
+        cell->SetValue(15, L"DEPTH");
+        cell->SetValue(21, L"MOD");
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->count(kIndication) > 0, type == 0) << type;
+        EXPECT_EQ(canvas->count(kYellow, RECT{5, 55, 50, 79}) > 0, type == 0) << "second label " << type;
+        EXPECT_EQ(canvas->count(kWhite), 0) << "show 0: no number " << type;
+    }
+}
+
+TEST_F(FxBarControlTest, NoHighlightBandWithoutASecondLabel)
+{
+    MakeCell();
+    cell->SetValue(8, 5);
+    const RECT label{5, 55, 50, 79};
+    EXPECT_EQ(Draw()->count(RGB(0, 0, 0), label), 0);
+    cell->SetValue(21, L"MOD");
+    EXPECT_GT(Draw()->count(RGB(0, 0, 0), label), 0);
+}
+
+TEST_F(FxBarControlTest, StatusImageOverTheKnobByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
+}
+
+TEST_F(FxBarControlTest, SwitchWheneverThereIsAState)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {17, 28, 19, 18});
+}
+
+TEST(FxBarControlLibrary, CreateControlMakesTheCell)
+{
+    ExpectCreateControlMakesTheCell({L"QiroFXBarControl.dll", 3, {1, 2, 6, 7}, {3, 1, 1, -1}, 32});
+}
+
+} // namespace

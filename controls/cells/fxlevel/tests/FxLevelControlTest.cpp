@@ -1,0 +1,159 @@
+#include "FxLevelCell.h"
+#include "QiroFXLevelControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro/drawing/CellDrawing.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::Box;
+using qiro::cells::CellValueText;
+using qiro::cells::FxLevelCellParameters;
+using qiro::cells::FxLevelDescriptionBox;
+using qiro::cells::FxLevelText;
+using qiro::cells::FxLevelValueBox;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(FxLevelCellParameters, TableTakesIdsOneToTwenty)
+{
+    FxLevelCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxLevelParameter(p, id, cell); },
+                         {IdRange(1, 20), {3, 4, 11, 12, 13, 14, 15, 16, 18, 19}, {9}});
+}
+
+TEST(FxLevelText, AlwaysSignedIntegerOrOneDecimal)
+{
+    const struct {
+        int type;
+        int integer;
+        double number;
+        std::optional<CellValueText> text;
+    } cases[] = {
+        {-1, 3, -6.5, std::nullopt},
+        {0, 3, kInfinity, CellValueText{L"+3", L"dB", 0}},
+        {0, 0, kInfinity, CellValueText{L"0", L"dB", 0}},
+        {0, -95, kInfinity, CellValueText{L"-95", L"dB", 0}},
+        {0, INT_MIN, kInfinity, CellValueText{L"-2147483648", L"dB", 0}},
+        {1, 3, -6.5, CellValueText{L"-6.5", L"dB", 0}},
+        {1, 3, -95.0, CellValueText{L"-95.0", L"dB", 0}},
+        {7, 3, 2.25, CellValueText{L"+2.3", L"dB", 0}},
+        {1, 3, kInfinity, std::nullopt},
+        {1, 3, -kInfinity, std::nullopt},
+        {1, 3, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FxLevelText(c.type, c.integer, c.number, L"dB"), c.text) << c.type << " " << c.number;
+    }
+}
+
+TEST(FxLevelCell, ValueLoweredByALineBreakInTheDescription)
+{
+    EXPECT_EQ(FxLevelValueBox(L"REV LEVEL"), (Box{4, 16, 54, 32}));
+    EXPECT_EQ(FxLevelValueBox(L"REV\\nLEVEL"), (Box{4, 40, 54, 56}));
+    EXPECT_EQ(FxLevelDescriptionBox(-1, 100, 82), (Box{0, 0, 101, 82}));
+    EXPECT_EQ(FxLevelDescriptionBox(3, 100, 82), (Box{0, 0, 58, 164}));
+}
+
+class FxLevelControlTest : public testing::Test {
+protected:
+    FxLevelControlTest()
+    {
+        AddCellResources(library);
+        library.setFont(L"Group Name", L"Liberation Sans", 11, true);
+    }
+
+    QiroFXLevelControl& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<QiroFXLevelControl>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        if (enabled != -1) {
+            EXPECT_TRUE(cell->SetValue(6, enabled));
+        }
+        return *cell;
+    }
+
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Draw()
+    {
+        cell->Initialise(kWidth, kHeight);
+        return DrawCell(*cell);
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroFXLevelControl> cell;
+};
+
+TEST_F(FxLevelControlTest, DefaultsDrawOnlyTheGreyBackground)
+{
+    MakeCell(-1);
+    EXPECT_EQ(Draw()->count(GreyOf(kBackground)), (kWidth + 1) * kHeight);
+}
+
+TEST_F(FxLevelControlTest, ValueSignedAtTheTopLeftOfTheValueBox)
+{
+    MakeCell();
+    cell->SetValue(7, 0);
+    cell->SetValue(8, 3);
+    cell->SetValue(15, L"dB");
+    EXPECT_EQ(Draw()->pixels(),
+              ValueReference(library, kBackground, CellValueText{L"+3", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
+}
+
+TEST_F(FxLevelControlTest, StatusImageNarrowsTheDescriptionToFiftyEightPixels)
+{
+    library.addImageList(L"Status On", 20, 20, 4);
+    MakeCell();
+    cell->SetValue(13, L"REVERB RETURN LEVEL");
+    cell->SetValue(10, 0);
+    cell->SetValue(11, L"Status On");
+    const auto canvas = Draw();
+    qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
+    qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 58, 2 * kHeight}, L"REVERB RETURN LEVEL",
+                                        L"", L"EQ Indication", 1, false, false, false);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 58; ++x) ASSERT_EQ(canvas->pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(FxLevelControlTest, StatusImageByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {10, 11, 12}, POINT{58, 4});
+}
+
+TEST_F(FxLevelControlTest, GroupNameAtTheBottomLeftGreyOnlyForEnabledZero)
+{
+    for (int enabled : {-1, 0, 1}) {
+        MakeCell(enabled);
+        cell->SetValue(16, L"HALL");
+        const auto canvas = Draw();
+        const RECT group{5, 55, 50, 79};
+        const COLORREF shown = enabled != 0 ? kIndication : GreyOf(kIndication);
+        EXPECT_GT(canvas->count(shown, group), 0) << enabled;
+        EXPECT_EQ(canvas->count(shown), canvas->count(shown, group)) << enabled;
+    }
+}
+
+TEST(FxLevelControlLibrary, CreateControlMakesTheCell)
+{
+    ExpectCreateControlMakesTheCell({L"QiroFXLevelControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 21});
+}
+
+} // namespace

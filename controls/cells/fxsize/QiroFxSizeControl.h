@@ -1,0 +1,13 @@
+#pragma once
+
+// The effect room size cell, in metres.
+
+#include "FxRoomCellControl.h"
+
+class QiroFxSizeControl final : public FxRoomCellControl {
+public:
+    explicit QiroFxSizeControl(qiro::ResourceLibrary* library)
+        : FxRoomCellControl(library, qiro::cells::FxRoomCellKind::Size)
+    {
+    }
+};

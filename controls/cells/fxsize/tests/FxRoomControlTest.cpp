@@ -1,0 +1,130 @@
+#include "FxRoomCell.h"
+#include "QiroFxDiffControl.h"
+#include "QiroFxSizeControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::CellValueText;
+using qiro::cells::FxRoomCellKind;
+using qiro::cells::FxRoomCellParameters;
+using qiro::cells::FxRoomText;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(FxRoomCellParameters, TableTakesIdsOneToEighteen)
+{
+    FxRoomCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxRoomParameter(p, id, cell); },
+                         {IdRange(1, 18), {3, 4, 11, 12, 13, 14, 16, 17}, {9}});
+}
+
+TEST(FxRoomText, SizeInMetresDiffusionWithoutUnit)
+{
+    const struct {
+        FxRoomCellKind kind;
+        int type;
+        int integer;
+        double number;
+        std::optional<CellValueText> text;
+    } cases[] = {
+        {FxRoomCellKind::Size, 0, 0, 2.0, std::nullopt},
+        {FxRoomCellKind::Diffusion, 0, 0, 2.0, CellValueText{L"0", L"", 0}},
+        {FxRoomCellKind::Size, 0, 25, 2.0, CellValueText{L"25", L"m", 0}},
+        {FxRoomCellKind::Diffusion, 0, -7, 2.0, CellValueText{L"7", L"", 0}},
+        {FxRoomCellKind::Size, 1, 25, 12.25, CellValueText{L"12.3", L"m", 0}},
+        {FxRoomCellKind::Diffusion, 3, 25, 0.0, CellValueText{L"0.0", L"", 0}},
+        {FxRoomCellKind::Size, 1, 25, -4.5, CellValueText{L"4.5", L"m", 0}},
+        {FxRoomCellKind::Size, -1, 25, 2.0, std::nullopt},
+        {FxRoomCellKind::Diffusion, -1, 0, 2.0, std::nullopt},
+        {FxRoomCellKind::Size, 1, 25, kInfinity, std::nullopt},
+        {FxRoomCellKind::Diffusion, 1, 25, -kInfinity, std::nullopt},
+        {FxRoomCellKind::Diffusion, 1, 25, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FxRoomText(c.kind, c.type, c.integer, c.number), c.text)
+            << (c.kind == FxRoomCellKind::Size ? "size " : "diffusion ") << c.type << " " << c.integer << " "
+            << c.number;
+    }
+}
+
+template <class Cell>
+std::unique_ptr<Cell> MakeCell(qiro_testkit::FakeResourceLibrary& library, int enabled)
+{
+    auto cell = std::make_unique<Cell>(&library);
+    EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+    EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+    if (enabled != -1) {
+        EXPECT_TRUE(cell->SetValue(6, enabled));
+    }
+    return cell;
+}
+
+class FxRoomControlTest : public testing::Test {
+protected:
+    FxRoomControlTest() { AddCellResources(library); }
+
+    qiro_testkit::FakeResourceLibrary library;
+};
+
+TEST_F(FxRoomControlTest, DefaultsDrawOnlyTheGreyBackground)
+{
+    std::vector<std::unique_ptr<ControlImpl>> cells;
+    cells.push_back(MakeCell<QiroFxSizeControl>(library, -1));
+    cells.push_back(MakeCell<QiroFxDiffControl>(library, -1));
+    for (const auto& cell : cells) {
+        cell->Initialise(kWidth, kHeight);
+        EXPECT_EQ(DrawCell(*cell)->count(GreyOf(kBackground)), (kWidth + 1) * kHeight);
+    }
+}
+
+TEST_F(FxRoomControlTest, IntegerZeroOnlyInTheDiffusionCell)
+{
+    auto size = MakeCell<QiroFxSizeControl>(library, 1);
+    auto diffusion = MakeCell<QiroFxDiffControl>(library, 1);
+    for (ControlImpl* cell : {static_cast<ControlImpl*>(size.get()), static_cast<ControlImpl*>(diffusion.get())}) {
+        cell->SetValue(7, 0);
+        cell->SetValue(8, 0);
+        cell->Initialise(kWidth, kHeight);
+    }
+    EXPECT_EQ(DrawCell(*size)->pixels(), ValueReference(library, kBackground, std::nullopt, RECT{4, 16, 54, 32})->pixels());
+    EXPECT_EQ(DrawCell(*diffusion)->pixels(),
+              ValueReference(library, kBackground, CellValueText{L"0", L"", 0}, RECT{4, 16, 54, 32})->pixels());
+}
+
+TEST_F(FxRoomControlTest, SizeInMetres)
+{
+    auto size = MakeCell<QiroFxSizeControl>(library, 1);
+    size->SetValue(7, 1);
+    size->SetValue(9, 12.5);
+    size->Initialise(kWidth, kHeight);
+    EXPECT_EQ(DrawCell(*size)->pixels(),
+              ValueReference(library, kBackground, CellValueText{L"12.5", L"m", 0}, RECT{4, 16, 54, 32})->pixels());
+}
+
+TEST_F(FxRoomControlTest, StatusImageByActivity)
+{
+    ExpectStatusImageByActivity(
+        library, [this](int enabled) -> std::unique_ptr<ControlImpl> { return MakeCell<QiroFxSizeControl>(library, enabled); },
+        {10, 11, 12}, POINT{49, 4});
+    ExpectStatusImageByActivity(
+        library, [this](int enabled) -> std::unique_ptr<ControlImpl> { return MakeCell<QiroFxDiffControl>(library, enabled); },
+        {10, 11, 12}, POINT{49, 4});
+}
+
+TEST(FxRoomControlLibraries, CreateControlMakesEachCell)
+{
+    ExpectCreateControlMakesTheCell({L"QiroFxSizeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 19});
+    ExpectCreateControlMakesTheCell({L"QiroFxDiffControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 19});
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "QiroTextControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro/drawing/GdiText.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace qiro_knob_testing;
+
+constexpr RECT kBox{7, 21, 94, 50};
+constexpr COLORREF kDark = RGB(0x10, 0x30, 0x60); // "EQ Dark"
+
+class TextControlTest : public testing::Test {
+protected:
+    TextControlTest()
+    {
+        AddCellResources(library);
+        library.setColour(L"EQ Dark", kDark);
+        library.setFont(L"Textcontrol Text", L"Liberation Sans", 14, true);
+    }
+
+    QiroTextControl& MakeCell()
+    {
+        cell = std::make_unique<QiroTextControl>(&library);
+        EXPECT_TRUE(cell->SetValue(2, L"EQ"));
+        return *cell;
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Draw()
+    {
+        cell->Initialise(kWidth, kHeight);
+        return DrawCell(*cell);
+    }
+
+    // The background, the black area and box, and text drawn in the box as the cell should.
+    std::unique_ptr<qiro_testkit::Canvas> BoxReference(const std::wstring& text, UINT extraFormat)
+    {
+        auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, kBright);
+        const RECT blackArea{62, 49, 82, 79};
+        FillSolid(canvas->dc(), blackArea, kBlack);
+        FillSolid(canvas->dc(), kBox, kBlack);
+        SelectObject(canvas->dc(), library.GetFont(L"Textcontrol Text"));
+        SetTextColor(canvas->dc(), kWhite);
+        SetBkMode(canvas->dc(), TRANSPARENT);
+        RECT box = kBox;
+        DrawTextW(canvas->dc(), text.c_str(), static_cast<int>(text.size()), &box,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | extraFormat);
+        return canvas;
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroTextControl> cell;
+};
+
+TEST_F(TextControlTest, DefaultsDrawTheBrightBackgroundAndTheDescriptionOnly)
+{
+    MakeCell();
+    cell->SetValue(8, L"GAIN");
+    cell->SetValue(17, 1); // a state without the shown flag draws no switch
+    EXPECT_EQ(Draw()->pixels(), DescriptionReference(library, kBright, L"GAIN")->pixels());
+}
+
+TEST_F(TextControlTest, StripParityAlwaysPicksTheBackground)
+{
+    const struct {
+        int strip;
+        COLORREF colour;
+    } cases[] = {{-1, kBright}, {0, kBright}, {1, kDark}, {-3, kDark}, {-2, kBright}};
+    for (const auto& c : cases) {
+        MakeCell();
+        cell->SetValue(1, c.strip);
+        EXPECT_EQ(Draw()->pixel(50, 5), c.colour) << c.strip;
+    }
+}
+
+TEST_F(TextControlTest, InactiveOnlyForEnabledZero)
+{
+    for (int enabled : {-1, 0, 1, 2}) {
+        MakeCell();
+        cell->SetValue(3, enabled);
+        EXPECT_EQ(Draw()->pixel(50, 5), enabled == 0 ? GreyOf(kBright) : kBright) << enabled;
+    }
+}
+
+TEST_F(TextControlTest, BoxShowsTheValueCentredWithoutPrefixes)
+{
+    const struct {
+        int type;
+        const wchar_t* shown;
+        UINT format;
+    } cases[] = {{0, L"-42", 0}, {1, L"0.5", 0}, {2, L"A&B", DT_NOPREFIX | DT_END_ELLIPSIS}};
+    for (const auto& c : cases) {
+        MakeCell();
+        cell->SetValue(4, c.type);
+        cell->SetValue(5, -42);
+        cell->SetValue(6, 0.5);
+        cell->SetValue(7, L"A&B");
+        const auto canvas = Draw();
+        EXPECT_GT(canvas->count(kWhite), 0) << c.type;
+        EXPECT_EQ(canvas->pixels(), BoxReference(c.shown, c.format)->pixels()) << c.type;
+    }
+}
+
+TEST_F(TextControlTest, LongTextEndsInAnEllipsis)
+{
+    const std::wstring text = L"A text far too long for the box";
+    MakeCell();
+    cell->SetValue(4, 2);
+    cell->SetValue(7, text);
+    const auto canvas = Draw();
+    EXPECT_EQ(canvas->pixels(), BoxReference(text, DT_NOPREFIX | DT_END_ELLIPSIS)->pixels());
+    EXPECT_NE(canvas->pixels(), BoxReference(text, DT_NOPREFIX)->pixels());
+}
+
+TEST_F(TextControlTest, ListElementsDrawAsTheirSingleValues)
+{
+    const auto picture = [this](int type, int index) {
+        MakeCell();
+        cell->SetValue(4, type);
+        cell->SetValue(11, index);
+        cell->SetValue(12, std::vector<std::wstring>{L"Mic 1", L"Line 2", L"Playback 3"});
+        cell->SetValue(13, std::vector<int>{10, 20});
+        cell->SetValue(14, std::vector<double>{0.25, 1e6});
+        cell->SetValue(5, 20);
+        cell->SetValue(6, 1e6);
+        cell->SetValue(7, L"Playback 3");
+        return Draw()->pixels();
+    };
+    EXPECT_EQ(picture(3, 2), picture(2, 0));
+    EXPECT_EQ(picture(4, 1), picture(0, 0));
+    EXPECT_EQ(picture(5, 1), picture(1, 0));
+    // Outside a list the box stays empty.
+    const auto emptyBox = BoxReference(L"", 0)->pixels();
+    for (int type : {3, 4, 5}) {
+        for (int index : {-1, 3, 1000}) EXPECT_EQ(picture(type, index), emptyBox) << type << " at " << index;
+    }
+}
+
+TEST_F(TextControlTest, EmptyTextListShowsAnEmptyBox)
+{
+    MakeCell();
+    cell->SetValue(4, 3);
+    cell->SetValue(11, 0);
+    EXPECT_EQ(Draw()->pixels(), BoxReference(L"", 0)->pixels());
+}
+
+TEST_F(TextControlTest, BoxImagesByActivity)
+{
+    auto& active = library.addImageList(L"Box On", 87, 29, 1);
+    auto& inactive = library.addImageList(L"Box Off", 87, 29, 1);
+    for (int enabled : {-1, 0, 1}) {
+        MakeCell();
+        cell->SetValue(3, enabled);
+        cell->SetValue(4, 0);
+        cell->SetValue(24, 1);
+        cell->SetValue(23, L"Box On");
+        cell->SetValue(22, L"Box Off");
+        active.clear();
+        inactive.clear();
+        const auto canvas = Draw();
+        const auto& used = enabled != 0 ? active : inactive;
+        ASSERT_EQ(used.calls().size(), 1u) << enabled;
+        EXPECT_EQ(used.calls()[0].kind, qiro_testkit::DrawKind::Alpha);
+        EXPECT_EQ(used.calls()[0].index, 0);
+        EXPECT_EQ(used.calls()[0].at.x, 7);
+        EXPECT_EQ(used.calls()[0].at.y, 21);
+        EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
+        EXPECT_EQ(canvas->count(kBlack, kBox), 0) << "no fill under the box image";
+    }
+}
+
+TEST_F(TextControlTest, KeyGreyUntilKeyActiveIsOne)
+{
+    for (int keyActive : {-1, 0, 1, 2}) {
+        MakeCell();
+        cell->SetValue(18, 1);
+        cell->SetValue(17, 1);
+        cell->SetValue(20, L"ON");
+        if (keyActive != -1) cell->SetValue(21, keyActive);
+        EXPECT_EQ(Draw()->pixel(5, 65), keyActive == 1 ? kIndication : GreyOf(kIndication)) << keyActive;
+    }
+}
+
+TEST_F(TextControlTest, SwitchImagesOnForEveryStateButZero)
+{
+    auto& on = library.addImageList(L"Switch On", 39, 15, 1);
+    auto& off = library.addImageList(L"Switch Off", 39, 15, 1);
+    const struct {
+        int shown, state;
+        int expected; // 1 on, 0 off, -1 none
+    } cases[] = {{1, 1, 1}, {1, 5, 1}, {1, 0, 0}, {1, -1, -1}, {0, 1, -1}, {-1, 0, -1}, {2, 1, -1}};
+    for (const auto& c : cases) {
+        MakeCell();
+        cell->SetValue(18, c.shown);
+        cell->SetValue(17, c.state);
+        cell->SetValue(30, 1);
+        cell->SetValue(29, L"Switch On");
+        cell->SetValue(28, L"Switch Off");
+        cell->SetValue(20, L"Switch Off"); // the key labels are not the image lists
+        cell->SetValue(19, L"Switch On");
+        on.clear();
+        off.clear();
+        Draw();
+        EXPECT_EQ(on.calls().size(), c.expected == 1 ? 1u : 0u) << c.shown << "," << c.state;
+        EXPECT_EQ(off.calls().size(), c.expected == 0 ? 1u : 0u) << c.shown << "," << c.state;
+        for (const auto* list : {&on, &off}) {
+            for (const auto& call : list->calls()) {
+                EXPECT_EQ(call.index, 0);
+                EXPECT_EQ(call.at.x, 3);
+                EXPECT_EQ(call.at.y, 67);
+            }
+        }
+    }
+}
+
+TEST(TextControlLibrary, CreateControlMakesTheCell)
+{
+    ExpectCreateControlMakesTheCell({L"QiroTextControl.dll", 2, {1, 3}, {3, 1}, 31});
+}
+
+} // namespace

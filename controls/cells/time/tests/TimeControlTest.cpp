@@ -1,0 +1,240 @@
+#include "QiroFXTimeControl.h"
+#include "QiroTimeControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro/drawing/CellDrawing.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::FxTimeCellParameters;
+using qiro::cells::TimeCellParameters;
+
+TEST(TimeCellParameters, TableTakesIdsOneToThirty)
+{
+    TimeCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetTimeParameter(p, id, cell); },
+                         {IdRange(1, 30), {3, 4, 11, 12, 13, 14, 16, 17, 23, 24, 25, 28, 29}, {9}});
+}
+
+TEST(FxTimeCellParameters, TableTakesIdsOneToTwentyFour)
+{
+    FxTimeCellParameters p;
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxTimeParameter(p, id, cell); },
+                         {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
+}
+
+// A canvas of the active background with the given lines drawn by the helpers.
+struct Line {
+    const wchar_t* text;
+    const wchar_t* unit;
+    RECT box;
+    bool unitAtBottom;
+};
+std::unique_ptr<qiro_testkit::Canvas> LinesReference(qiro_testkit::FakeResourceLibrary& library,
+                                                     const std::vector<Line>& lines)
+{
+    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, kBackground);
+    for (const Line& line : lines)
+        qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, line.box, line.text, line.unit, 0, line.unitAtBottom);
+    return canvas;
+}
+
+template <class Cell>
+class TimeCellTest : public testing::Test {
+protected:
+    TimeCellTest()
+    {
+        AddCellResources(library);
+        library.setFont(L"Value Unit", L"Liberation Sans", 10);
+        library.setFont(L"Function Group", L"Liberation Sans", 10);
+    }
+
+    Cell& MakeCell(int enabled = 1)
+    {
+        cell = std::make_unique<Cell>(&library);
+        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        if (enabled != -1) {
+            EXPECT_TRUE(cell->SetValue(6, enabled));
+        }
+        return *cell;
+    }
+
+    CellMaker Maker()
+    {
+        return [this](int enabled) -> std::unique_ptr<ControlImpl> {
+            MakeCell(enabled);
+            return std::move(cell);
+        };
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Draw()
+    {
+        cell->Initialise(kWidth, kHeight);
+        return DrawCell(*cell);
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<Cell> cell;
+};
+
+using TimeControlTest = TimeCellTest<QiroTimeControl>;
+using FxTimeControlTest = TimeCellTest<QiroFXTimeControl>;
+
+TEST_F(TimeControlTest, DefaultsDrawOnlyTheGreyBackground)
+{
+    MakeCell(-1);
+    EXPECT_EQ(Draw()->count(GreyOf(kBackground)), (kWidth + 1) * kHeight);
+}
+
+TEST_F(TimeControlTest, ValueLinesWhereTheRulesPlaceThem)
+{
+    const struct {
+        int displayUnit;
+        int fine;
+        int type;
+        double ms;
+        std::vector<Line> lines;
+    } cases[] = {
+        {0, 0, 1, 0.05, {{L"50", L"us", {4, 16, 54, 32}, false}}},
+        {0, 1, 1, 0.05, {{L"  0.05", L"ms", {4, 16, 54, 48}, true}}},
+        {1, 0, 1, 10.0, {{L"     3", L"m", {4, 16, 54, 48}, true}}},
+        {2, 1, 1, 10.0, {{L"11'", L"", {4, 16, 54, 32}, false}, {L"3.2\"", L"", {4, 32, 54, 48}, false}}},
+        {2, 1, 1, std::numeric_limits<double>::quiet_NaN(), {}},
+    };
+    for (const auto& c : cases) {
+        MakeCell();
+        cell->SetValue(26, c.displayUnit);
+        cell->SetValue(22, c.fine);
+        cell->SetValue(7, c.type);
+        cell->SetValue(9, c.ms);
+        EXPECT_EQ(Draw()->pixels(), LinesReference(library, c.lines)->pixels())
+            << c.displayUnit << " fine " << c.fine << " " << c.ms;
+    }
+}
+
+TEST_F(TimeControlTest, StatusImageBesideTheValueByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {10, 11, 12}, POINT{48, 5});
+}
+
+TEST_F(TimeControlTest, SwitchWheneverThereIsAStateAndKeyMark)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {15, 27, 17, 16});
+    MakeCell();
+    cell->SetValue(15, 0);
+    cell->SetValue(20, 1);
+    EXPECT_EQ(Draw()->pixel(6, 66), kYellow);
+}
+
+TEST_F(TimeControlTest, FunctionGroupGreyOnlyForEnabledZero)
+{
+    for (int enabled : {-1, 0, 1}) {
+        MakeCell(enabled);
+        cell->SetValue(25, L"DELAY");
+        const auto canvas = Draw();
+        const RECT group{4, 49, 54, 67};
+        EXPECT_EQ(canvas->count(kIndication, group) > 0, enabled != 0) << enabled;
+        EXPECT_EQ(canvas->count(GreyOf(kIndication), group) > 0, enabled == 0) << enabled;
+    }
+}
+
+TEST_F(FxTimeControlTest, DefaultsDrawOnlyTheGreyBackground)
+{
+    MakeCell(-1);
+    EXPECT_EQ(Draw()->count(GreyOf(kBackground)), (kWidth + 1) * kHeight);
+}
+
+TEST_F(FxTimeControlTest, IntegerZeroShowsZeroMilliseconds)
+{
+    MakeCell();
+    cell->SetValue(7, 0);
+    EXPECT_EQ(Draw()->pixels(), LinesReference(library, {{L"0", L"ms", {4, 16, 54, 32}, false}})->pixels());
+}
+
+TEST_F(FxTimeControlTest, TwoLineTextSixteenPixelsApart)
+{
+    MakeCell();
+    cell->SetValue(7, 0);
+    cell->SetValue(10, L"Hall\\nLarge");
+    EXPECT_EQ(Draw()->pixels(),
+              LinesReference(library, {{L"Hall", L"", {4, 16, 54, 32}, false}, {L"Large", L"", {4, 32, 54, 48}, false}})
+                  ->pixels());
+}
+
+TEST_F(FxTimeControlTest, LineBreakInTheDescriptionLowersTheValue)
+{
+    for (bool lowered : {false, true}) {
+        MakeCell();
+        cell->SetValue(7, 0);
+        cell->SetValue(8, 250);
+        cell->SetValue(14, lowered ? L"PRE\\nDELAY" : L"PRE DELAY");
+        const auto white = Draw()->boundingBox(kWhite);
+        ASSERT_TRUE(white.has_value()) << lowered;
+        EXPECT_GE(white->top, lowered ? 40 : 16) << lowered;
+        EXPECT_LE(white->bottom, lowered ? 56 : 32) << lowered;
+    }
+}
+
+TEST_F(FxTimeControlTest, StatusImageNarrowsTheDescription)
+{
+    library.addImageList(L"Status On", 20, 20, 4);
+    MakeCell();
+    cell->SetValue(14, L"FEEDBACK DELAY TIME");
+    cell->SetValue(11, 0);
+    cell->SetValue(12, L"Status On");
+    const auto canvas = Draw();
+    qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
+    qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 49, 2 * kHeight}, L"FEEDBACK DELAY TIME",
+                                        L"", L"EQ Indication", 1, false, false, false);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 49; ++x) ASSERT_EQ(canvas->pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(FxTimeControlTest, StatusImageByActivity)
+{
+    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{49, 4});
+}
+
+TEST_F(FxTimeControlTest, SwitchWheneverThereIsAStateAndMarkedWithTheDescription)
+{
+    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 21, 18, 17});
+    MakeCell();
+    cell->SetValue(16, 0);
+    cell->SetValue(20, 1);
+    EXPECT_EQ(Draw()->pixel(6, 66), kYellow);
+}
+
+TEST_F(FxTimeControlTest, SwitchDrawnBeforeTheStatusImageArea)
+{
+    // A switch image wide enough to reach under the black area of the status image.
+    auto& wide = library.addImageList(L"Wide Switch", 80, 15, 1);
+    library.addImageList(L"Status On", 20, 20, 4);
+    MakeCell();
+    cell->SetValue(16, 1);
+    cell->SetValue(21, 1);
+    cell->SetValue(18, L"Wide Switch");
+    for (int status : {-1, 2}) {
+        cell->SetValue(11, status);
+        cell->SetValue(12, L"Status On");
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->pixel(64, 68), status == -1 ? wide.FrameColour(0) : kBlack) << status;
+    }
+}
+
+TEST(TimeControlLibraries, CreateControlMakesEachCell)
+{
+    ExpectCreateControlMakesTheCell({L"QiroTimeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 31});
+    ExpectCreateControlMakesTheCell({L"QiroFXTimeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 25});
+}
+
+} // namespace
