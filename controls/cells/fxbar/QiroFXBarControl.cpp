@@ -32,11 +32,9 @@ void QiroFXBarControl::Paint(HDC target, const SIZE& size)
     if (value.drawn) {
         PaintCellDescriptionFrom(dc, library, rect, p, labelActive, false);
         PaintCellValue(dc, library, kRightValueBox, value.value);
-        // The second label always has the highlighted look; without a label there is no band.
-        if (!p.secondLabel.empty()) {
-            PaintCellDescription(dc, library, ToRect(kFxBarSecondLabelBox), p.secondLabel, L"",
-                                 IndicationColourName(p.baseColour), true, true, false);
-        }
+        // The second label always has the highlighted look.
+        PaintCellDescription(dc, library, ToRect(kFxBarSecondLabelBox), p.secondLabel, L"",
+                             IndicationColourName(p.baseColour), true, true, false);
     }
     PaintStatusImage(dc, library, *this, StatusImageOf(p, labelActive, true, kFxStatusImageAt));
     PaintSwitch(dc, rect, library, *this, SwitchOf(p, HasSwitchState(p.switchState), false));

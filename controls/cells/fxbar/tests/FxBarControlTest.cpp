@@ -153,16 +153,6 @@ TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
     }
 }
 
-TEST_F(FxBarControlTest, NoHighlightBandWithoutASecondLabel)
-{
-    MakeCell();
-    cell->SetValue(8, 5);
-    const RECT label{5, 55, 50, 79};
-    EXPECT_EQ(Draw()->count(RGB(0, 0, 0), label), 0);
-    cell->SetValue(21, L"MOD");
-    EXPECT_GT(Draw()->count(RGB(0, 0, 0), label), 0);
-}
-
 TEST_F(FxBarControlTest, StatusImageOverTheKnobByActivity)
 {
     ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
