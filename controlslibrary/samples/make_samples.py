@@ -389,6 +389,9 @@ KNOB_CELL_LISTS = [
 KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1), ("Group Name", "Liberation Sans", -11, 1),
                    ("Knob Description", "Liberation Sans", -10)]
 KNOB_CELL_COLOURS = {"SETTING Bright": (90, 95, 110), "SETTING Indication": (240, 90, 60)}
+# The lit top and left edges of the bus assignment cell's bus faces, by colour kind.
+BUS_CELL_COLOURS = {"AUX Highlight": (150, 215, 255), "GRP Highlight": (255, 225, 130),
+                    "MTX Highlight": (225, 175, 255), "GREY Highlight": (215, 215, 215)}
 
 # The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
 # left, unlit.
@@ -722,6 +725,7 @@ def demo_set():
     colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in OVERVIEW_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in KNOB_CELL_COLOURS.items()], colours)
+    colours += without_names_in([colour(name, rgb) for name, rgb in BUS_CELL_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
