@@ -389,6 +389,28 @@ KNOB_CELL_LISTS = [
 KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1), ("Group Name", "Liberation Sans", -11, 1),
                    ("Knob Description", "Liberation Sans", -10)]
 KNOB_CELL_COLOURS = {"SETTING Bright": (90, 95, 110), "SETTING Indication": (240, 90, 60)}
+# The bus cells: level images at (57, 2), whole cell backgrounds one column wider than the cell,
+# ON buttons at (3, 67); the user name in (4, 34)-(54, 48).
+BUS_CELL_LISTS = [
+    ("AUX Level", "BusAuxLevel.png", 40, 44, 8, {"shift": 0.55}),
+    ("AUX Level Grey", "BusAuxLevelGrey.png", 40, 44, 8, {"shift": 0.55, "grey": True}),
+    ("GRP Level", "BusGrpLevel.png", 40, 44, 8, {"shift": 0.1}),
+    ("GRP Level Grey", "BusGrpLevelGrey.png", 40, 44, 8, {"shift": 0.1, "grey": True}),
+    ("MTX Level", "BusMtxLevel.png", 40, 44, 8, {"shift": 0.8}),
+    ("MTX Level Grey", "BusMtxLevelGrey.png", 40, 44, 8, {"shift": 0.8, "grey": True}),
+    ("ZEB AUX SEND Background ON Orange", "BusAuxBackground.png", 101, 82, 1, {"shift": 0.08, "value": 0.4}),
+    ("ZEB Bus Group Background", "BusGroupBackground.png", 101, 82, 1, {"shift": 0.15, "value": 0.4}),
+    ("ZEB Bus Matrix Background", "BusMatrixBackground.png", 101, 82, 1, {"shift": 0.78, "value": 0.4}),
+    ("ZEB Background Blank", "BusBlankBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.25}),
+    ("ZEB Bus Aux Button Select", "BusAuxButtonSelect.png", 39, 14, 1, {"shift": 0.55, "digit": 1}),
+    ("ZEB Bus Aux Button Deselect", "BusAuxButtonDeselect.png", 39, 14, 1, {"shift": 0.55, "digit": 1, "grey": True}),
+    ("ZEB Bus Group Button Select", "BusGroupButtonSelect.png", 39, 14, 1, {"shift": 0.1, "digit": 1}),
+    ("ZEB Bus Group Button Deselect", "BusGroupButtonDeselect.png", 39, 14, 1,
+     {"shift": 0.1, "digit": 1, "grey": True}),
+    ("ZEB Bus Mtx Button Select", "BusMtxButtonSelect.png", 39, 14, 1, {"shift": 0.8, "digit": 1}),
+    ("ZEB Bus Mtx Button Deselect", "BusMtxButtonDeselect.png", 39, 14, 1, {"shift": 0.8, "digit": 1, "grey": True}),
+]
+BUS_CELL_FONTS = [("User Name", "Liberation Sans", -11)]
 # The lit top and left edges of the bus assignment cell's bus faces, by colour kind.
 BUS_CELL_COLOURS = {"AUX Highlight": (150, 215, 255), "GRP Highlight": (255, 225, 130),
                     "MTX Highlight": (225, 175, 255), "GREY Highlight": (215, 215, 215)}
@@ -406,15 +428,21 @@ def greyed(picture):
     return picture
 
 
-def knob_cell_lists():
-    """Writes the knob cells' bitmaps and gives their image-list entries."""
+def cell_lists(table):
+    """Writes a cell table's bitmaps (greyed where asked) and gives their image-list entries."""
     lists = []
-    for name, bitmap, width, height, count, options in KNOB_CELL_LISTS:
+    for name, bitmap, width, height, count, options in table:
         options = dict(options)
         grey = options.pop("grey", False)
         picture = numbered_strip(width, height, count, **options)
         write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(greyed(picture) if grey else picture))
         lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    return lists
+
+
+def knob_cell_lists():
+    """Writes the knob cells' bitmaps and gives their image-list entries."""
+    lists = cell_lists(KNOB_CELL_LISTS)
     segments = Picture(5 * len(COMP_EXP_SEGMENTS), 8)
     for i, rgba in enumerate(COMP_EXP_SEGMENTS):
         segments.rect(5 * i, 0, 5 * i + 4, 8, rgba)
@@ -751,6 +779,7 @@ def demo_set():
     fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in OVERVIEW_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in KNOB_CELL_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in BUS_CELL_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
@@ -771,6 +800,7 @@ def demo_set():
     lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
     lists += without_names_in(screen_lists(SHOW_LISTS), lists)
     lists += without_names_in(overview_lists(), lists)
+    lists += without_names_in(cell_lists(BUS_CELL_LISTS), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 
