@@ -410,6 +410,17 @@ BUS_CELL_LISTS = [
     ("ZEB Bus Mtx Button Select", "BusMtxButtonSelect.png", 39, 14, 1, {"shift": 0.8, "digit": 1}),
     ("ZEB Bus Mtx Button Deselect", "BusMtxButtonDeselect.png", 39, 14, 1, {"shift": 0.8, "digit": 1, "grey": True}),
 ]
+BUS_CELL_LISTS += [
+    # the send cell's pan image at (7, 20), audio point images at (7, 20) (none, then the four
+    # points) and the stereo indicator at (64, 51)
+    ("AUX Pan", "BusAuxPan.png", 50, 28, 8, {"shift": 0.35}),
+    ("AUX Pan Grey", "BusAuxPanGrey.png", 50, 28, 8, {"shift": 0.35, "grey": True}),
+    ("BUS Send Audio Point", "BusSendAudioPoint.png", 50, 28, 5, {"shift": 0.62}),
+    ("BUS Send Audio Point Grey", "BusSendAudioPointGrey.png", 50, 28, 5, {"shift": 0.62, "grey": True}),
+    ("BUS Send Audio Point GRP", "BusSendAudioPointGrp.png", 50, 28, 5, {"shift": 0.18}),
+    ("BUS Send Audio Point GRP Grey", "BusSendAudioPointGrpGrey.png", 50, 28, 5, {"shift": 0.18, "grey": True}),
+    ("ZEB Bus Send Stereo Indicator", "BusSendStereoIndicator.png", 30, 12, 1, {"shift": 0.9, "digit": 1}),
+]
 BUS_CELL_FONTS = [("User Name", "Liberation Sans", -11)]
 # The lit top and left edges of the bus assignment cell's bus faces, by colour kind.
 BUS_CELL_COLOURS = {"AUX Highlight": (150, 215, 255), "GRP Highlight": (255, 225, 130),
