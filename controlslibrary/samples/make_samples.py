@@ -389,6 +389,42 @@ KNOB_CELL_LISTS = [
 KNOB_CELL_FONTS = [("Textcontrol Text", "Liberation Sans", -14, 1), ("Group Name", "Liberation Sans", -11, 1),
                    ("Knob Description", "Liberation Sans", -10)]
 KNOB_CELL_COLOURS = {"SETTING Bright": (90, 95, 110), "SETTING Indication": (240, 90, 60)}
+# The bus cells: level images at (57, 2), whole cell backgrounds one column wider than the cell,
+# ON buttons at (3, 67); the user name in (4, 34)-(54, 48).
+BUS_CELL_LISTS = [
+    ("AUX Level", "BusAuxLevel.png", 40, 44, 8, {"shift": 0.55}),
+    ("AUX Level Grey", "BusAuxLevelGrey.png", 40, 44, 8, {"shift": 0.55, "grey": True}),
+    ("GRP Level", "BusGrpLevel.png", 40, 44, 8, {"shift": 0.1}),
+    ("GRP Level Grey", "BusGrpLevelGrey.png", 40, 44, 8, {"shift": 0.1, "grey": True}),
+    ("MTX Level", "BusMtxLevel.png", 40, 44, 8, {"shift": 0.8}),
+    ("MTX Level Grey", "BusMtxLevelGrey.png", 40, 44, 8, {"shift": 0.8, "grey": True}),
+    ("ZEB AUX SEND Background ON Orange", "BusAuxBackground.png", 101, 82, 1, {"shift": 0.08, "value": 0.4}),
+    ("ZEB Bus Group Background", "BusGroupBackground.png", 101, 82, 1, {"shift": 0.15, "value": 0.4}),
+    ("ZEB Bus Matrix Background", "BusMatrixBackground.png", 101, 82, 1, {"shift": 0.78, "value": 0.4}),
+    ("ZEB Background Blank", "BusBlankBackground.png", 101, 82, 1, {"shift": 0.6, "value": 0.25}),
+    ("ZEB Bus Aux Button Select", "BusAuxButtonSelect.png", 39, 14, 1, {"shift": 0.55, "digit": 1}),
+    ("ZEB Bus Aux Button Deselect", "BusAuxButtonDeselect.png", 39, 14, 1, {"shift": 0.55, "digit": 1, "grey": True}),
+    ("ZEB Bus Group Button Select", "BusGroupButtonSelect.png", 39, 14, 1, {"shift": 0.1, "digit": 1}),
+    ("ZEB Bus Group Button Deselect", "BusGroupButtonDeselect.png", 39, 14, 1,
+     {"shift": 0.1, "digit": 1, "grey": True}),
+    ("ZEB Bus Mtx Button Select", "BusMtxButtonSelect.png", 39, 14, 1, {"shift": 0.8, "digit": 1}),
+    ("ZEB Bus Mtx Button Deselect", "BusMtxButtonDeselect.png", 39, 14, 1, {"shift": 0.8, "digit": 1, "grey": True}),
+]
+BUS_CELL_LISTS += [
+    # the send cell's pan image at (7, 20), audio point images at (7, 20) (none, then the four
+    # points) and the stereo indicator at (64, 51)
+    ("AUX Pan", "BusAuxPan.png", 50, 28, 8, {"shift": 0.35}),
+    ("AUX Pan Grey", "BusAuxPanGrey.png", 50, 28, 8, {"shift": 0.35, "grey": True}),
+    ("BUS Send Audio Point", "BusSendAudioPoint.png", 50, 28, 5, {"shift": 0.62}),
+    ("BUS Send Audio Point Grey", "BusSendAudioPointGrey.png", 50, 28, 5, {"shift": 0.62, "grey": True}),
+    ("BUS Send Audio Point GRP", "BusSendAudioPointGrp.png", 50, 28, 5, {"shift": 0.18}),
+    ("BUS Send Audio Point GRP Grey", "BusSendAudioPointGrpGrey.png", 50, 28, 5, {"shift": 0.18, "grey": True}),
+    ("ZEB Bus Send Stereo Indicator", "BusSendStereoIndicator.png", 30, 12, 1, {"shift": 0.9, "digit": 1}),
+]
+BUS_CELL_FONTS = [("User Name", "Liberation Sans", -11)]
+# The lit top and left edges of the bus assignment cell's bus faces, by colour kind.
+BUS_CELL_COLOURS = {"AUX Highlight": (150, 215, 255), "GRP Highlight": (255, 225, 130),
+                    "MTX Highlight": (225, 175, 255), "GREY Highlight": (215, 215, 215)}
 
 # The compressor/expander cell's 17 segments, 5 px apart from (8, 28): centre, lit right, lit
 # left, unlit.
@@ -403,15 +439,21 @@ def greyed(picture):
     return picture
 
 
-def knob_cell_lists():
-    """Writes the knob cells' bitmaps and gives their image-list entries."""
+def cell_lists(table):
+    """Writes a cell table's bitmaps (greyed where asked) and gives their image-list entries."""
     lists = []
-    for name, bitmap, width, height, count, options in KNOB_CELL_LISTS:
+    for name, bitmap, width, height, count, options in table:
         options = dict(options)
         grey = options.pop("grey", False)
         picture = numbered_strip(width, height, count, **options)
         write(os.path.join(DEMO, "bitmaps", bitmap), png_bytes(greyed(picture) if grey else picture))
         lists.append(image_list(name, "bitmaps\\" + bitmap, count))
+    return lists
+
+
+def knob_cell_lists():
+    """Writes the knob cells' bitmaps and gives their image-list entries."""
+    lists = cell_lists(KNOB_CELL_LISTS)
     segments = Picture(5 * len(COMP_EXP_SEGMENTS), 8)
     for i, rgba in enumerate(COMP_EXP_SEGMENTS):
         segments.rect(5 * i, 0, 5 * i + 4, 8, rgba)
@@ -722,6 +764,7 @@ def demo_set():
     colours += without_names_in([colour(name, rgb) for name, rgb in SHOW_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in OVERVIEW_COLOURS.items()], colours)
     colours += without_names_in([colour(name, rgb) for name, rgb in KNOB_CELL_COLOURS.items()], colours)
+    colours += without_names_in([colour(name, rgb) for name, rgb in BUS_CELL_COLOURS.items()], colours)
     write(os.path.join(DEMO, "Palette.xml"), entries_xml("Colours", "Colour", colours))
     fonts = [font("Function Key", "Liberation Sans", -10, 1), font("Value", "Liberation Sans", -15, 1),
              font("Value Unit", "Liberation Sans", -10), font("Field Description", "Liberation Sans", -11, 1),
@@ -747,6 +790,7 @@ def demo_set():
     fonts += without_names_in([font(*entry) for entry in SHOW_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in OVERVIEW_FONTS], fonts)
     fonts += without_names_in([font(*entry) for entry in KNOB_CELL_FONTS], fonts)
+    fonts += without_names_in([font(*entry) for entry in BUS_CELL_FONTS], fonts)
     write(os.path.join(DEMO, "Fonts.xml"), entries_xml("Fonts", "Font", fonts))
     write(os.path.join(DEMO, "bitmaps", "EqEye.png"), png_bytes(numbered_strip(16, 12, 1)))
     write(os.path.join(DEMO, "bitmaps", "IsoTrimCopy.png"), png_bytes(numbered_strip(16, 16, 9)))
@@ -767,6 +811,7 @@ def demo_set():
     lists += without_names_in(screen_lists(EFFECTS_LISTS), lists)
     lists += without_names_in(screen_lists(SHOW_LISTS), lists)
     lists += without_names_in(overview_lists(), lists)
+    lists += without_names_in(cell_lists(BUS_CELL_LISTS), lists)
     write(os.path.join(DEMO, "ImageListLibrary.xml"), entries_xml("ImageLists", "ImageList", lists))
 
 

@@ -53,10 +53,7 @@ bool SetLevelParameter(LevelCellParameters& p, std::int16_t id, const qiro::Valu
 
 namespace {
 
-constexpr int kSilenceLevel = -90;
 constexpr int kMaxChars = 3;
-
-CellValueText Silence() { return CellValueText{L"-inf", L"", 0}; }
 
 } // namespace
 
@@ -70,16 +67,16 @@ std::optional<CellValueText> LevelValueText(const LevelCellParameters& p)
         return CellValueText{p.valueText, p.unit, 2};
     case 0:
         if (p.integerValue != 0) {
-            if (p.integerValue <= kSilenceLevel) return Silence();
+            if (p.integerValue <= kSilenceLevel) return SilenceLevelText();
             return CellValueText{qiro::drawing::FormatNumber(p.integerValue, withSign, 0, kMaxChars), p.unit, 0};
         }
         break;
     default: break;
     }
     const double value = p.doubleValue;
-    if (std::isnan(value) || value == std::numeric_limits<double>::infinity()) return std::nullopt;
-    if (value <= kSilenceLevel) return Silence();
-    return CellValueText{qiro::drawing::FormatNumber(value, withSign, 1, kMaxChars), p.unit, 0};
+    // The level cell's host marks "no double" with +infinity.
+    if (value == std::numeric_limits<double>::infinity()) return std::nullopt;
+    return LevelDecibelText(value, withSign, p.unit);
 }
 
 } // namespace qiro::cells

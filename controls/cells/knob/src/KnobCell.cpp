@@ -6,9 +6,7 @@ std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripPa
                                   const std::wstring& suffix)
 {
     if (useStripParity == 0) return baseColour + L" " + suffix;
-    // -1 is the strip of no index and counts as even; % keeps the sign, so test for zero.
-    const bool even = stripIndex == -1 || stripIndex % 2 == 0;
-    return baseColour + (even ? L" Bright" : L" Dark");
+    return baseColour + (StripIsEven(stripIndex) ? L" Bright" : L" Dark");
 }
 
 std::wstring IndicationColourName(const std::wstring& baseColour) { return baseColour + L" Indication"; }

@@ -159,4 +159,14 @@ std::wstring DefaultStreamText(double value)
     return std::wstring(buffer, result.ptr);
 }
 
+CellValueText SilenceLevelText() { return CellValueText{L"-inf", L"", 0}; }
+
+std::optional<CellValueText> LevelDecibelText(double value, bool withSign, const std::wstring& unit)
+{
+    constexpr int kMaxChars = 3;
+    if (std::isnan(value)) return std::nullopt;
+    if (value <= kSilenceLevel) return SilenceLevelText();
+    return CellValueText{qiro::drawing::FormatNumber(value, withSign, 1, kMaxChars), unit, 0};
+}
+
 } // namespace qiro::cells

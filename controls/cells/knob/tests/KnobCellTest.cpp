@@ -27,6 +27,16 @@ TEST(KnobCell, BackgroundColourNameByStripParityOrSuffix)
     }
 }
 
+TEST(KnobCell, StripIsEvenCountsMinusOneAndNegativeEvensAsEven)
+{
+    const struct {
+        int strip;
+        bool even;
+    } cases[] = {{-1, true}, {0, true}, {2, true}, {-2, true}, {1, false}, {-3, false}, {7, false},
+                 {2147483647, false}, {-2147483647 - 1, true}};
+    for (const auto& c : cases) EXPECT_EQ(StripIsEven(c.strip), c.even) << c.strip;
+}
+
 TEST(KnobCell, ActivityMatrix)
 {
     // enabled -1, 0, 1, 2 against forced inactive 0, 1: {paint-active, label-active}.

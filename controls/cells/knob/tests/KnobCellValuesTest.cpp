@@ -258,3 +258,31 @@ TEST(KnobCellValues, FormatFixedInt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelDecibelText, Table)
+{
+    const struct {
+        double value;
+        bool withSign;
+        const wchar_t* text; // null: nothing shown
+        const wchar_t* unit;
+    } cases[] = {
+        {-95.0, true, L"-inf", L""},    {-90.0, true, L"-inf", L""},   {-kInf, true, L"-inf", L""},
+        {-89.96, true, L"-90.0", L"dB"}, {-12.5, true, L"-12.5", L"dB"}, {-12.5, false, L"12.5", L"dB"},
+        {6.0, true, L"+6.0", L"dB"},     {6.0, false, L"6.0", L"dB"},    {0.0, true, L"0.0", L"dB"},
+        {123.45, true, L"+123", L"dB"},  {kNaN, true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto shown = LevelDecibelText(c.value, c.withSign, L"dB");
+        if (c.text == nullptr) {
+            EXPECT_FALSE(shown.has_value()) << c.value;
+        } else {
+            ASSERT_TRUE(shown.has_value()) << c.value;
+            EXPECT_EQ(*shown, (CellValueText{c.text, c.unit, 0})) << c.value;
+        }
+    }
+}
+
+} // namespace

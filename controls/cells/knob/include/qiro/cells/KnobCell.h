@@ -44,6 +44,10 @@ inline constexpr Point kCompExpStatusImageAt{8, 40};
 // A knob cell paints one pixel wider than its size.
 constexpr Box CellPaintBox(int width, int height) { return Box{0, 0, width + 1, height}; }
 
+// Whether a strip index counts as even: -1 (the strip of no index) and every even index,
+// negative ones included.
+constexpr bool StripIsEven(int stripIndex) { return stripIndex == -1 || stripIndex % 2 == 0; }
+
 // The base colour, a blank, and either "Bright" / "Dark" by the strip's parity (when
 // useStripParity is not 0; -1 and negative even indexes count as even) or the given suffix.
 std::wstring BackgroundColourName(const std::wstring& baseColour, int useStripParity, int stripIndex,

@@ -63,4 +63,11 @@ std::wstring FormatFixedInt(int value, bool withSign, int fieldWidth);
 // NaN, which are no value.
 std::wstring DefaultStreamText(double value);
 
+// A level in decibels as the level and bus cells write it: none for NaN (no value); "-inf" with
+// no unit at or below -90 (-infinity included); otherwise one decimal, at most three characters,
+// "+" before a value above 0 only with withSign, and the given unit.
+inline constexpr int kSilenceLevel = -90;
+CellValueText SilenceLevelText();
+std::optional<CellValueText> LevelDecibelText(double value, bool withSign, const std::wstring& unit);
+
 } // namespace qiro::cells

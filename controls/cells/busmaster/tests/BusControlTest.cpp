@@ -1,0 +1,145 @@
+#include "BusMasterCell.h"
+#include "QiroBusControl.h"
+
+#include "qiro/ColourMath.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace qiro_knob_testing;
+using qiro::cells::BusMasterParameters;
+using qiro::cells::BusSwitch;
+
+constexpr COLORREF kAuxBright = RGB(0x30, 0x70, 0xB0);
+constexpr COLORREF kGrpBright = RGB(0xB0, 0x80, 0x20);
+constexpr COLORREF kMtxBright = RGB(0x80, 0x40, 0xA0);
+constexpr int kPaintWidth = kWidth + 1;
+
+TEST(BusMasterParameters, TableTakesItsIdsOnly)
+{
+    BusMasterParameters p;
+    std::vector<int> ids = IdRange(1, 25);
+    ids.erase(std::find(ids.begin(), ids.end(), 12));
+    ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetBusMasterParameter(p, id, cell); },
+                         {ids, {9, 17, 18, 19, 20, 22, 23, 25}, {7}});
+}
+
+TEST(BusMasterCell, SwitchPriority)
+{
+    const struct {
+        int on, talkback, solo, select;
+        BusSwitch shown;
+    } cases[] = {
+        {0, 1, 1, 1, BusSwitch::On},      {-1, 1, 1, 1, BusSwitch::TalkbackAssign},
+        {-1, 0, 1, 1, BusSwitch::TalkbackAssign}, {-1, -1, 0, 1, BusSwitch::Solo},
+        {-1, -1, -1, 5, BusSwitch::Select}, {-1, -1, -1, -1, BusSwitch::None},
+    };
+    for (const auto& c : cases) {
+        BusMasterParameters p;
+        p.onKey = c.on;
+        p.talkback = c.talkback;
+        p.solo = c.solo;
+        p.select = c.select;
+        EXPECT_EQ(BusSwitchOf(p), c.shown) << c.on << c.talkback << c.solo << c.select;
+    }
+}
+
+class BusControlTest : public testing::Test {
+protected:
+    BusControlTest()
+    {
+        AddCellResources(library);
+        library.setColour(L"AUX Bright", kAuxBright);
+        library.setColour(L"GRP Bright", kGrpBright);
+        library.setColour(L"MTX Bright", kMtxBright);
+        cell = std::make_unique<QiroBusControl>(&library);
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Draw()
+    {
+        cell->Initialise(kWidth, kHeight);
+        return DrawCell(*cell);
+    }
+
+    qiro_testkit::FakeResourceLibrary library;
+    std::unique_ptr<QiroBusControl> cell;
+};
+
+TEST_F(BusControlTest, DefaultsPaintEveryPixelTheGreyOfAuxBright)
+{
+    EXPECT_EQ(Draw()->count(GreyOf(kAuxBright)), kPaintWidth * kHeight);
+}
+
+TEST_F(BusControlTest, KindTableWithColourFill)
+{
+    const struct {
+        int kind;
+        COLORREF fill;
+    } cases[] = {{0, kAuxBright}, {1, kGrpBright}, {2, kMtxBright}, {-1, kAuxBright}, {7, GreyOf(kAuxBright)}};
+    for (const auto& c : cases) {
+        cell = std::make_unique<QiroBusControl>(&library);
+        cell->SetValue(3, 0);
+        cell->SetValue(10, c.kind);
+        cell->SetValue(11, 0);
+        cell->SetValue(2, 1); // the bevel, which leaves the middle untouched
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->pixel(50, 40), c.fill) << c.kind;
+    }
+}
+
+TEST_F(BusControlTest, KindTableWithBackgroundImages)
+{
+    auto& aux = library.addImageList(L"ZEB AUX SEND Background ON Orange", kPaintWidth, kHeight, 1);
+    auto& grp = library.addImageList(L"ZEB Bus Group Background", kPaintWidth, kHeight, 1);
+    auto& mtx = library.addImageList(L"ZEB Bus Matrix Background", kPaintWidth, kHeight, 1);
+    auto& blank = library.addImageList(L"ZEB Background Blank", kPaintWidth, kHeight, 1);
+    auto& second = library.addImageList(L"Second", kPaintWidth, kHeight, 1);
+    qiro_testkit::RecordingImageList* lists[] = {&aux, &grp, &mtx, &blank, &second};
+    const struct {
+        int kind, offState;
+        int drawn; // index into lists
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {-1, 0, 3}, {0, 1, 3}, {2, -1, 3}, {7, 0, 4}};
+    for (const auto& c : cases) {
+        for (auto* list : lists) list->clear();
+        cell = std::make_unique<QiroBusControl>(&library);
+        cell->SetValue(24, 1);
+        cell->SetValue(22, L"Second");
+        cell->SetValue(3, c.offState);
+        cell->SetValue(10, c.kind);
+        Draw();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(lists[i]->calls().size(), i == c.drawn ? 1u : 0u) << c.kind << " " << c.offState << " list " << i;
+        }
+    }
+}
+
+TEST_F(BusControlTest, HiddenBusDrawsMarkerOrRaisedBevel)
+{
+    // The wider paint rectangle: the marker's light top line and the bevel's black right edge.
+    cell->SetValue(3, 0);
+    cell->SetValue(11, 0);
+    const auto marker = Draw();
+    EXPECT_EQ(marker->pixel(50, 0), RGB(0xAB, 0xAB, 0xAB)) << "marker top";
+    EXPECT_EQ(marker->pixel(50, kHeight - 1), RGB(0, 0, 0)) << "marker bottom";
+    cell->SetValue(2, 1);
+    const auto bevel = Draw();
+    EXPECT_NE(bevel->pixel(kPaintWidth - 1, 40), kAuxBright) << "the bevel's right edge";
+    EXPECT_EQ(bevel->pixel(50, 40), kAuxBright);
+}
+
+TEST_F(BusControlTest, SilenceLevelShowsMinusInf)
+{
+    cell->SetValue(3, 0);
+    cell->SetValue(7, -90.0);
+    const auto silence = Draw();
+    const auto reference =
+        ValueReference(library, kAuxBright, qiro::cells::CellValueText{L"-inf", L"", 0}, RECT{4, 16, 54, 32});
+    EXPECT_EQ(silence->count(kWhite, RECT{4, 16, 54, 32}), reference->count(kWhite, RECT{4, 16, 54, 32}));
+    EXPECT_GT(silence->count(kWhite, RECT{4, 16, 54, 32}), 0);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Renders the bus send cell's demo scenes to PNG frames with the render tool.
+# Usage: controls/cells/bussend/scenes/render-scenes.sh <build dir> [output dir]
+here="$(cd "$(dirname "$0")" && pwd)"
+exec "$here/../../../screens/common/render-scenes.sh" QiroBusSendControl "$here" bussend "$@"
