@@ -1,13 +1,18 @@
 #include "BusSendCell.h"
 #include "QiroBusSendControl.h"
 
+#include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +164,253 @@ TEST_F(BusSendControlTest, StereoIndicatorUnlessThePanShows)
     cell->SetValue(11, 1);
     Draw();
     EXPECT_TRUE(stereo.calls().empty());
+}
+
+// Every list the cell can draw, recorded, so a layout shows as "which image of which list where".
+class BusSendLayoutTest : public BusSendControlTest {
+protected:
+    BusSendLayoutTest()
+    {
+        for (const wchar_t* name : {L"ZEB AUX SEND Background ON Orange", L"ZEB Bus Group Background",
+                                    L"ZEB Background Blank", L"Second", L"First"}) {
+            library.addImageList(name, kWidth + 1, kHeight, 1);
+        }
+        for (const wchar_t* name : {L"ZEB Bus Aux Button Select", L"ZEB Bus Aux Button Deselect",
+                                    L"ZEB Bus Group Button Select", L"ZEB Bus Group Button Deselect", L"Host On",
+                                    L"Host Off"}) {
+            library.addImageList(name, 40, 12, 1);
+        }
+        for (const wchar_t* name : {L"BUS Send Audio Point", L"BUS Send Audio Point Grey", L"BUS Send Audio Point GRP",
+                                    L"BUS Send Audio Point GRP Grey"}) {
+            library.addImageList(name, 40, 30, 5);
+        }
+        for (const wchar_t* name : {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey"}) {
+            library.addImageList(name, 40, 45, 10);
+        }
+        library.addImageList(L"ZEB Bus Send Stereo Indicator", 20, 10, 1);
+        cell = std::make_unique<QiroBusSendControl>(&library); // the lists are fetched on creation
+        cell->SetValue(28, L"Host Off");
+        cell->SetValue(29, L"Host On");
+    }
+
+    // "list index x,y" for every image drawn (with " plain" for the pan's style-0 draw), sorted.
+    std::vector<std::wstring> Drawn()
+    {
+        for (const auto& name : library.imageListNames()) {
+            if (auto* list = library.imageList(name)) list->clear();
+        }
+        Draw();
+        std::vector<std::wstring> drawn;
+        for (const wchar_t* name :
+             {L"ZEB AUX SEND Background ON Orange", L"ZEB Bus Group Background", L"ZEB Background Blank", L"Second",
+              L"First", L"ZEB Bus Aux Button Select", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Group Button Select",
+              L"ZEB Bus Group Button Deselect", L"Host On", L"Host Off", L"BUS Send Audio Point",
+              L"BUS Send Audio Point Grey", L"BUS Send Audio Point GRP", L"BUS Send Audio Point GRP Grey",
+              L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Send Stereo Indicator"}) {
+            for (const auto& call : library.imageList(name)->calls()) {
+                std::wstring line = std::wstring(name) + L" " + std::to_wstring(call.index) + L" " +
+                                    std::to_wstring(call.at.x) + L"," + std::to_wstring(call.at.y);
+                if (call.kind == qiro_testkit::DrawKind::Plain) line += L" plain";
+                drawn.push_back(line);
+            }
+        }
+        std::sort(drawn.begin(), drawn.end());
+        return drawn;
+    }
+
+    static std::wstring Describe(const std::map<int, int>& values)
+    {
+        std::wstring text;
+        for (const auto& [id, value] : values) text += std::to_wstring(id) + L"=" + std::to_wstring(value) + L" ";
+        return text;
+    }
+};
+
+TEST_F(BusSendLayoutTest, ListsDrawnByLayoutBusKindAndActivity)
+{
+    // Ids: 3 send on, 4 layout, 5 audio point, 8 show level, 9 level image, 11 show pan, 12 pan
+    // image, 14 bus kind, 15 send mode, 18 level active, 30 buttons.
+    const struct {
+        std::map<int, int> values;
+        std::vector<std::wstring> drawn;
+    } cases[] = {
+        {{}, {L"ZEB Background Blank 0 0,0"}},
+        // Key and level layout: buttons by kind and state, the host's lists for no kind.
+        {{{3, 1}, {4, 1}, {30, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0", L"ZEB Bus Aux Button Select 0 3,67"}},
+        {{{3, 0}, {4, 1}, {30, 1}}, {L"ZEB Background Blank 0 0,0", L"ZEB Bus Aux Button Deselect 0 3,67"}},
+        {{{3, 1}, {14, 1}, {30, 1}}, {L"ZEB Bus Group Background 0 0,0", L"ZEB Bus Group Button Select 0 3,67"}},
+        {{{3, 0}, {14, 1}, {30, 1}}, {L"ZEB Background Blank 0 0,0", L"ZEB Bus Group Button Deselect 0 3,67"}},
+        {{{3, 1}, {14, -1}, {30, 1}}, {L"Host On 0 3,67", L"ZEB Background Blank 0 0,0"}},
+        {{{3, 0}, {14, -1}, {30, 1}}, {L"Host Off 0 3,67", L"ZEB Background Blank 0 0,0"}},
+        {{{3, -1}, {30, 1}}, {L"ZEB Background Blank 0 0,0"}},
+        // The level image by level activity; the audio point image belongs to the other layout.
+        {{{3, 1}, {5, 2}, {8, 1}, {9, 4}, {18, 1}},
+         {L"AUX Level 4 57,2", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{3, 1}, {5, 2}, {8, 1}, {9, 4}, {18, 0}},
+         {L"AUX Level Grey 4 57,2", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{3, 1}, {8, 0}, {9, 4}, {18, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{3, 1}, {8, 1}, {9, -1}, {18, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        // Audio point layout: the point image by kind and activity, no level, no key.
+        {{{3, 1}, {4, 0}, {5, 2}, {8, 1}, {9, 4}, {18, 1}, {30, 1}},
+         {L"BUS Send Audio Point 3 7,20", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{3, 1}, {4, 0}, {5, 2}, {14, 1}, {18, 1}},
+         {L"BUS Send Audio Point GRP 3 7,20", L"ZEB Bus Group Background 0 0,0"}},
+        {{{3, 1}, {4, 0}, {5, 0}, {14, 1}, {18, 2}},
+         {L"BUS Send Audio Point GRP Grey 1 7,20", L"ZEB Bus Group Background 0 0,0"}},
+        {{{3, 2}, {4, 0}, {5, 1}, {14, -1}, {18, 1}},
+         {L"BUS Send Audio Point Grey 2 7,20", L"ZEB Background Blank 0 0,0"}},
+        // No send: neither layout, only the background and the pan.
+        {{{3, 1}, {4, 0}, {5, 2}, {15, 0}, {18, 1}, {11, 1}, {12, 6}},
+         {L"AUX Pan 6 7,20 plain", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{3, 0}, {15, 0}, {30, 1}, {8, 1}, {9, 4}}, {L"ZEB Background Blank 0 0,0"}},
+        // The pan by the send state (only off is grey), over the stereo indicator's place.
+        {{{3, 0}, {11, 1}, {12, 6}, {15, 2}}, {L"AUX Pan Grey 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
+        {{{3, -1}, {11, 1}, {12, 6}}, {L"AUX Pan 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
+        {{{3, 1}, {15, 2}},
+         {L"ZEB AUX SEND Background ON Orange 0 0,0", L"ZEB Bus Send Stereo Indicator 0 64,51"}},
+        {{{3, 1}, {15, 0}, {11, 0}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        // Another bus kind: the second background and nothing else.
+        {{{3, 1}, {4, 0}, {5, 2}, {11, 1}, {12, 6}, {14, 2}, {15, 2}, {33, 1}}, {L"Second 0 0,0"}},
+    };
+    for (const auto& c : cases) {
+        cell = std::make_unique<QiroBusSendControl>(&library);
+        cell->SetValue(28, L"Host Off");
+        cell->SetValue(29, L"Host On");
+        cell->SetValue(31, L"Second");
+        cell->SetValue(32, L"First");
+        for (const auto& [id, value] : c.values) cell->SetValue(static_cast<std::int16_t>(id), value);
+        auto expected = c.drawn;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Drawn(), expected) << testing::PrintToString(Describe(c.values));
+    }
+}
+
+TEST_F(BusSendControlTest, LevelTextsFollowTheLevelRule)
+{
+    const auto drawLevel = [this](std::optional<double> level) {
+        cell = std::make_unique<QiroBusSendControl>(&library);
+        cell->SetValue(8, 1);
+        cell->SetValue(27, L"AUX 3");
+        if (level) cell->SetValue(7, *level);
+        return Draw();
+    };
+    const auto noValue = drawLevel(std::nullopt);
+    const struct {
+        double level;
+        const wchar_t* text; // null: nothing drawn
+        const wchar_t* unit;
+    } cases[] = {
+        {-95.0, L"-inf", L""},
+        {-90.0, L"-inf", L""},
+        {-12.5, L"-12.5", L"dB"},
+        {6.0, L"+6.0", L"dB"},
+        {-INFINITY, L"-inf", L""},
+        {NAN, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto expected = drawLevel(std::nullopt);
+        if (c.text != nullptr) {
+            qiro::drawing::DrawValueWithUnit(expected->dc(), &library, RECT{4, 16, 54, 32}, c.text, c.unit, 0, false);
+            ASSERT_NE(expected->pixels(), noValue->pixels()) << c.level;
+        }
+        EXPECT_EQ(drawLevel(c.level)->pixels(), expected->pixels()) << c.level;
+    }
+}
+
+// The cell drawn without a user name, then the user name written where it should go.
+class BusSendUserNameTest : public BusSendControlTest {
+protected:
+    std::unique_ptr<qiro_testkit::Canvas> DrawWithUserName(const std::map<int, int>& values, const wchar_t* userName)
+    {
+        cell = std::make_unique<QiroBusSendControl>(&library);
+        cell->SetValue(27, L"AUX 1");
+        cell->SetValue(26, userName);
+        for (const auto& [id, value] : values) cell->SetValue(static_cast<std::int16_t>(id), value);
+        return Draw();
+    }
+
+    std::unique_ptr<qiro_testkit::Canvas> Reference(const std::map<int, int>& values, const wchar_t* userName,
+                                                    RECT box)
+    {
+        auto canvas = DrawWithUserName(values, L"");
+        // The audio point layout blacks its image area after the user name is written.
+        const auto layout = values.find(4);
+        if (layout != values.end() && layout->second == 0) ExcludeClipRect(canvas->dc(), 62, 49, 82, 79);
+        const HGDIOBJ previous = SelectObject(canvas->dc(), library.GetFont(L"User Name"));
+        SetTextColor(canvas->dc(), RGB(0xFF, 0xFF, 0xFF));
+        SetBkMode(canvas->dc(), TRANSPARENT);
+        DrawTextW(canvas->dc(), userName, -1, &box, DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(canvas->dc(), previous);
+        SelectClipRgn(canvas->dc(), nullptr);
+        return canvas;
+    }
+};
+
+TEST_F(BusSendUserNameTest, UserNameGoesIntoOneOfFourBoxes)
+{
+    // Long enough to be cut at the narrow box's right edge.
+    const wchar_t* userName = L"Monitor Wedge Left";
+    const struct {
+        std::map<int, int> values; // 4 layout, 8 show level, 11 show pan
+        RECT box;
+    } cases[] = {
+        {{{11, 1}, {8, 1}, {4, 0}}, {4, 54, 98, 68}},
+        {{{8, 1}, {4, 0}}, {4, 34, 54, 48}},
+        {{{4, 0}}, {9, 71, 103, 85}},
+        {{{4, 1}}, {4, 34, 98, 48}},
+        {{}, {4, 34, 98, 48}},
+    };
+    for (const auto& c : cases) {
+        const auto expected = Reference(c.values, userName, c.box);
+        ASSERT_NE(expected->pixels(), DrawWithUserName(c.values, L"")->pixels()) << c.box.left << "," << c.box.top;
+        EXPECT_EQ(DrawWithUserName(c.values, userName)->pixels(), expected->pixels())
+            << c.box.left << "," << c.box.top;
+    }
+}
+
+TEST_F(BusSendUserNameTest, TheDescriptionAgainInOtherLetterCaseIsNotDrawn)
+{
+    const auto without = DrawWithUserName({}, L"");
+    EXPECT_EQ(DrawWithUserName({}, L"Aux 1")->pixels(), without->pixels());
+    EXPECT_EQ(DrawWithUserName({}, L"aux 1")->pixels(), without->pixels());
+    EXPECT_EQ(DrawWithUserName({}, L"Aux 12")->pixels(), Reference({}, L"Aux 12", {4, 34, 98, 48})->pixels());
+}
+
+TEST_F(BusSendControlTest, AudioPointTextIsKeptAndMarked)
+{
+    const auto drawPoint = [this](std::map<int, int> values) {
+        cell = std::make_unique<QiroBusSendControl>(&library);
+        for (const auto& [id, value] : values) cell->SetValue(static_cast<std::int16_t>(id), value);
+        return Draw();
+    };
+    const RECT textBox{2, 51, 53, 63};
+    // The key and level layout writes the text in white even without an audio point; the text
+    // is the last point named.
+    const auto none = drawPoint({{4, 1}});
+    const auto named = drawPoint({{4, 1}, {5, 1}});
+    EXPECT_EQ(none->count(kWhite, textBox), 0);
+    EXPECT_GT(named->count(kWhite, textBox), 0);
+    cell->SetValue(5, -1);
+    EXPECT_EQ(DrawCell(*cell)->pixels(), named->pixels());
+    cell->SetValue(5, 9); // outside the names: the text stays
+    EXPECT_EQ(DrawCell(*cell)->pixels(), named->pixels());
+
+    const struct {
+        int copy, isolation;
+        COLORREF colour; // the mark's text colour; 0: not marked
+    } marks[] = {{1, 0, kYellow}, {0, 1, kIsolation}, {1, 1, kYellow}, {-1, 1, kIsolation}, {-1, 0, 0}, {0, 0, 0}};
+    for (const auto& m : marks) {
+        const auto marked = drawPoint({{4, 1}, {5, 1}, {6, 1}, {22, m.copy}, {24, m.isolation}});
+        if (m.colour == 0) {
+            EXPECT_EQ(marked->pixels(), named->pixels()) << m.copy << "," << m.isolation;
+            continue;
+        }
+        EXPECT_EQ(marked->pixel(textBox.left, textBox.top), kBlack) << m.copy << "," << m.isolation;
+        EXPECT_EQ(marked->pixel(textBox.right - 1, textBox.bottom - 1), kBlack) << m.copy << "," << m.isolation;
+        EXPECT_GT(marked->count(m.colour, textBox), 0) << m.copy << "," << m.isolation;
+        EXPECT_EQ(marked->count(m.colour == kYellow ? kIsolation : kYellow), 0) << m.copy << "," << m.isolation;
+        EXPECT_EQ(marked->count(kWhite, textBox), 0) << m.copy << "," << m.isolation;
+    }
 }
 
 } // namespace
