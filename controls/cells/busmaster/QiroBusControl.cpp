@@ -21,16 +21,13 @@ constexpr COLORREF kUserNameColour = RGB(255, 255, 255);
 
 } // namespace
 
-QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library) : ControlBase(library)
+QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library)
+    : ControlBase(library),
+      lists(library, {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background", L"ZEB AUX SEND Background ON Orange",
+                      L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
+                      L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select", L"ZEB Bus Mtx Button Deselect",
+                      L"ZEB Bus Mtx Button Select"})
 {
-    // Fetched once, as the cell keeps them for its life.
-    for (const wchar_t* name :
-         {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background", L"ZEB AUX SEND Background ON Orange",
-          L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
-          L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select", L"ZEB Bus Mtx Button Deselect",
-          L"ZEB Bus Mtx Button Select"}) {
-        this->library->GetImageList(name);
-    }
 }
 
 void QiroBusControl::Initialise(int width, int height)
@@ -67,7 +64,7 @@ void QiroBusControl::Paint(HDC target, const SIZE& size)
     const std::wstring& label = *kindLabel;
     const bool active = p.offState == 0;
     if (p.backgroundImages != 0) {
-        PaintImage(dc, library->GetImageList(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
+        PaintImage(dc, lists.Get(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
     } else {
         FillCellColour(dc, rect, label, active);
     }
@@ -118,7 +115,7 @@ void QiroBusControl::DrawSwitch(HDC dc, const RECT& rect, const std::wstring& la
     switch (BusSwitchOf(p)) {
     case BusSwitch::On:
         if (p.buttons != 0) {
-            PaintImage(dc, library->GetImageList(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)), 0,
+            PaintImage(dc, lists.Get(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)), 0,
                        kButtonAt);
         } else {
             DrawFunctionKey(dc, rect, library, L"ON", label, active, keysActive, marked);

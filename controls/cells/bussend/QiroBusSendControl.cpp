@@ -28,18 +28,17 @@ constexpr UINT kLineFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 } // namespace
 
-QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library) : ControlBase(library)
+QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library)
+    : ControlBase(library),
+      lists(library, {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
+                      L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect",
+                      L"ZEB Bus Aux Button Select", L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
+                      L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
+                      L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"}),
+      copyPasteYellow(library != nullptr ? library->GetColor(L"Copy Paste Yellow") : 0),
+      isolation(library != nullptr ? library->GetColor(L"Isolation") : 0),
+      black(library != nullptr ? library->GetColor(L"Black") : 0)
 {
-    // Fetched once, as the cell keeps them for its life.
-    for (const wchar_t* name :
-         {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
-          L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect",
-          L"ZEB Bus Aux Button Select", L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
-          L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
-          L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"}) {
-        this->library->GetImageList(name);
-    }
-    for (const wchar_t* name : {L"Copy Paste Yellow", L"Isolation", L"Black"}) this->library->GetColor(name);
 }
 
 void QiroBusSendControl::Initialise(int width, int height)
@@ -66,7 +65,7 @@ void QiroBusSendControl::Paint(HDC target, const SIZE& size)
         return;
     }
     if (auto name = AudioPointName(p.audioPoint)) audioPointText = *name;
-    PaintImage(dc, library->GetImageList(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
+    PaintImage(dc, lists.Get(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
     if (p.sendMode == 0) {
         if (p.indication == L"true") {
             qiro::drawing::DrawIndicationMarker(dc, library, lightPen.get(), blackPen.get(), rect,
@@ -99,7 +98,7 @@ void QiroBusSendControl::DrawAudioPointLayout(HDC dc, const RECT& rect)
     DrawUserName(dc, rect);
     FillBlackArea(dc, library);
     if (auto image = AudioPointImage(p.audioPoint)) {
-        PaintImage(dc, library->GetImageList(AudioPointList(p.busKind, p.sendOn, p.levelActive)), *image,
+        PaintImage(dc, lists.Get(AudioPointList(p.busKind, p.sendOn, p.levelActive)), *image,
                    kAudioPointImageAt);
     }
     if (p.audioPoint == -1) return;
@@ -115,7 +114,7 @@ void QiroBusSendControl::DrawKeyAndLevelLayout(HDC dc, const RECT& rect, const s
     DrawUserName(dc, rect);
     if (p.sendOn != -1) {
         if (p.buttons != 0) {
-            PaintImage(dc, library->GetImageList(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)),
+            PaintImage(dc, lists.Get(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)),
                        0, kButtonAt);
         } else {
             DrawFunctionKey(dc, rect, library, L"ON", label, active, p.keyActive == 1, p.keyCopyMark > 0);
@@ -127,7 +126,7 @@ void QiroBusSendControl::DrawKeyAndLevelLayout(HDC dc, const RECT& rect, const s
         }
         if (p.levelImage != -1) {
             FillBlackArea(dc, library);
-            PaintImage(dc, library->GetImageList(p.levelActive != 0 ? L"AUX Level" : L"AUX Level Grey"), p.levelImage,
+            PaintImage(dc, lists.Get(p.levelActive != 0 ? L"AUX Level" : L"AUX Level Grey"), p.levelImage,
                        kStatusImageAt);
         }
     }
@@ -136,8 +135,8 @@ void QiroBusSendControl::DrawKeyAndLevelLayout(HDC dc, const RECT& rect, const s
     SetBkMode(dc, TRANSPARENT);
     qiro::drawing::DrawTextInBox(dc, audioPointText, kAudioPointKeyLayoutBox, kLineFormat);
     if (auto mark = AudioPointMarkColour(p)) {
-        FillSolid(dc, ToRect(kAudioPointMarkFill), library->GetColor(L"Black"));
-        SetTextColor(dc, library->GetColor(*mark));
+        FillSolid(dc, ToRect(kAudioPointMarkFill), black);
+        SetTextColor(dc, *mark == L"Copy Paste Yellow" ? copyPasteYellow : isolation);
         qiro::drawing::DrawTextInBox(dc, audioPointText, kAudioPointMarkFill, kLineFormat);
     }
 }
@@ -149,10 +148,10 @@ void QiroBusSendControl::DrawPan(HDC dc)
         PaintCellValue(dc, library, kPanBox, CellValueText{p.panText, L"", 2});
         if (p.panImage != -1) {
             FillBlackArea(dc, library);
-            DrawListImage(library->GetImageList(p.sendOn != 0 ? L"AUX Pan" : L"AUX Pan Grey"), dc, p.panImage,
+            DrawListImage(lists.Get(p.sendOn != 0 ? L"AUX Pan" : L"AUX Pan Grey"), dc, p.panImage,
                           POINT{kAudioPointImageAt.x, kAudioPointImageAt.y}, 0);
         }
     } else if (p.sendMode == 2) {
-        PaintImage(dc, library->GetImageList(L"ZEB Bus Send Stereo Indicator"), 0, kStereoIndicatorAt);
+        PaintImage(dc, lists.Get(L"ZEB Bus Send Stereo Indicator"), 0, kStereoIndicatorAt);
     }
 }

@@ -6,6 +6,7 @@
 #include "BusSendCell.h"
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
+#include "qiro/cells/KeptImageLists.h"
 
 #include <string>
 
@@ -27,6 +28,11 @@ private:
     void DrawPan(HDC dc);
 
     qiro::cells::BusSendParameters parameters;
+    // Fetched on creation and kept for the cell's life.
+    qiro::cells::KeptImageLists lists;
+    COLORREF copyPasteYellow;
+    COLORREF isolation;
+    COLORREF black;
     // Kept between paints: an audio point outside 0-3 leaves the last one shown.
     std::wstring audioPointText;
 };

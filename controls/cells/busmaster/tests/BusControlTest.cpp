@@ -142,4 +142,32 @@ TEST_F(BusControlTest, SilenceLevelShowsMinusInf)
     EXPECT_GT(silence->count(kWhite, RECT{4, 16, 54, 32}), 0);
 }
 
+TEST_F(BusControlTest, ListsFetchedOnCreationAreNotAskedForAgain)
+{
+    const wchar_t* kept[] = {L"ZEB Bus Group Background",      L"ZEB Bus Matrix Background",
+                             L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank",
+                             L"ZEB Bus Aux Button Deselect",   L"ZEB Bus Aux Button Select",
+                             L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
+                             L"ZEB Bus Mtx Button Deselect",   L"ZEB Bus Mtx Button Select"};
+    std::vector<qiro_testkit::RecordingImageList*> lists;
+    for (const wchar_t* name : kept) lists.push_back(&library.addImageList(name, kPaintWidth, kHeight, 1));
+    cell = std::make_unique<QiroBusControl>(&library);
+    library.clearRecords();
+    // Each bus kind, on and off, with its background and its ON buttons.
+    cell->SetValue(24, 1);
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int offState : {0, 1}) {
+            cell->SetValue(10, kind);
+            cell->SetValue(3, offState);
+            cell->SetValue(4, 1);
+            cell->SetValue(21, 1);
+            Draw();
+        }
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        EXPECT_FALSE(lists[i]->calls().empty()) << testing::PrintToString(std::wstring(kept[i]));
+        EXPECT_FALSE(library.asked(kept[i])) << testing::PrintToString(std::wstring(kept[i]));
+    }
+}
+
 } // namespace

@@ -413,4 +413,26 @@ TEST_F(BusSendControlTest, AudioPointTextIsKeptAndMarked)
     }
 }
 
+TEST_F(BusSendLayoutTest, ListsAndColoursFetchedOnCreationAreNotAskedForAgain)
+{
+    library.clearRecords();
+    const std::vector<std::map<int, int>> paints = {
+        {{3, 1}, {30, 1}, {8, 1}, {9, 2}, {18, 1}, {5, 1}, {6, 1}, {22, 1}},
+        {{3, 0}, {14, 1}, {30, 1}, {8, 1}, {9, 2}, {5, 1}, {6, 1}, {24, 1}},
+        {{3, 1}, {14, 1}, {4, 0}, {5, 1}, {18, 1}, {11, 1}, {12, 3}},
+        {{3, 0}, {4, 0}, {5, 1}, {15, 2}},
+    };
+    std::size_t drawn = 0;
+    for (const auto& values : paints) {
+        for (const auto& [id, value] : values) cell->SetValue(static_cast<std::int16_t>(id), value);
+        drawn += Drawn().size();
+    }
+    EXPECT_GE(drawn, 12u);
+    EXPECT_TRUE(library.imageListNames().empty()) << testing::PrintToString(library.imageListNames());
+    // "Black" is asked for again by the shared black-area fill, not by the cell.
+    for (const wchar_t* colour : {L"Copy Paste Yellow", L"Isolation"}) {
+        EXPECT_EQ(std::count(library.colourNames().begin(), library.colourNames().end(), colour), 0) << colour;
+    }
+}
+
 } // namespace
