@@ -68,23 +68,28 @@ void QiroBusSelectionControl::DrawGrid(HDC dc)
     const BusSelectionParameters& p = parameters;
     FillSolid(dc, ToRect(kBusGridArea), library->GetColor(L"Black"));
     const COLORREF panDark = library->GetColor(L"PAN Dark");
+    // One brush and one pen for the whole grid, their colours changed per fill and edge:
+    // selecting per face costs more than drawing it.
+    const qiro::DcBrushSelection brush(dc);
+    const qiro::DcPenSelection pen(dc, panDark);
     for (const BusGridCell& bus :
          BusGridCells(p.model, p.extraBuses == 1, p.stereoPairs == 1, p.assigned, p.colourKinds)) {
-        if (bus.panDark) FillSolid(dc, ToRect(bus.cell), panDark);
-        if (bus.face) DrawFace(dc, *bus.face, bus.colourKind);
+        if (bus.panDark) brush.Fill(ToRect(bus.cell), panDark);
+        if (bus.face) DrawFace(dc, brush, pen, *bus.face, bus.colourKind);
     }
 }
 
-void QiroBusSelectionControl::DrawFace(HDC dc, const Box& face, int colourKind)
+void QiroBusSelectionControl::DrawFace(HDC dc, const qiro::DcBrushSelection& brush, const qiro::DcPenSelection& pen,
+                                       const Box& face, int colourKind)
 {
     const auto k = static_cast<std::size_t>(colourKind);
     const Box r{face.left + 1, face.top, face.right - 1, face.bottom};
-    FillSolid(dc, ToRect(r), indicationColours[k]);
-    const qiro::DcPenSelection pen(dc, highlightColours[k]);
-    MoveToEx(dc, r.right, r.top, nullptr);
-    LineTo(dc, r.left, r.top);
-    LineTo(dc, r.left, r.bottom);
+    brush.Fill(ToRect(r), indicationColours[k]);
+    // Highlight on top and left, dark on bottom and right; each line leaves out its end point.
+    const POINT highlight[] = {{r.right, r.top}, {r.left, r.top}, {r.left, r.bottom}};
+    const POINT dark[] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
+    pen.SetColour(highlightColours[k]);
+    Polyline(dc, highlight, 3);
     pen.SetColour(darkColours[k]);
-    LineTo(dc, r.right, r.bottom);
-    LineTo(dc, r.right, r.top);
+    Polyline(dc, dark, 3);
 }

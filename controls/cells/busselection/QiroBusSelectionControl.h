@@ -7,6 +7,7 @@
 #include "BusSelectionCell.h"
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
+#include "qiro/Gdi.h"
 #include "qiro/ImageList.h"
 
 #include <array>
@@ -25,7 +26,8 @@ public:
 private:
     void DrawGrid(HDC dc);
     // One bus's face in its colour kind: filled, lit top and left, dark right and bottom.
-    void DrawFace(HDC dc, const qiro::cells::Box& face, int colourKind);
+    void DrawFace(HDC dc, const qiro::DcBrushSelection& brush, const qiro::DcPenSelection& pen,
+                  const qiro::cells::Box& face, int colourKind);
 
     // "<base> Config Lock" and the colours by kind (AUX, GRP, MTX, GREY), fetched by Initialise.
     qiro::ImageList* lockList = nullptr;

@@ -89,6 +89,30 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
+// Selects the device context's own brush (DC_BRUSH, a stock object: never deleted) for many
+// fills in changing colours, restoring the previous brush when destroyed. A fill is one PatBlt
+// instead of FillRect's select, blit and select back.
+class DcBrushSelection {
+public:
+    explicit DcBrushSelection(HDC dc) : dc_(dc) { previous_ = SelectObject(dc, GetStockObject(DC_BRUSH)); }
+    ~DcBrushSelection()
+    {
+        if (previous_ != nullptr && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
+    }
+    DcBrushSelection(const DcBrushSelection&) = delete;
+    DcBrushSelection& operator=(const DcBrushSelection&) = delete;
+    // Fills the rectangle (right and bottom excluded) as FillRect does.
+    void Fill(const RECT& rect, COLORREF colour) const
+    {
+        SetDCBrushColor(dc_, colour);
+        PatBlt(dc_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, PATCOPY);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+};
+
 // A memory device context made by CreateCompatibleDC; released with DeleteDC.
 class MemoryDeviceContext {
 public:
