@@ -18,10 +18,14 @@ std::wstring TokenAfter(const std::vector<std::wstring>& tokens, const wchar_t* 
     return *(at + 1);
 }
 
+// More characters than the integer part of any finite double (309 digits) and its decimals, so
+// the digit conversion never drops a decimal.
+constexpr int kEveryDigit = 400;
+
 // The number with its decimals; a minus sign only when the rounded value is not 0.
 std::wstring SignedNumber(double value, int decimals)
 {
-    std::wstring text = qiro::drawing::FormatNumber(value, true, decimals, 64);
+    std::wstring text = qiro::drawing::FormatNumber(value, true, decimals, kEveryDigit);
     if (!text.empty() && text.front() == L'+') text.erase(0, 1);
     return text;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ TEST(ShowListText, StorageInfo)
         {1, 1152, L"Items: 1 Free Space: 1.13 GB"}, // 1.125 exactly: a tie again
         {-1, -3.4, L"Items: -1 Free Space: -3 MB"},
         {INT_MAX, 999.4, L"Items: 2147483647 Free Space: 999 MB"},
+        // 2^240 MB is 2^230 GB exactly, 70 digits: still two decimals however long the number.
+        {1, std::ldexp(1.0, 240),
+         L"Items: 1 Free Space: 1725436586697640946858688965569256363112777243042596638790631055949824.00 GB"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatStorageInfo(c.count, c.free), c.text) << c.free;
 }
