@@ -435,4 +435,33 @@ TEST_F(BusSendLayoutTest, ListsAndColoursFetchedOnCreationAreNotAskedForAgain)
     }
 }
 
+TEST_F(BusSendControlTest, AudioPointTextSitsInItsLayoutsBoxAndFont)
+{
+    const auto drawPoint = [this](int layout, int point) {
+        cell = std::make_unique<QiroBusSendControl>(&library);
+        cell->SetValue(4, layout);
+        cell->SetValue(5, point);
+        cell->SetValue(26, L"Wedge");
+        return Draw();
+    };
+    // The key and level layout writes it in "Value Unit"; the audio point layout in the font the
+    // user-name step left selected ("User Name", as a user name is shown).
+    const struct {
+        int layout;
+        const wchar_t* font;
+        RECT box;
+    } cases[] = {{1, L"Value Unit", {3, 51, 53, 63}}, {0, L"User Name", {9, 51, 58, 63}}};
+    for (const auto& c : cases) {
+        // Audio point -1 in a fresh cell: the same picture without the text.
+        auto expected = drawPoint(c.layout, -1);
+        const HGDIOBJ previous = SelectObject(expected->dc(), library.GetFont(c.font));
+        SetTextColor(expected->dc(), kWhite);
+        SetBkMode(expected->dc(), TRANSPARENT);
+        RECT box = c.box;
+        DrawTextW(expected->dc(), L"PRE-COMP", -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(expected->dc(), previous);
+        EXPECT_EQ(drawPoint(c.layout, 1)->pixels(), expected->pixels()) << c.layout;
+    }
+}
+
 } // namespace
