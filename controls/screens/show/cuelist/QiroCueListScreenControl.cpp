@@ -130,7 +130,9 @@ void QiroCueListScreenControl::PaintHeader(HDC dc)
 
 void QiroCueListScreenControl::PaintRows(HDC dc)
 {
-    const qiro::drawing::ClipGuard clip(dc, ToRect(kTable));
+    // Clipped to the table's columns; the fourth row below the current one reaches y = 247, the
+    // bottom of the black area, two lines below the rows' rectangle.
+    const qiro::drawing::ClipGuard clip(dc, RECT{kTable.left, kTable.top, kTable.right, kBlackArea.bottom});
     SetBkMode(dc, TRANSPARENT);
     SelectLibraryFont(dc, library->GetFont(L"Field Description"));
     const long long rows = static_cast<long long>(parameters.numbers.size());

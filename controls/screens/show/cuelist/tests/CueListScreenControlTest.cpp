@@ -144,6 +144,27 @@ TEST_F(CueListScreenControlTest, SelectAllButtonLightsWhenEveryRowIsSelected)
     EXPECT_EQ(smallGrey->calls().size(), 3u);
 }
 
+TEST_F(CueListScreenControlTest, LastRowBelowTheCurrentOneIsFilledDownTo247)
+{
+    // The fourth row below the current one starts at y = 223 and is filled to y + 24 = 247,
+    // two lines below the rows' rectangle, over the table's black area that ends at 247.
+    struct Case {
+        int current;
+        COLORREF fill; // of row current + 4
+    };
+    for (const Case c : {Case{3, RGB(49, 49, 49)}, Case{4, RGB(61, 61, 61)}}) {
+        SetRows(10);
+        control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
+        control->SetValue(4, c.current);
+        const auto canvas = Draw();
+        for (int y : {240, 245, 246}) {
+            EXPECT_EQ(canvas->pixel(300, y), c.fill) << "current " << c.current << ", y " << y;
+            EXPECT_EQ(canvas->pixel(79, y), c.fill) << "current " << c.current << ", y " << y;
+        }
+        EXPECT_NE(canvas->pixel(78, 246), c.fill) << "current " << c.current;
+    }
+}
+
 TEST_F(CueListScreenControlTest, RowsStayInsideTheTable)
 {
     // A touched number zone as wide as the first column would run over the scroll bar.
