@@ -23,10 +23,13 @@ constexpr COLORREF kUserNameColour = RGB(255, 255, 255);
 
 QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
-      lists(library, {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background", L"ZEB AUX SEND Background ON Orange",
-                      L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
-                      L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select", L"ZEB Bus Mtx Button Deselect",
-                      L"ZEB Bus Mtx Button Select"})
+      // Through the base's library, which asks the resource library once per name.
+      lists(this->library,
+            {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background",
+             L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank",
+             L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
+             L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
+             L"ZEB Bus Mtx Button Deselect", L"ZEB Bus Mtx Button Select"})
 {
 }
 

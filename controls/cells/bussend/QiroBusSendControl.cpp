@@ -30,14 +30,17 @@ constexpr UINT kLineFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
-      lists(library, {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
-                      L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect",
-                      L"ZEB Bus Aux Button Select", L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
-                      L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
-                      L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"}),
-      copyPasteYellow(library != nullptr ? library->GetColor(L"Copy Paste Yellow") : 0),
-      isolation(library != nullptr ? library->GetColor(L"Isolation") : 0),
-      black(library != nullptr ? library->GetColor(L"Black") : 0)
+      // Through the base's library, which asks the resource library once per name.
+      lists(this->library,
+            {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
+             L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank",
+             L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
+             L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
+             L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
+             L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"}),
+      copyPasteYellow(this->library->GetColor(L"Copy Paste Yellow")),
+      isolation(this->library->GetColor(L"Isolation")),
+      black(this->library->GetColor(L"Black"))
 {
 }
 

@@ -196,17 +196,16 @@ protected:
     // "list index x,y" for every image drawn (with " plain" for the pan's style-0 draw), sorted.
     std::vector<std::wstring> Drawn()
     {
-        for (const auto& name : library.imageListNames()) {
-            if (auto* list = library.imageList(name)) list->clear();
-        }
+        static const wchar_t* const recorded[] = {
+            L"ZEB AUX SEND Background ON Orange", L"ZEB Bus Group Background", L"ZEB Background Blank", L"Second",
+            L"First", L"ZEB Bus Aux Button Select", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Group Button Select",
+            L"ZEB Bus Group Button Deselect", L"Host On", L"Host Off", L"BUS Send Audio Point",
+            L"BUS Send Audio Point Grey", L"BUS Send Audio Point GRP", L"BUS Send Audio Point GRP Grey",
+            L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Send Stereo Indicator"};
+        for (const wchar_t* name : recorded) library.imageList(name)->clear();
         Draw();
         std::vector<std::wstring> drawn;
-        for (const wchar_t* name :
-             {L"ZEB AUX SEND Background ON Orange", L"ZEB Bus Group Background", L"ZEB Background Blank", L"Second",
-              L"First", L"ZEB Bus Aux Button Select", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Group Button Select",
-              L"ZEB Bus Group Button Deselect", L"Host On", L"Host Off", L"BUS Send Audio Point",
-              L"BUS Send Audio Point Grey", L"BUS Send Audio Point GRP", L"BUS Send Audio Point GRP Grey",
-              L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Send Stereo Indicator"}) {
+        for (const wchar_t* name : recorded) {
             for (const auto& call : library.imageList(name)->calls()) {
                 std::wstring line = std::wstring(name) + L" " + std::to_wstring(call.index) + L" " +
                                     std::to_wstring(call.at.x) + L"," + std::to_wstring(call.at.y);
@@ -422,15 +421,13 @@ TEST_F(BusSendLayoutTest, ListsAndColoursFetchedOnCreationAreNotAskedForAgain)
         {{3, 1}, {14, 1}, {4, 0}, {5, 1}, {18, 1}, {11, 1}, {12, 3}},
         {{3, 0}, {4, 0}, {5, 1}, {15, 2}},
     };
-    std::size_t drawn = 0;
+    // Each paint draws its background and at least one of the lists under test.
     for (const auto& values : paints) {
         for (const auto& [id, value] : values) cell->SetValue(static_cast<std::int16_t>(id), value);
-        drawn += Drawn().size();
+        EXPECT_GE(Drawn().size(), 2u);
     }
-    EXPECT_GE(drawn, 12u);
     EXPECT_TRUE(library.imageListNames().empty()) << testing::PrintToString(library.imageListNames());
-    // "Black" is asked for again by the shared black-area fill, not by the cell.
-    for (const wchar_t* colour : {L"Copy Paste Yellow", L"Isolation"}) {
+    for (const wchar_t* colour : {L"Copy Paste Yellow", L"Isolation", L"Black"}) {
         EXPECT_EQ(std::count(library.colourNames().begin(), library.colourNames().end(), colour), 0) << colour;
     }
 }
@@ -462,6 +459,20 @@ TEST_F(BusSendControlTest, AudioPointTextSitsInItsLayoutsBoxAndFont)
         SelectObject(expected->dc(), previous);
         EXPECT_EQ(drawPoint(c.layout, 1)->pixels(), expected->pixels()) << c.layout;
     }
+}
+
+TEST_F(BusSendLayoutTest, ListsTheHostNamesAreAskedForOncePerName)
+{
+    cell->SetValue(14, -1);
+    cell->SetValue(30, 1);
+    library.clearRecords();
+    for (int sendOn : {1, 0, 1, 0}) {
+        cell->SetValue(3, sendOn);
+        EXPECT_EQ(Drawn().size(), 2u) << sendOn;
+    }
+    const auto& asked = library.imageListNames();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), L"Host On"), 1);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), L"Host Off"), 1);
 }
 
 } // namespace
