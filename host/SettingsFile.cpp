@@ -4,6 +4,7 @@
 #include "qiro/Text.h"
 
 #include <cwctype>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -30,10 +31,30 @@ void readLine(const std::string& line, SettingsValues& values)
     }
 }
 
+// The file's narrow text. The console's own editor may save the file with a byte-order mark: a
+// UTF-8 mark is passed over; UTF-16 text with a mark is read as the wide text it is, narrowed
+// as every wide text of the host is. Anything else is taken as it stands.
+std::string narrowText(const std::string& contents)
+{
+    const std::string_view bytes = contents;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return contents.substr(3);
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if (!littleEndian && !bytes.starts_with("\xFE\xFF")) return contents;
+    std::wstring text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        text.push_back(static_cast<wchar_t>(littleEndian ? (second << 8) | first : (first << 8) | second));
+    }
+    return qiro::narrow(text);
+}
+
 } // namespace
 
-void readSettings(const std::string& contents, SettingsValues& values)
+void readSettings(const std::string& fileContents, SettingsValues& values)
 {
+    const std::string contents = narrowText(fileContents);
     std::size_t start = 0;
     while (start < contents.size()) {
         std::size_t end = contents.find('\n', start);

@@ -19,6 +19,8 @@ struct SettingsValues {
 constexpr std::size_t maximumSettingsLineLength = 99;
 
 // Reads the lines of one file's contents into `values`; a later line overrides an earlier one.
+// A UTF-8 byte-order mark is passed over; UTF-16 with a mark (either byte order) is read as
+// text, each character narrowed to its low byte.
 void readSettings(const std::string& contents, SettingsValues& values);
 
 // The dotted platform version text as four numbers; a missing or non-numeric piece gives 0.

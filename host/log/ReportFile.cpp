@@ -5,13 +5,36 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace host::log {
 
 namespace {
 
 constexpr int mostCopies = 1000;
 
+class FileWriter final : public ReportWriter {
+public:
+    explicit FileWriter(HANDLE file) : file_(file) {}
+
+    bool write(std::string_view bytes) override
+    {
+        while (!bytes.empty()) {
+            DWORD written = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
+            if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+            bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+private:
+    HANDLE file_;
+};
+
 } // namespace
+
+std::unique_ptr<ReportWriter> fileReportWriter(void* file) { return std::make_unique<FileWriter>(file); }
 
 bool createFolders(const std::wstring& folder)
 {
@@ -24,7 +47,19 @@ bool createFolders(const std::wstring& folder)
     return host::directoryExists(folder);
 }
 
-ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, const LocalTime& time)
+std::string reportBytes(const std::wstring& text)
+{
+    std::wstring crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (const wchar_t character : text) {
+        if (character == L'\n') crlf += L'\r';
+        crlf += character;
+    }
+    return qiro::toUtf8(crlf);
+}
+
+ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, const LocalTime& time,
+                       const ReportWriterFactory& makeWriter)
 {
     for (int copy = 1; copy <= mostCopies; ++copy) {
         std::wstring path = reportFileName(folder, prefix, time, copy);
@@ -33,6 +68,7 @@ ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, c
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = file;
             path_ = std::move(path);
+            writer_ = makeWriter ? makeWriter(handle_, path_) : fileReportWriter(handle_);
             return;
         }
         const DWORD error = GetLastError();
@@ -42,30 +78,24 @@ ReportFile::ReportFile(const std::wstring& folder, const std::wstring& prefix, c
 
 ReportFile::~ReportFile()
 {
+    writer_.reset();
     if (handle_ != nullptr) CloseHandle(handle_);
 }
 
-void ReportFile::write(const std::wstring& text)
+bool ReportFile::write(std::string_view bytes)
 {
-    std::wstring crlf;
-    crlf.reserve(text.size() + text.size() / 16);
-    for (const wchar_t character : text) {
-        if (character == L'\n') crlf += L'\r';
-        crlf += character;
-    }
-    writeBytes(qiro::toUtf8(crlf));
+    if (!writer_ || !whole_) return false;
+    whole_ = writer_->write(bytes);
+    return whole_;
 }
 
-void ReportFile::writeBytes(const std::string& bytes)
+void ReportFile::remove()
 {
     if (handle_ == nullptr) return;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        if (!WriteFile(handle_, bytes.data() + done, chunk, &written, nullptr) || written == 0) return;
-        done += written;
-    }
+    writer_.reset();
+    CloseHandle(handle_);
+    handle_ = nullptr;
+    DeleteFileW(path_.c_str());
 }
 
 } // namespace host::log

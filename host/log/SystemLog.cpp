@@ -86,42 +86,49 @@ SystemLog::Header SystemLog::header() const
     return Header{model_, versionText_, startTime_};
 }
 
-std::unique_ptr<ReportFile> SystemLog::openReportFile(const std::wstring& prefix)
+std::wstring SystemLog::keepReport(const std::wstring& prefix, const std::vector<std::string>& bytes)
 {
     const std::wstring wanted = exceptionsFolder();
     const LocalTime now = platform_.now();
-    std::unique_ptr<ReportFile> file;
-    if (createFolders(wanted)) file = std::make_unique<ReportFile>(wanted, prefix, now);
-    if (file && file->isOpen()) return file;
     // A report is the trace of a failure: it goes somewhere, and the debugger output says where.
+    std::vector<std::wstring> folders;
+    if (createFolders(wanted)) folders.push_back(wanted);
     const std::wstring temporary = platform_.temporaryFolder ? platform_.temporaryFolder() : std::wstring();
-    for (const std::wstring& fallback : reportFolderFallbacks(wanted, temporary)) {
-        file = std::make_unique<ReportFile>(fallback, prefix, now);
-        if (file->isOpen()) break;
+    for (const std::wstring& fallback : reportFolderFallbacks(wanted, temporary)) folders.push_back(fallback);
+    for (const std::wstring& folder : folders) {
+        ReportFile file(folder, prefix, now, platform_.reportWriter);
+        if (!file.isOpen()) continue;
+        bool whole = true;
+        for (const std::string& piece : bytes) whole = whole && file.write(piece);
+        if (whole) {
+            if (folder != wanted)
+                platform_.debugOutput(L"The reports folder " + wanted + L" cannot be made or written; the report went to " +
+                                      file.path() + L"\n");
+            return file.path();
+        }
+        // A full drive: an empty or cut file must not pose as the report.
+        file.remove();
+        platform_.debugOutput(L"The report " + file.path() + L" could not be written whole and was removed\n");
     }
-    const bool written = file && file->isOpen();
-    platform_.debugOutput(L"The reports folder " + wanted + L" cannot be made or written; " +
-                          (written ? L"the report went to " + file->path() : std::wstring(L"no report was written")) +
-                          L"\n");
-    return written ? std::move(file) : nullptr;
+    platform_.debugOutput(L"The reports folder " + wanted +
+                          L" cannot be made or written; no report could be kept anywhere\n");
+    return std::wstring();
 }
 
 void SystemLog::writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body)
 {
     std::lock_guard<std::recursive_mutex> reportLock(reportMutex_);
-    const std::unique_ptr<ReportFile> file = openReportFile(prefix);
-    {
-        std::lock_guard lock(mutex_);
-        lastReportPath_ = file ? file->path() : std::wstring();
-    }
-    if (!file) return;
+    // Made once, so that a report that cannot be written whole is written again elsewhere.
     const Header data = header();
-    file->write(reportHeader(data.model, data.version, data.startTime) + body(data));
+    std::vector<std::string> bytes{reportBytes(reportHeader(data.model, data.version, data.startTime) + body(data))};
     const std::wstring logFolder = logfilesFolder();
     for (const LogFile& log : logFiles) {
-        file->write(L"\n[" + std::wstring(log.title) + L"]\n");
-        if (const std::optional<std::string> content = readWholeFile(logFolder + log.name)) file->writeBytes(*content);
+        bytes.push_back(reportBytes(L"\n[" + std::wstring(log.title) + L"]\n"));
+        if (std::optional<std::string> content = readWholeFile(logFolder + log.name)) bytes.push_back(std::move(*content));
     }
+    const std::wstring path = keepReport(prefix, bytes);
+    std::lock_guard lock(mutex_);
+    lastReportPath_ = path;
 }
 
 void SystemLog::writeExceptionReport(exceptionhandler::ExceptionHandler* handler)

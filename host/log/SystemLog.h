@@ -5,6 +5,7 @@
 // crash is reported on the log's own reporter thread, then the process ends with exit code 1).
 
 #include "HostServices.h"
+#include "ReportFile.h"
 #include "ReportText.h"
 #include "SystemInfo.h"
 
@@ -17,7 +18,6 @@
 namespace host::log {
 
 class CrashReporter;
-class ReportFile;
 
 // How long a crashing thread waits for its report before the process ends without it.
 constexpr unsigned long crashReportTimeoutMilliseconds = 10000;
@@ -31,6 +31,8 @@ struct SystemLogPlatform {
     std::function<void(const std::wstring&)> debugOutput;
     // Where reports go when their folder cannot be made (ends with a separator); may be empty.
     std::function<std::wstring()> temporaryFolder{};
+    // Writes each report file; empty: the plain file writer.
+    ReportWriterFactory reportWriter{};
 };
 
 SystemLogPlatform win32SystemLogPlatform();
@@ -69,8 +71,10 @@ private:
     };
     Header header() const;
     std::wstring folder(const std::wstring& subfolder, bool exceptions) const;
-    // The new report's file, open; null (and said on the debugger output) when none could be made.
-    std::unique_ptr<ReportFile> openReportFile(const std::wstring& prefix);
+    // Writes the report's bytes whole to a new file in the reports folder, else in its fallbacks;
+    // a file that could not be written whole is removed. The file's path, or empty when none
+    // could be kept (the debugger output says which).
+    std::wstring keepReport(const std::wstring& prefix, const std::vector<std::string>& bytes);
     void writeReport(const std::wstring& prefix, const std::function<std::wstring(const Header&)>& body);
 
     SystemLogPlatform platform_;

@@ -1,6 +1,7 @@
 #include "ConsoleSettings.h"
 #include "FakeHost.h"
 #include "SettingsFile.h"
+#include "qiro/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,37 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"LineOf99Taken", "ProductName=" + std::string(87, 'k') + "\n", std::wstring(87, L'k'), L"",
                    L""}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
+
+// Technicians edit Qiro.ini with the console's own editor, which may save it with a byte-order
+// mark: as UTF-8, or as UTF-16 ("Unicode"). Each encoding of one file gives its settings; a
+// wide character of the UTF-16 text narrows to its low byte.
+TEST(SettingsEncoding, EachEncodingOfOneFileGivesTheSameSettings)
+{
+    const std::wstring text = L"ProductName=Ky7k\r\nPlatformVersion=5.2.1.7\r\nComment=\u20ac\r\nDSPConfig=64ch96kHz\r\n";
+    const auto utf16 = [&](bool littleEndian) {
+        std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const wchar_t character : text) {
+            const char low = static_cast<char>(character & 0xFF);
+            const char high = static_cast<char>((character >> 8) & 0xFF);
+            bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> encodings[] = {
+        {"narrow", qiro::narrow(text)},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + qiro::toUtf8(text)},
+        {"UTF-16 LE with a mark", utf16(true)},
+        {"UTF-16 BE with a mark", utf16(false)},
+    };
+    for (const auto& [encoding, contents] : encodings) {
+        SCOPED_TRACE(encoding);
+        host::SettingsValues values;
+        host::readSettings(contents, values);
+        EXPECT_EQ(values.model, L"Ky7k");
+        EXPECT_EQ(values.platformVersion, L"5.2.1.7");
+        EXPECT_EQ(values.dspConfig, L"64ch96kHz");
+    }
+}
 
 TEST(PlatformVersion, ReadsFourNumbers)
 {

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Win32Platform.h"
+#include "qiro/Text.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +37,42 @@ private:
 
 std::string readBytes(const std::wstring& path) { return host::readWholeFile(path).value_or("<missing>"); }
 
+// Puts the first `room` bytes into the file, then fails as a full drive does.
+class FillingWriter final : public ReportWriter {
+public:
+    FillingWriter(std::unique_ptr<ReportWriter> file, std::size_t room) : file_(std::move(file)), room_(room) {}
+    bool write(std::string_view bytes) override
+    {
+        const std::size_t fits = std::min(bytes.size(), room_);
+        room_ -= fits;
+        if (fits > 0 && !file_->write(bytes.substr(0, fits))) return false;
+        return fits == bytes.size();
+    }
+
+private:
+    std::unique_ptr<ReportWriter> file_;
+    std::size_t room_;
+};
+
 struct LogUnderTest {
     LocalTime now{2025, 3, 3, 9, 5, 0};
     bool dataDrive = false;
     std::vector<std::wstring> debugLines;
     std::uint64_t clock = 0;
     std::wstring temporary;
+    // Folders whose drive is full: a report file there takes `room` bytes, then no more.
+    std::vector<std::wstring> fullFolders;
+    std::size_t room = 0;
     SystemLog log{SystemLogPlatform{[this] { return now; }, [this] { return dataDrive; },
                                     [] { return std::vector<DisplayInfo>{{L"\\\\.\\DISPLAY1", 0, 0, 800, 600, true}}; },
                                     [this](const std::wstring& text) { debugLines.push_back(text); },
-                                    [this] { return temporary; }},
+                                    [this] { return temporary; },
+                                    [this](void* file, const std::wstring& path) -> std::unique_ptr<ReportWriter> {
+                                        const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+                                        if (std::find(fullFolders.begin(), fullFolders.end(), folder) == fullFolders.end())
+                                            return fileReportWriter(file);
+                                        return std::make_unique<FillingWriter>(fileReportWriter(file), room);
+                                    }},
                   std::make_unique<SystemInfo>(StartupFacts{5, 1, 0, 0, L"CPU", L"1 GHz", L"2 GB", L"", L""},
                                                [this] { return clock += 100000; }, [] { return Sample{}; })};
 };
@@ -138,6 +165,76 @@ TEST(SystemLog, ReportsFolderThatCannotBeMadeSendsTheReportElsewhere)
         EXPECT_NE(readBytes(expected).find("[Call Stack]"), std::string::npos);
         ASSERT_FALSE(t.debugLines.empty());
         EXPECT_NE(t.debugLines.back().find(L"went to " + expected), std::wstring::npos) << t.debugLines.back().c_str();
+    }
+}
+
+// A drive that fills up while a report is written (after no byte, some bytes, all but the last):
+// the cut file is removed and the whole report is written at the data directory's root, else in
+// the temporary folder; the debugger output says where it went, or that it could not be kept
+// anywhere. With room, the report stays in the reports folder.
+TEST(SystemLog, AReportThatCannotBeWrittenWholeIsRemovedAndWrittenElsewhere)
+{
+    FakeRecord record;
+    const std::string whole = [&] {
+        qiro_test::TemporaryDirectory data;
+        LogUnderTest t;
+        t.log.setFolders(data.path());
+        t.log.writeExceptionReport(&record);
+        return readBytes(t.log.lastReportPath());
+    }();
+    ASSERT_GT(whole.size(), 200u);
+
+    enum Folder { Reports, Root, Temporary, Nowhere };
+    struct Case {
+        const char* what;
+        std::size_t room;
+        std::vector<Folder> full;
+        Folder kept;
+    };
+    const Case cases[] = {
+        {"room everywhere", 0, {}, Reports},
+        {"no byte written", 0, {Reports}, Root},
+        {"full in the middle", 100, {Reports}, Root},
+        {"one byte short", whole.size() - 1, {Reports}, Root},
+        {"root full too", 100, {Reports, Root}, Temporary},
+        {"full everywhere", 0, {Reports, Root, Temporary}, Nowhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qiro_test::TemporaryDirectory data;
+        qiro_test::TemporaryDirectory temporary;
+        LogUnderTest t;
+        t.temporary = temporary.path() + L"\\";
+        const std::wstring folders[] = {data.file(L"Ky6\\Exceptions\\"), data.file(L"Ky6\\"), t.temporary};
+        for (const Folder full : c.full) t.fullFolders.push_back(folders[full]);
+        t.room = c.room;
+        t.log.setFolders(data.file(L"Ky6"));
+        t.log.writeExceptionReport(&record);
+
+        const std::wstring name = L"exception 2025.03.03 09.05.txt";
+        const std::wstring kept = c.kept == Nowhere ? std::wstring() : folders[c.kept] + name;
+        EXPECT_EQ(t.log.lastReportPath(), kept);
+        for (const std::wstring& folder : folders) {
+            const std::vector<std::wstring> reports =
+                host::Win32Environment().listFolder(folder.substr(0, folder.size() - 1), L"exception *.txt");
+            EXPECT_EQ(reports.size(), folder + name == kept ? 1u : 0u) << qiro::narrow(folder);
+        }
+        if (!kept.empty()) {
+            EXPECT_EQ(readBytes(kept), whole);
+        }
+        for (const Folder full : c.full) {
+            const std::wstring removed = folders[full] + name + L" could not be written whole and was removed";
+            EXPECT_TRUE(std::any_of(t.debugLines.begin(), t.debugLines.end(),
+                                    [&](const std::wstring& line) { return line.find(removed) != std::wstring::npos; }))
+                << qiro::narrow(removed);
+        }
+        const std::wstring outcome = c.kept == Reports    ? std::wstring(record.description + L"\n")
+                                     : c.kept == Nowhere ? std::wstring(L"no report could be kept anywhere\n")
+                                                         : L"the report went to " + kept + L"\n";
+        ASSERT_FALSE(t.debugLines.empty());
+        const std::wstring& last = t.debugLines.back();
+        EXPECT_TRUE(last.size() >= outcome.size() && last.compare(last.size() - outcome.size(), outcome.size(), outcome) == 0)
+            << qiro::narrow(last);
     }
 }
 

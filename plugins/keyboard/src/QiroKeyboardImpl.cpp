@@ -4,7 +4,9 @@
 #include "KeyRouting.h"
 #include "ModelLookup.h"
 
+#include "messagelog/MessageLog.h"
 #include "qiro/Exception.h"
+#include "qiro/FileRejection.h"
 #include "qiro/Text.h"
 #include "virtualdesk/VirtualDesk.h"
 #include "xml/Xml.h"
@@ -23,6 +25,28 @@ qiro::Attribute* statusAttribute(qiro::Item* status, const char* item, const cha
 
 void say(const std::wstring& text) { qiro::debugOutput(L"Keyboard: " + text); }
 
+// The level of the message log's entries for a rejected file, as the tables plug-in logs its own.
+constexpr long rejectionLevel = 16;
+
+// How many of the key indicators KeyboardInd_1 ... KeyboardInd_<wanted> the desk has, counted
+// from the first until one is missing (the editor needs each of them).
+std::size_t keyIndicatorCount(qiro::Item* desk, std::size_t wanted)
+{
+    std::size_t count = 0;
+    while (count < wanted && attributeOf(childItem(desk, "KeyboardInd_" + std::to_string(count + 1)), "Value") != nullptr)
+        ++count;
+    return count;
+}
+
+std::wstring keyCountRejection(const KeyboardLayoutRecord& layout, const std::string& deskName, std::size_t indicators)
+{
+    const std::wstring has = indicators == 0 ? std::wstring(L"0 (no KeyboardInd_1)")
+                                             : std::to_wstring(indicators) + L" (KeyboardInd_1 to KeyboardInd_" +
+                                                   std::to_wstring(indicators) + L")";
+    return L"Layout '" + layout.name + L"' asks for " + std::to_wstring(layout.keyCount()) + L" keys; the model item '" +
+           qiro::widen(deskName) + L"' has " + has + L"; the keyboard is not started";
+}
+
 } // namespace
 
 QiroKeyboardImpl::~QiroKeyboardImpl() { tearDown(); }
@@ -31,13 +55,29 @@ qiro::PluginInfo QiroKeyboardImpl::getInfo()
 {
     qiro::PluginInfo info;
     for (const wchar_t* name : {L"VirtualDesk", L"Status", L"Xml", L"GraphicalUI"}) info.dependencies.insert(name);
+    // Started first when there is one, so that a rejected keyboard.xml reaches it.
+    info.dependencies.insert(qiro::DependencyEntry(L"MessageLog", qiro::DependencyWeak));
     return info;
 }
 
 bool QiroKeyboardImpl::start(qiro::Plugins* plugins)
 {
     tearDown();
+    std::wstring path;
+    messagelog::MessageLog* messageLog = nullptr;
+    // A failure of the start names keyboard.xml and goes to the message log, when one runs, as
+    // well as to the debugger output.
+    const auto reject = [&](const std::wstring& text) {
+        try {
+            const std::wstring placed = path.empty() ? text : text + qiro::placeSuffix(text, path, L"");
+            say(placed);
+            if (messageLog != nullptr) messageLog->log(rejectionLevel, getName(), placed);
+        } catch (...) {
+            // Reporting the failure must not become one.
+        }
+    };
     try {
+        messageLog = qiro::getService<messagelog::MessageLog>(plugins, L"MessageLog");
         attributePathResolver().setPlugins(plugins);
 
         auto* xmlService = qiro::getService<xml::Xml>(plugins, L"Xml");
@@ -48,13 +88,13 @@ bool QiroKeyboardImpl::start(qiro::Plugins* plugins)
             throw std::runtime_error("a service it needs (Xml, VirtualDesk, GraphicalUI, Status) is not started");
         }
 
-        const std::wstring path = plugins->getSetting(L"MainDirectory") + L"\\system\\keyboard\\keyboard.xml";
+        path = plugins->getSetting(L"MainDirectory") + L"\\system\\keyboard\\keyboard.xml";
         auto document = xmlService->createDocument();
         document->load(path);
         auto root = document->getRootNode(L"Keyboards");
         KeyboardFile file = readKeyboardFile(*root);
         LayoutSelection selection = selectLayouts(file.layouts);
-        for (const std::wstring& problem : selection.problems) say(problem);
+        for (const std::wstring& problem : selection.problems) reject(problem);
         if (selection.layouts.empty()) {
             tearDown();
             return false;
@@ -68,6 +108,16 @@ bool QiroKeyboardImpl::start(qiro::Plugins* plugins)
         qiro::ItemCollection* desks = virtualDesk->getDesks();
         qiro::ItemCollection* guiItems = gui->getItems();
         if (desks == nullptr || guiItems == nullptr) throw std::runtime_error("no desks or no GUI items");
+        for (unsigned i = 0; i < desks->getItemCount(); ++i) {
+            qiro::Item* desk = desks->getItem(i);
+            if (desk == nullptr) continue; // the editor names it
+            const std::size_t indicators = keyIndicatorCount(desk, first.keyCount());
+            if (indicators < first.keyCount()) {
+                reject(keyCountRejection(first, desk->getName(), indicators));
+                tearDown();
+                return false;
+            }
+        }
         for (unsigned i = 0; i < desks->getItemCount(); ++i) {
             qiro::Item* guiItem = guiItems->getItem(i);
             if (guiItem == nullptr) throw std::runtime_error("desk " + std::to_string(i) + " has no GUI item");
@@ -90,11 +140,11 @@ bool QiroKeyboardImpl::start(qiro::Plugins* plugins)
         listening_ = true;
         return true;
     } catch (const qiro::Exception& error) {
-        say(L"start failed: " + error.getMessage());
+        reject(L"start failed: " + error.getMessage());
     } catch (const std::exception& error) {
-        say(L"start failed: " + qiro::widen(error.what()));
+        reject(L"start failed: " + qiro::widen(error.what()));
     } catch (...) {
-        say(L"start failed");
+        reject(L"start failed");
     }
     tearDown();
     return false;

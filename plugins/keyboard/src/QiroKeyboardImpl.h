@@ -28,8 +28,9 @@ public:
     QiroKeyboardImpl& operator=(const QiroKeyboardImpl&) = delete;
 
     qiro::PluginInfo getInfo() override;
-    // False, with the reason on the debugger output, when a service, the layout file or a model
-    // item is missing; whatever was set up is undone then.
+    // False, with the reason on the debugger output and in the message log (when one runs), when
+    // a service, the layout file or a model item is missing, or when the layouts have more keys
+    // than a desk has key indicators; whatever was set up is undone then.
     bool start(qiro::Plugins* plugins) override;
     // Removes the sinks and the desk editors while the model they listen to still exists.
     void stop() override;

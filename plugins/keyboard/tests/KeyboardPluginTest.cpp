@@ -7,6 +7,7 @@
 #include "DeskModel.h"
 #include "QiroKeyboardImpl.h"
 
+#include "messagelogservice/MessageLogPlugin.h"
 #include "qiro/Text.h"
 #include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
@@ -41,6 +42,17 @@ const char* const twoLayouts = R"(<?xml version="1.0" encoding="utf-8"?>
   </Keys></Keyboard>
 </Keyboards>
 )";
+
+// One layout of `keyCount` keys.
+std::string layoutFile(std::size_t keyCount)
+{
+    std::string text = "<Keyboards><Keyboard><Name>English</Name><Keys>";
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        text += "<Key><ScanCode>" + std::to_string(i + 1) + "</ScanCode><Values><Value>a</Value><Value>A</Value>"
+                "<Value>A</Value></Values></Key>";
+    }
+    return text + "</Keys></Keyboard></Keyboards>";
+}
 
 class FakeVirtualDesk final : public virtualdesk::VirtualDesk {
 public:
@@ -138,13 +150,18 @@ TEST_F(KeyboardPlugin, RecordsNameAndDependencies)
 {
     EXPECT_EQ(plugin_.getName(), L"Keyboard");
     const qiro::PluginInfo info = plugin_.getInfo();
-    std::vector<std::wstring> names;
+    std::vector<std::pair<std::wstring, int>> dependencies;
     for (const auto& entry : info.dependencies) {
-        names.push_back(entry.name);
-        EXPECT_EQ(entry.kind, qiro::DependencyStrong);
+        dependencies.emplace_back(entry.name, entry.kind);
         EXPECT_TRUE(entry.models.empty());
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"GraphicalUI", L"Status", L"VirtualDesk", L"Xml"}));
+    // The message log only comes first when there is one: its rejections reach it.
+    const std::vector<std::pair<std::wstring, int>> expected = {{L"GraphicalUI", qiro::DependencyStrong},
+                                                                {L"MessageLog", qiro::DependencyWeak},
+                                                                {L"Status", qiro::DependencyStrong},
+                                                                {L"VirtualDesk", qiro::DependencyStrong},
+                                                                {L"Xml", qiro::DependencyStrong}};
+    EXPECT_EQ(dependencies, expected);
     EXPECT_EQ(plugin_.getRootItem(), nullptr);
 }
 
@@ -276,6 +293,39 @@ TEST_F(KeyboardPlugin, StopLeavesNoSinkInTheModel)
     EXPECT_EQ(keyboard::attributePathResolver().cachedCount(), 0u);
     tap(codeA);
     EXPECT_EQ(label(1), L"Ch 1");
+}
+
+// A keyboard.xml whose layouts have more keys than a desk of the model has key indicators (60,
+// KeyboardInd_1 to KeyboardInd_60) is refused: no editor, and one message log entry naming the
+// file, the key count asked for and the desk item that has fewer.
+TEST_F(KeyboardPlugin, MoreKeysThanTheDesksHaveAreRejectedInTheMessageLog)
+{
+    for (const std::size_t keyCount : {std::size_t{keyboard_test::deskKeys + 1}, std::size_t{500}}) {
+        SCOPED_TRACE(keyCount);
+        messagelogservice::MessageLogService log;
+        qiro_test::ServingPlugin<messagelog::MessageLog> logPlugin{L"MessageLog", &log};
+        registry_.base.plugins[L"MessageLog"] = &logPlugin;
+        writeKeyboardFile(layoutFile(keyCount));
+
+        keyboard::QiroKeyboardImpl plugin;
+        EXPECT_FALSE(plugin.start(&registry_));
+        EXPECT_TRUE(plugin.keyboards().empty());
+        EXPECT_EQ(status("Keyboard", "ExternalKeyboardScanCode", "Value").sinkCount(), 0u);
+        EXPECT_EQ(attributeOf(desk(0), "KeyboardInputLongLabel").sinkCount(), 0u);
+
+        const std::vector<messagelogservice::LogEntry> entries = log.entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, 16);
+        EXPECT_EQ(entries[0].source, L"Keyboard");
+        const std::wstring& text = entries[0].text;
+        EXPECT_NE(text.find(L"\"" + installation_.file(L"system\\keyboard\\keyboard.xml") + L"\""), std::wstring::npos)
+            << qiro::narrow(text);
+        EXPECT_NE(text.find(L" asks for " + std::to_wstring(keyCount) + L" keys"), std::wstring::npos) << qiro::narrow(text);
+        EXPECT_NE(text.find(L"'Controlbay 1' has 60 (KeyboardInd_1 to KeyboardInd_60)"), std::wstring::npos)
+            << qiro::narrow(text);
+        plugin.stop();
+        registry_.base.plugins.erase(L"MessageLog");
+    }
 }
 
 TEST_F(KeyboardPlugin, BrokenFilesOrMissingServicesFailTheStartCleanly)
