@@ -6,6 +6,7 @@
 #include "MainThreadLoop.h"
 #include "Plugins.h"
 #include "PowerMessageWindow.h"
+#include "TimerCallbackFilter.h"
 #include "UiThread.h"
 #include "Win32Handles.h"
 #include "Win32Platform.h"
@@ -75,6 +76,9 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
                const std::wstring& pattern)
 {
     const DWORD mainThreadId = GetCurrentThreadId();
+    // Plug-ins run on this thread and may own timers with callbacks; the program's windows
+    // own none.
+    const TimerCallbackFilter timerCallbacks(TimerCallbackFilter::Scope::ProgramWindows);
     registry.findPluginModules(folder, pattern);
 
     KernelHandle startEvent(CreateEventW(nullptr, FALSE, FALSE, startPluginsEventName));

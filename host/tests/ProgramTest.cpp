@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "HostProgram.h"
 #include "UiThread.h"
+#include "Win32Platform.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 namespace {
 
 bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Installation {
 public:
@@ -35,12 +38,18 @@ public:
     // Runs the program with the arguments; -1 when it did not start or end within the time limit.
     int run(const std::wstring& arguments, DWORD waitMilliseconds = 60000)
     {
-        host_test::ChildProcess program(L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments, folder_.path());
+        host_test::ChildProcess program(commandLine(arguments), folder_.path());
         if (!program.started()) ADD_FAILURE() << "CreateProcess error " << program.startError();
         return program.exitCode(waitMilliseconds);
     }
 
+    std::wstring commandLine(const std::wstring& arguments) const
+    {
+        return L"\"" + folder_.file(L"StartQiro.exe") + L"\" " + arguments;
+    }
+    const std::wstring& folder() const { return folder_.path(); }
     std::wstring file(const std::wstring& name) const { return folder_.file(name); }
+    void write(const std::wstring& name, const std::string& contents) const { folder_.write(name, contents); }
 
     void addFromProgramFolder(const std::wstring& name)
     {
@@ -131,6 +140,68 @@ TEST(Program, StartPluginsNowTakenByAnotherProcessDoesNotHangTheStart)
     SetEvent(stop.get());
     other.join();
     EXPECT_GE(taken.load(), 1); // the host's set went to the other waiter
+}
+
+// The reports of a console model in the folders of the plug-ins window mode (the data drive,
+// else the system drive): their first line begins with the model.
+std::vector<std::wstring> reportsOf(const std::string& model)
+{
+    std::vector<std::wstring> reports;
+    for (const std::wstring folder : {L"d:\\Exceptions", L"c:\\Exceptions"}) {
+        for (const std::wstring& name : host::Win32Environment().listFolder(folder, L"*.txt")) {
+            const std::wstring path = folder + L"\\" + name;
+            const std::string head = host::readWholeFile(path).value_or("").substr(0, 64);
+            if (contains(head, model + " - ")) reports.push_back(path);
+        }
+    }
+    return reports;
+}
+
+// The process's top-level window of that class, waiting for it at most that long; null when
+// none came.
+HWND waitForWindow(DWORD processId, const wchar_t* className, DWORD waitMilliseconds)
+{
+    for (DWORD waited = 0;; waited += 50) {
+        for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
+             window = FindWindowExW(nullptr, window, className, nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == processId) return window;
+        }
+        if (waited >= waitMilliseconds) return nullptr;
+        Sleep(50);
+    }
+}
+
+// Another program of the session posts and sends timer messages to every window of a running
+// maintenance session that was not asked for a demo run: the ids of the demo run's timers, ids
+// no window uses, and callbacks that would end the process. None of them does anything: the
+// host runs on, writes no report and ends with the code it is asked to end with. A demo run
+// still saves its window and ends with 0.
+TEST(Program, ForgedTimerMessagesDoNothing)
+{
+    Installation installation({});
+    const std::string model = "KyForgedTimers";
+    installation.write(L"Qiro.ini", "ProductName=" + model + "\r\n");
+    const std::vector<std::wstring> reportsBefore = reportsOf(model);
+    {
+        host_test::ChildProcess program(installation.commandLine(L"/pluginswindow"), installation.folder());
+        ASSERT_TRUE(program.started()) << program.startError();
+        // The power window is made once the plug-ins have started.
+        ASSERT_NE(waitForWindow(program.processId(), L"QiroPowerMessages", 30000), nullptr);
+        host_test::ChildProcess forger(L"\"" + qiro_test::testDirectory() + L"\\forge_window_messages.exe\" --timers " +
+                                       std::to_wstring(program.processId()));
+        EXPECT_EQ(forger.exitCode(60000), 0);
+        // A demo run ends with 0 about a second after its first timer; a callback ends the
+        // process with whatever it was given.
+        EXPECT_FALSE(program.ended(2000));
+        PostThreadMessageW(program.mainThreadId(), WM_QUIT, 3, 0);
+        EXPECT_EQ(program.exitCode(30000), 3);
+    }
+    EXPECT_EQ(reportsOf(model), reportsBefore);
+
+    EXPECT_EQ(demoRun(installation), 0);
+    EXPECT_TRUE(exists(installation.file(L"window.bmp")));
 }
 
 } // namespace
