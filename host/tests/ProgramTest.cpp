@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,9 +38,13 @@ public:
     }
 
     // Runs the program with the arguments; -1 when it did not start or end within the time limit.
+    // Its standard output goes to the file "output.txt" of the installation.
     int run(const std::wstring& arguments, DWORD waitMilliseconds = 60000)
     {
-        host_test::ChildProcess program(commandLine(arguments), folder_.path());
+        SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+        const host::FileHandle output(CreateFileW(file(L"output.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                                  &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        host_test::ChildProcess program(commandLine(arguments), folder_.path(), output ? output.get() : nullptr);
         if (!program.started()) ADD_FAILURE() << "CreateProcess error " << program.startError();
         return program.exitCode(waitMilliseconds);
     }
@@ -49,6 +55,7 @@ public:
     }
     const std::wstring& folder() const { return folder_.path(); }
     std::wstring file(const std::wstring& name) const { return folder_.file(name); }
+    std::string read(const std::wstring& name) const { return host::readWholeFile(file(name)).value_or(""); }
     void write(const std::wstring& name, const std::string& contents) const { folder_.write(name, contents); }
 
     void addFromProgramFolder(const std::wstring& name)
@@ -202,6 +209,43 @@ TEST(Program, ForgedTimerMessagesDoNothing)
 
     EXPECT_EQ(demoRun(installation), 0);
     EXPECT_TRUE(exists(installation.file(L"window.bmp")));
+}
+
+// Another program holds "StartPluginsNow" as an object of another kind, so the host cannot
+// make its event. The start goes on without it (it goes by the user-interface thread's own
+// record), and the host says so once on the debugger output (a demo run copies that to its
+// standard output) and once in the message log.
+TEST(Program, StartPluginsNowHeldAsAMutexDoesNotStopTheStart)
+{
+    const host::KernelHandle held(CreateMutexW(nullptr, FALSE, host::startPluginsEventName));
+    ASSERT_TRUE(held);
+    const host::KernelHandle refused(CreateEventW(nullptr, FALSE, FALSE, host::startPluginsEventName));
+    const DWORD error = GetLastError();
+    ASSERT_FALSE(refused);
+
+    Installation installation({});
+    installation.addFromProgramFolder(L"bin_release\\QiroMessageLog.dll");
+    installation.addFromProgramFolder(L"bin_release\\QiroEvents.dll");
+    const std::string model = "KyHeldStartName";
+    installation.write(L"Qiro.ini", "ProductName=" + model + "\r\n");
+    // The model's own data directory, which only this test uses.
+    const std::optional<std::wstring> appData = host::Win32Environment().roamingAppDataFolder();
+    ASSERT_TRUE(appData);
+    const std::wstring dataDirectory = *appData + L"\\Calyra Ky\\" + std::wstring(model.begin(), model.end());
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDirectory, ignored);
+
+    EXPECT_EQ(demoRun(installation), 0);
+    const std::string output = installation.read(L"output.txt");
+    EXPECT_TRUE(contains(output, "  Events: loaded\n")) << output;
+    EXPECT_TRUE(contains(output, "  MessageLog: loaded\n")) << output;
+    EXPECT_TRUE(exists(installation.file(L"window.bmp")));
+    const std::string line = "Could not create the event \"StartPluginsNow\", error " + std::to_string(error) +
+                             "; the plug-ins are started without it";
+    EXPECT_TRUE(contains(output, line + "\n")) << output;
+    const std::string log = host::readWholeFile(dataDirectory + L"\\Logfiles\\Qiro.log").value_or("");
+    EXPECT_TRUE(contains(log, "StartQiro: " + line + "\r\n")) << log;
+    std::filesystem::remove_all(dataDirectory, ignored);
 }
 
 } // namespace
