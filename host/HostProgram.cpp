@@ -4,11 +4,14 @@
 #include "KeyboardHook.h"
 #include "MainThreadCalls.h"
 #include "MainThreadLoop.h"
+#include "PluginCall.h"
 #include "Plugins.h"
 #include "PowerMessageWindow.h"
+#include "TimerCallbackFilter.h"
 #include "UiThread.h"
 #include "Win32Handles.h"
 #include "Win32Platform.h"
+#include "messagelog/MessageLog.h"
 
 #include <exception>
 #include <memory>
@@ -57,9 +60,14 @@ struct RegistryLifetime {
 // Waits until the user-interface thread's window is the registry's sink (true) or that thread
 // has ended without one (false). "StartPluginsNow" is shared by name with every process of the
 // session: a set from elsewhere wakes this thread but is not trusted, and a set taken by another
-// waiter does not keep it waiting, since the thread's own record decides.
+// waiter does not keep it waiting, since the thread's own record decides. Without the event
+// (another program holds its name) the record is all there is to wait for.
 bool waitForWindowAsSink(HANDLE startEvent, HANDLE windowIsSink, HANDLE uiThread)
 {
+    if (startEvent == nullptr) {
+        const HANDLE recordOrEnd[] = {windowIsSink, uiThread};
+        return WaitForMultipleObjects(2, recordOrEnd, FALSE, INFINITE) == WAIT_OBJECT_0;
+    }
     const HANDLE waitFor[] = {startEvent, windowIsSink, uiThread};
     for (;;) {
         const DWORD woken = WaitForMultipleObjects(3, waitFor, FALSE, INFINITE);
@@ -71,14 +79,41 @@ bool waitForWindowAsSink(HANDLE startEvent, HANDLE windowIsSink, HANDLE uiThread
     }
 }
 
+// What is said when "StartPluginsNow" cannot be made.
+std::wstring startEventFailure(DWORD error)
+{
+    return L"Could not create the event \"" + std::wstring(startPluginsEventName) + L"\", error " +
+           std::to_wstring(error) + L"; the plug-ins are started without it";
+}
+
+// One line in the message log, when the "MessageLog" plug-in has started.
+void writeMessageLog(Plugins& registry, const std::wstring& text)
+{
+    Win32Environment environment;
+    callPlugin(environment, L"MessageLog", L"log", [&] {
+        if (auto* log = qiro::getService<messagelog::MessageLog>(&registry, L"MessageLog"))
+            log->log(2, L"StartQiro", text);
+    });
+}
+
 int runPlugins(Plugins& registry, HostServices& services, const CommandLine& commandLine, const std::wstring& folder,
                const std::wstring& pattern)
 {
     const DWORD mainThreadId = GetCurrentThreadId();
+    // Plug-ins run on this thread and may own timers with callbacks; the program's windows
+    // own none.
+    const TimerCallbackFilter timerCallbacks(TimerCallbackFilter::Scope::ProgramWindows);
     registry.findPluginModules(folder, pattern);
 
+    // The start goes by the user-interface thread's record; the named event only tells other
+    // programs. When the name is held by an object of another kind, the start goes on without
+    // it, said at once on the debugger output and in the message log once that has started.
     KernelHandle startEvent(CreateEventW(nullptr, FALSE, FALSE, startPluginsEventName));
-    if (!startEvent) return 1;
+    std::wstring startEventProblem;
+    if (!startEvent) {
+        startEventProblem = startEventFailure(GetLastError());
+        Win32Environment().debugOutput(startEventProblem + L"\n");
+    }
 
     UiThreadContext context;
     if (!context.windowIsSink) return 1;
@@ -118,6 +153,7 @@ int runPlugins(Plugins& registry, HostServices& services, const CommandLine& com
 
     registry.loadPlugins();
     registry.startAllPlugins();
+    if (!startEventProblem.empty()) writeMessageLog(registry, startEventProblem);
 
     int exitCode = 0;
     {

@@ -7,6 +7,7 @@
 #include "Plugins.h"
 #include "ProgramEntry.h"
 #include "ThreadNaming.h"
+#include "TimerCallbackFilter.h"
 #include "Win32Handles.h"
 #include "views/InfoWindow.h"
 #include "views/MainFrame.h"
@@ -148,6 +149,7 @@ DWORD runGuardedWindow(void* parameter, bool pluginsWindow)
     reserveCrashHandlerStack();
     auto& context = *static_cast<UiThreadContext*>(parameter);
     return static_cast<DWORD>(runGuarded(*context.systemLog, [&] {
+        const TimerCallbackFilter timerCallbacks(TimerCallbackFilter::Scope::WholeThread);
         return pluginsWindow ? runPluginsWindow(context) : runSplash(context);
     }));
 }

@@ -14,13 +14,19 @@ namespace host_test {
 class ChildProcess {
 public:
     // Starts the command line (the program's path first) in `folder`, or in the test's own
-    // folder when none is given.
-    explicit ChildProcess(std::wstring commandLine, const std::wstring& folder = std::wstring())
+    // folder when none is given. Its standard output goes to `standardOutput` when one is given
+    // (an inheritable handle).
+    explicit ChildProcess(std::wstring commandLine, const std::wstring& folder = std::wstring(),
+                          HANDLE standardOutput = nullptr)
     {
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
+        if (standardOutput != nullptr) {
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdOutput = standardOutput;
+        }
         PROCESS_INFORMATION process = {};
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput != nullptr, 0, nullptr,
                             folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
             startError_ = GetLastError();
             return;

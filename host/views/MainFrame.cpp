@@ -258,7 +258,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             // the thread goes idle: let it settle, draw everything afresh, go idle again, then
             // take it.
             if (event.kind == PluginEvent::AllStarted && !options_.snapshotPath.empty())
-                SetTimer(window, snapshotRedrawTimer, snapshotDelayMs, nullptr);
+                timers_.start(window, snapshotRedrawTimer, snapshotDelayMs, ArmedTimers::Firing::Once);
         }
         return 0;
     }
@@ -266,15 +266,14 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CREATE: createChildren(window); return 0;
     case WM_SIZE: layout(); return 0;
     case WM_TIMER:
+        // Only a timer the frame runs: any program can post or send WM_TIMER.
+        if (!timers_.fired(window, wParam, lParam)) return 0;
         if (wParam == snapshotRedrawTimer) {
-            KillTimer(window, snapshotRedrawTimer);
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-            SetTimer(window, snapshotTimer, snapshotDelayMs, nullptr);
-            return 0;
+            timers_.start(window, snapshotTimer, snapshotDelayMs, ArmedTimers::Firing::Once);
+        } else if (wParam == snapshotTimer) {
+            finishDemoRun();
         }
-        if (wParam != snapshotTimer) break;
-        KillTimer(window, snapshotTimer);
-        finishDemoRun();
         return 0;
     case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
     case WM_COMMAND: command(LOWORD(wParam)); return 0;

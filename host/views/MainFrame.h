@@ -14,6 +14,7 @@
 #include "PostedPointerFilter.h"
 #include "ViewHandles.h"
 #include "ViewServices.h"
+#include "WindowTimers.h"
 #include "qiro/ModuleVersion.h"
 #include "qiro/PluginRecords.h"
 
@@ -95,6 +96,8 @@ private:
     HACCEL accelerators_ = nullptr; // from the resources: freed with the program
     bool toolbarShown_ = true;
     bool notifyIconAdded_ = false;
+    // The demo run's two one-shot timers, while they run.
+    WindowTimers timers_;
 };
 
 } // namespace host
