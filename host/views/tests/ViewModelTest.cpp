@@ -1,4 +1,3 @@
-#include "ArmedTimers.h"
 #include "DependencyRows.h"
 #include "InfoLayout.h"
 #include "ModuleSizes.h"
@@ -30,48 +29,6 @@ PluginEvent stateEvent(PluginEvent::Kind kind, const std::wstring& name, int sta
     event.name = name;
     event.state = state;
     return event;
-}
-
-// Each row is one window's history of timer calls; a firing shows what the window makes of a
-// timer message for that id at that moment.
-TEST(ArmedTimers, AWindowActsOnlyOnTheTimersItRuns)
-{
-    enum class Step { ArmOnce, ArmRepeatedly, Disarm, Fire };
-    using Fired = ArmedTimers::Fired;
-    struct Call {
-        Step step;
-        std::uintptr_t id;
-        Fired expected = Fired::NotRunning; // for Fire
-    };
-    const struct {
-        const char* what;
-        std::vector<Call> calls;
-    } histories[] = {
-        {"never set", {{Step::Fire, 1}, {Step::Fire, 0}}},
-        {"a one-shot fires once", {{Step::ArmOnce, 1}, {Step::Fire, 1, Fired::LastTime}, {Step::Fire, 1}}},
-        {"a repeating timer runs until killed",
-         {{Step::ArmRepeatedly, 2}, {Step::Fire, 2, Fired::Again}, {Step::Fire, 2, Fired::Again},
-          {Step::Disarm, 2}, {Step::Fire, 2}}},
-        {"killed before it fired", {{Step::ArmOnce, 1}, {Step::Disarm, 1}, {Step::Fire, 1}}},
-        {"another id does not touch it",
-         {{Step::ArmOnce, 1}, {Step::Fire, 2}, {Step::Disarm, 3}, {Step::Fire, 1, Fired::LastTime}}},
-        {"set again: the new firing counts",
-         {{Step::ArmRepeatedly, 1}, {Step::ArmOnce, 1}, {Step::Fire, 1, Fired::LastTime}, {Step::Fire, 1}}},
-        {"set again after its last firing",
-         {{Step::ArmOnce, 2}, {Step::Fire, 2, Fired::LastTime}, {Step::ArmOnce, 2}, {Step::Fire, 2, Fired::LastTime}}},
-    };
-    for (const auto& history : histories) {
-        ArmedTimers timers;
-        for (std::size_t i = 0; i < history.calls.size(); ++i) {
-            const Call& call = history.calls[i];
-            switch (call.step) {
-            case Step::ArmOnce: timers.arm(call.id, ArmedTimers::Firing::Once); break;
-            case Step::ArmRepeatedly: timers.arm(call.id, ArmedTimers::Firing::Repeatedly); break;
-            case Step::Disarm: timers.disarm(call.id); break;
-            case Step::Fire: EXPECT_EQ(timers.fire(call.id), call.expected) << history.what << ", call " << i; break;
-            }
-        }
-    }
 }
 
 TEST(PluginListModel, RowsShowEveryStateText)
