@@ -5,7 +5,9 @@
 #include "msxml/Dom.h"
 #include "qiro/ColourMath.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <shlwapi.h>
@@ -61,14 +63,20 @@ int OptionalInteger(const msxml::Element& entry, const std::wstring& name, const
 
 } // namespace
 
-// Loads one file and hands each entry to addEntry; false when the file cannot be read or an
-// entry lacks a required child (entries before it stay). A root that is not the container
+// Loads one file and hands each entry to addEntry; false when the file does not exist, cannot be
+// read or an entry lacks a required child (entries before it stay). A root that is not the container
 // holds no entries: the file loads empty, and is reported.
 template <class AddEntry>
 bool ControlsLibrary::LoadFile(const std::wstring& path, const std::wstring& container, const std::wstring& entryName,
                                AddEntry addEntry)
 {
     try {
+        // Said here: some parsers give no reason for a file that is not there.
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::path(path), error) && !error) {
+            report(path + L": no such file");
+            return false;
+        }
         msxml::Document document;
         document.load(path);
         const msxml::Element root = document.root();
@@ -175,6 +183,15 @@ bool ControlsLibrary::LoadFonts(const std::wstring& path)
                                     DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
         fonts.emplace(std::move(name), std::move(font));
     });
+}
+
+std::vector<std::wstring> ControlsLibrary::ImageListsWithoutImages() const
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, list] : imageLists) {
+        if (!list->HoldsImages()) names.push_back(name);
+    }
+    return names;
 }
 
 void ControlsLibrary::ReportUnknown(const wchar_t* kind, const std::wstring& name)

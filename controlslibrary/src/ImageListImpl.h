@@ -58,6 +58,8 @@ public:
     bool Is32Bit() override { return bitsPerPixel == 32; }
     int GetImageWidth() override { return imageWidth; }
     int GetImageHeight() override { return imageHeight; }
+    // Whether the list holds an image to draw: false when its file could not be read or cut.
+    bool HoldsImages() const { return list.get() != nullptr && ImageList_GetImageCount(list.get()) > 0; }
 
 private:
     // True when image index lies in the list and every pixel of it is opaque: drawing it, plain

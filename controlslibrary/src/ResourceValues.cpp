@@ -1,5 +1,6 @@
 #include "controlslibrary/ResourceValues.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace controlslibrary {
@@ -50,7 +51,13 @@ PixelPoint MaskPixel(int imageWidth, int count, int bitmapWidth, int bitmapHeigh
     return inside ? PixelPoint{static_cast<int>(x), 1} : PixelPoint{0, 0};
 }
 
-bool IsPngPath(const std::wstring& path) { return path.find(L".png") != std::wstring::npos; }
+bool IsPngPath(const std::wstring& path)
+{
+    constexpr std::wstring_view png = L".png";
+    const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+    return std::search(path.begin(), path.end(), png.begin(), png.end(),
+                       [&](wchar_t inPath, wchar_t inPng) { return lower(inPath) == inPng; }) != path.end();
+}
 
 std::uint32_t Premultiply(std::uint32_t pixel)
 {

@@ -142,12 +142,13 @@ TEST_F(ProductsSet, AlphaDrawOfFrameThreeTakesSourceColumns120To159)
     EXPECT_NE(frames.pixel(130, 30), frames.pixel(90, 30));
 }
 
-TEST_F(ProductsSet, PngAlphaIsPremultipliedOnlyForLowerCasePng)
+// Windows file names are case-blind: a strip named .PNG is a PNG strip like one named .png.
+TEST_F(ProductsSet, PngAlphaIsPremultipliedWhateverTheCaseOfPng)
 {
     const struct {
         const wchar_t* name;
         int red;
-    } cases[] = {{L"Half Red", 128}, {L"Half Red Upper", 255}};
+    } cases[] = {{L"Half Red", 128}, {L"Half Red Upper", 128}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
         Canvas canvas(8, 8, RGB(0, 0, 0));
@@ -156,12 +157,12 @@ TEST_F(ProductsSet, PngAlphaIsPremultipliedOnlyForLowerCasePng)
     }
 }
 
-TEST_F(ProductsSet, InvertFlipsOnlyLowerCasePngStrips)
+TEST_F(ProductsSet, InvertFlipsPngStripsWhateverTheCaseOfPng)
 {
     const struct {
         const wchar_t* name;
         bool flipped;
-    } cases[] = {{L"Upright", false}, {L"Inverted", true}, {L"Inverted BMP", false}, {L"Inverted Upper", false}};
+    } cases[] = {{L"Upright", false}, {L"Inverted", true}, {L"Inverted BMP", false}, {L"Inverted Upper", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
         qiro::ImageList* list = library->GetImageList(c.name);
@@ -281,8 +282,11 @@ TEST(ControlsLibraryFailures, AnEntryWithoutARequiredChildStopsLoadingThere)
 
 TEST(ControlsLibraryFailures, AMissingPaletteKeepsTheListsAndReadsNoFonts)
 {
-    ControlsLibrary library;
+    std::vector<std::wstring> lines;
+    ControlsLibrary library([&lines](const std::wstring& line) { lines.push_back(line); });
     EXPECT_FALSE(library.Create(EdgeSet(L"missing-palette"), L"Ky6"));
+    EXPECT_EQ(lines, std::vector<std::wstring>{JoinPath(EdgeSet(L"missing-palette"), L"Palette.xml").value_or(L"?") +
+                                               L": no such file"});
     EXPECT_TRUE(library.HasImageList(L"Only"));
     EXPECT_FALSE(library.HasFont(L"Never Read"));
     EXPECT_EQ(library.GetColor(L"Anything"), RGB(0, 0, 0));

@@ -93,12 +93,17 @@ TEST(ResourceValues, MaskPixel)
     }
 }
 
-TEST(ResourceValues, PngTestIsCaseSensitiveAnywhereInThePath)
+TEST(ResourceValues, PngTestIgnoresLetterCaseAnywhereInThePath)
 {
-    EXPECT_TRUE(IsPngPath(L"C:\\res\\strip.png"));
-    EXPECT_TRUE(IsPngPath(L"C:\\res.png\\strip.bmp"));
-    EXPECT_FALSE(IsPngPath(L"C:\\res\\STRIP.PNG"));
-    EXPECT_FALSE(IsPngPath(L"C:\\res\\strip.bmp"));
+    const struct {
+        const wchar_t* path;
+        bool png;
+    } cases[] = {
+        {L"C:\\res\\strip.png", true},  {L"C:\\res.png\\strip.bmp", true}, {L"C:\\res\\STRIP.PNG", true},
+        {L"C:\\res\\Status.Png", true}, {L"C:\\RES.PNG\\STRIP.BMP", true}, {L"C:\\res\\strip.bmp", false},
+        {L"C:\\res\\strip.pn", false},  {L"C:\\res\\stripPNG", false},     {L"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPngPath(c.path), c.png) << testing::PrintToString(std::wstring(c.path));
 }
 
 TEST(ResourceValues, PremultiplyTruncates)

@@ -56,6 +56,7 @@ TEST(LargeStrips, FiveHundredTwentyFramesOf64PixelsDrawTheirLastFrame)
     OneStripSet loaded("gain.png", FramesPng(64, 64, 520), 520); // 33280 px wide
     ASSERT_TRUE(loaded.created);
     EXPECT_EQ(loaded.lines, std::vector<std::wstring>{});
+    EXPECT_EQ(loaded.library.ImageListsWithoutImages(), std::vector<std::wstring>{});
     qiro::ImageList* list = loaded.list();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetImageWidth(), 64);
@@ -173,9 +174,64 @@ TEST(BrokenStrips, EachIsReportedByItsFileAndDrawsNothing)
         ASSERT_TRUE(loaded.created);
         EXPECT_EQ(loaded.lines,
                   std::vector<std::wstring>{loaded.set.file(std::wstring(c.bitmap.begin(), c.bitmap.end())) + L": " + c.why});
+        EXPECT_EQ(loaded.library.ImageListsWithoutImages(), std::vector<std::wstring>{L"Strip"});
         qiro::ImageList* list = loaded.list();
         ASSERT_NE(list, nullptr);
         ExpectDrawsNothing(*list);
+    }
+}
+
+TEST(BrokenStrips, OnlyTheListsWithoutImagesAreNamed)
+{
+    ResourceSet set;
+    set.write(L"good.png", FramesPng(4, 4, 2));
+    set.write(L"ImageListLibrary.xml",
+              "<ImageLists>"
+              "<ImageList><Name>Good</Name><Bitmap>good.png</Bitmap><ImageCount>2</ImageCount></ImageList>"
+              "<ImageList><Name>Missing</Name><Bitmap>missing.png</Bitmap><ImageCount>1</ImageCount></ImageList>"
+              "<ImageList><Name>Also Good</Name><Bitmap>GOOD.PNG</Bitmap><ImageCount>1</ImageCount></ImageList>"
+              "<ImageList><Name>Count Zero</Name><Bitmap>good.png</Bitmap><ImageCount>0</ImageCount></ImageList>"
+              "</ImageLists>");
+    ControlsLibrary library([](const std::wstring&) {});
+    ASSERT_TRUE(library.Create(set.path(), L"Ky6"));
+    EXPECT_EQ(library.ImageListsWithoutImages(), (std::vector<std::wstring>{L"Count Zero", L"Missing"}));
+}
+
+// Art often arrives with upper-case file names, and Windows file names are case-blind: a strip
+// named .PNG is prepared for alpha drawing as the same strip named .png is, so both draw the
+// same pixels: the colour blended over the paper by its alpha, not added to it.
+TEST(StripNames, AnUpperCasePngStripWithAlphaDrawsAsTheLowerCaseOne)
+{
+    const std::uint32_t alphas[] = {255, 200, 128, 64, 1, 0};
+    const int width = 6, height = 2;
+    std::vector<std::uint32_t> pixels;
+    for (const std::uint32_t colour : {0x67C884u, 0xFFFFFFu}) { // (103, 200, 132) and white
+        for (const std::uint32_t alpha : alphas) pixels.push_back(alpha << 24 | colour);
+    }
+    const std::string png = PngFile(pixels, width, height);
+    OneStripSet lower("Status.png", png, 1), upper("Status.PNG", png, 1);
+    ASSERT_NE(lower.list(), nullptr);
+    ASSERT_NE(upper.list(), nullptr);
+    const COLORREF paper = RGB(40, 60, 80);
+    Canvas lowerDrawn(width, height, paper), upperDrawn(width, height, paper);
+    lower.list()->DrawImageAlpha(lowerDrawn.dc(), 0, POINT{0, 0});
+    upper.list()->DrawImageAlpha(upperDrawn.dc(), 0, POINT{0, 0});
+    EXPECT_EQ(upperDrawn.pixels(), lowerDrawn.pixels());
+    // Each pixel is its colour over the paper by its alpha (AlphaBlend rounds: within 1).
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = pixels[static_cast<size_t>(y * width + x)];
+            const std::uint32_t alpha = pixel >> 24;
+            auto over = [&](int shift, int under) {
+                return static_cast<int>(((pixel >> shift) & 0xFF) * alpha / 255 + under * (255 - alpha) / 255.0);
+            };
+            const COLORREF drawn = upperDrawn.pixel(x, y);
+            const int expected[] = {over(16, GetRValue(paper)), over(8, GetGValue(paper)), over(0, GetBValue(paper))};
+            const int got[] = {GetRValue(drawn), GetGValue(drawn), GetBValue(drawn)};
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(got[channel], expected[channel], 1) << x << "," << y << " channel " << channel;
+            }
+        }
     }
 }
 

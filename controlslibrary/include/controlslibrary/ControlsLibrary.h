@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace controlslibrary {
 
@@ -43,6 +44,9 @@ public:
     bool HasImageList(const std::wstring& name) const { return imageLists.count(name) != 0; }
     bool HasColour(const std::wstring& name) const { return colours.count(name) != 0; }
     bool HasFont(const std::wstring& name) const { return fonts.count(name) != 0; }
+    // The image lists that hold no images (their bitmap could not be read or cut into images),
+    // by name in order: what a tool names beside the files the report names.
+    std::vector<std::wstring> ImageListsWithoutImages() const;
 
 private:
     bool LoadImageLists(const std::wstring& path);

@@ -39,7 +39,8 @@ struct PixelPoint {
 // otherwise; (0, 0) when that pixel lies outside the bitmap.
 PixelPoint MaskPixel(int imageWidth, int count, int bitmapWidth, int bitmapHeight);
 
-// Whether a strip is prepared for alpha drawing: its path holds ".png", case-sensitive.
+// Whether a strip is prepared for alpha drawing: its path holds ".png" in any letter case, as
+// Windows file names are case-blind and art often arrives with upper-case names.
 bool IsPngPath(const std::wstring& path);
 
 // Premultiplies one 0xAARRGGBB pixel by its alpha (truncating), alpha unchanged.

@@ -1,5 +1,6 @@
 #include "FaultWatch.h"
 
+#include "Output.h"
 #include "SceneFile.h"
 #include "SceneFormat.h"
 #include "qiro/ControlImpl.h"
@@ -7,9 +8,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 
 namespace render {
 
@@ -33,7 +34,7 @@ std::string PlaceOf(const void* address)
     std::snprintf(
         offset, sizeof offset, "+0x%llx",
         static_cast<unsigned long long>(static_cast<const char*>(address) - reinterpret_cast<const char*>(module)));
-    return " at " + qiro::narrow(name) + offset;
+    return " at " + qiro::toUtf8(name) + offset;
 }
 
 LONG WINAPI UnhandledException(EXCEPTION_POINTERS* pointers)
@@ -45,6 +46,17 @@ LONG WINAPI UnhandledException(EXCEPTION_POINTERS* pointers)
         DescribeExceptionCode(record.ExceptionCode) + (raised ? "" : PlaceOf(record.ExceptionAddress));
     if (watching != nullptr) watching->Fault(what);
     return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The text of UTF-8 bytes; what is no UTF-8 becomes U+FFFD.
+std::wstring FromUtf8(const std::string& text)
+{
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(std::max(length, 0)), L'\0');
+    if (length > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    return wide;
 }
 
 // abort(): a failed assertion of the standard library (its message is already on stderr), or
@@ -141,23 +153,23 @@ void FaultWatch::Fault(const std::string& what)
     static bool reporting = false;
     if (reporting) TerminateProcess(GetCurrentProcess(), kFaultExitCode);
     reporting = true;
-    std::cout.flush();
+    // What went through the C runtime's buffers (a failed assertion's message) comes first.
+    std::fflush(stdout);
+    std::fflush(stderr);
     const std::string fault = "fault: " + what + " " + Where();
-    std::cout << fault << "\n";
+    Line() << fault;
     if (replay_) {
         const std::vector<std::wstring> comments{
             L"The steps made on the control that faulted, written by QiroRender --fuzz.",
-            L"seed " + std::to_wstring(replay_->seed), qiro::widen(fault), L"replay: " + replay_->replayCommand};
+            L"seed " + std::to_wstring(replay_->seed), FromUtf8(fault), L"replay: " + replay_->replayCommand};
         if (WriteSceneFile(replay_->path, FormatScene(journal_, comments))) {
-            std::cout << "replay scene: " << qiro::narrow(replay_->path) << "\n";
+            Line() << "replay scene: " << replay_->path;
         } else {
-            std::cout << "cannot write the replay scene " << qiro::narrow(replay_->path) << "\n";
+            Line() << "cannot write the replay scene " << replay_->path;
         }
-        std::cout << "seed: " << replay_->seed << "\n";
-        std::cout << "replay: " << qiro::narrow(replay_->replayCommand) << "\n";
+        Line() << "seed: " << replay_->seed;
+        Line() << "replay: " << replay_->replayCommand;
     }
-    std::cout.flush();
-    std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), kFaultExitCode);
     for (;;) Sleep(INFINITE);
 }

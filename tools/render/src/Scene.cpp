@@ -18,7 +18,7 @@ long long ParseInteger(const std::wstring& word, int line, long long low, long l
     errno = 0;
     const long long value = std::wcstoll(word.c_str(), &end, 0);
     if (end == word.c_str() || *end != L'\0' || errno == ERANGE || value < low || value > high) {
-        throw SceneError(line, "not a whole number in range: " + qiro::narrow(word));
+        throw SceneError(line, "not a whole number in range: " + qiro::toUtf8(word));
     }
     return value;
 }
@@ -28,14 +28,14 @@ double ParseDouble(const std::wstring& word, int line)
     wchar_t* end = nullptr;
     const double value = std::wcstod(word.c_str(), &end);
     if (word.empty() || end == word.c_str() || *end != L'\0')
-        throw SceneError(line, "not a number: " + qiro::narrow(word));
+        throw SceneError(line, "not a number: " + qiro::toUtf8(word));
     return value;
 }
 
 Value ParseValue(const std::wstring& kind, const std::vector<std::wstring>& items, int line)
 {
     auto single = [&]() -> const std::wstring& {
-        if (items.size() != 1) throw SceneError(line, "kind " + qiro::narrow(kind) + " takes exactly one value");
+        if (items.size() != 1) throw SceneError(line, "kind " + qiro::toUtf8(kind) + " takes exactly one value");
         return items[0];
     };
     if (kind == L"int") return static_cast<int>(ParseInteger(single(), line, INT_MIN, INT_MAX));
@@ -55,7 +55,7 @@ Value ParseValue(const std::wstring& kind, const std::vector<std::wstring>& item
     if (kind == L"strings") return items;
     if (kind == L"list") return std::list<std::wstring>(items.begin(), items.end());
     if (kind == L"chars") return CharsText{single()};
-    throw SceneError(line, "unknown kind " + qiro::narrow(kind) +
+    throw SceneError(line, "unknown kind " + qiro::toUtf8(kind) +
                                " (int, uint, double, string, ints, doubles, strings, list, chars)");
 }
 
@@ -193,8 +193,10 @@ Scene ParseScene(const std::wstring& text)
             step.id = static_cast<std::int16_t>(ParseInteger(words[1], lineNumber, SHRT_MIN, SHRT_MAX));
             step.value = ParseValue(words[2], std::vector<std::wstring>(words.begin() + 3, words.end()), lineNumber);
             scene.steps.emplace_back(std::move(step));
+            scene.stepLines.push_back(lineNumber);
         } else if (command == L"setvalues") {
             scene.steps.emplace_back(ParseSetValues(words, lineNumber));
+            scene.stepLines.push_back(lineNumber);
         } else if (command == L"initialise") {
             if (words.size() != 1 && words.size() != 3)
                 throw SceneError(lineNumber, "initialise takes nothing or a size");
@@ -204,13 +206,15 @@ Scene ParseScene(const std::wstring& text)
                 step.height = static_cast<int>(ParseInteger(words[2], lineNumber, 0, 4096));
             }
             scene.steps.emplace_back(step);
+            scene.stepLines.push_back(lineNumber);
         } else if (command == L"draw") {
             if (words.size() > 2 || (words.size() == 2 && words[1] != L"timings")) {
                 throw SceneError(lineNumber, "draw takes nothing or \"timings\"");
             }
             scene.steps.emplace_back(DrawStep{words.size() == 2});
+            scene.stepLines.push_back(lineNumber);
         } else {
-            throw SceneError(lineNumber, "unknown command " + qiro::narrow(command));
+            throw SceneError(lineNumber, "unknown command " + qiro::toUtf8(command));
         }
         if (end == text.size()) break;
     }

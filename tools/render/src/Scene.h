@@ -66,6 +66,9 @@ struct Scene {
     int width = 0;
     int height = 0;
     std::vector<Step> steps;
+    // The line of the scene's text that each step came from, counted from 1 (comments, blank
+    // lines and the size are no steps); empty for a scene that was not read from text.
+    std::vector<int> stepLines{};
     int drawCount() const;
 };
 

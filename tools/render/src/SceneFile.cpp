@@ -27,7 +27,7 @@ std::wstring DecodeSceneText(std::string_view bytes)
 Scene ReadSceneFile(const std::wstring& path)
 {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + qiro::narrow(path));
+    if (!file) throw std::runtime_error("cannot read " + qiro::toUtf8(path));
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return ParseScene(DecodeSceneText(bytes.str()));

@@ -1,31 +1,35 @@
 // QiroRender: draws a control library's control from a scene file into PNG frames; fuzzes it
 // (--fuzz N: asks a fresh control which ids it accepts with which kinds, then feeds it random
 // parameter sets, sizes and draws); or replays a scene without pictures (--replay), such as the
-// one a fuzz run writes when the control faults.
+// one a fuzz run writes when the control faults. The command line is in Options.h. Everything
+// it prints is UTF-8.
 //
-//   QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]
-//   QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]
-//              [--resources <dir>] [--product <name>]
-//   QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]
-//
-// Exit code 0: done; 1: a frame could not be written; 2: bad usage, scene, library or
-// resources; 3: the control faulted (the fault and its step are printed; a fuzz run also writes
-// the steps that led to it as a scene, by default <control>-seed<n>.fault.scene in the current
-// folder, and prints its path and the seed).
+// Exit code 0: done; steps the control refused, resource files or strips that did not load and
+// names the resources lack are warnings. 1: a frame could not be written (the output folder
+// does not exist, or the file cannot be written; nothing more is drawn). 2: bad usage (the
+// wrong argument is named before the usage text), a scene that cannot be read, a control
+// library that does not exist, cannot be loaded or has no CreateControl, or a resources folder
+// that does not exist or holds none of the three resource files. 3: the control faulted (the
+// fault and its step are printed; a fuzz run also writes the steps that led to it as a scene, by
+// default <control>-seed<n>.fault.scene in the current folder, and prints its path and the
+// seed).
 
 #include "AskedNames.h"
 #include "CommandLine.h"
+#include "ControlLibraryFile.h"
 #include "FaultWatch.h"
+#include "Folders.h"
 #include "Fuzz.h"
 #include "IdProbe.h"
+#include "Options.h"
+#include "Output.h"
 #include "SceneFile.h"
 #include "StepRunner.h"
-#include "qiro/Gdi.h"
-#include "qiro/Text.h"
+#include "SystemError.h"
+#include "ToolResources.h"
 #include "qiro_testkit/Canvas.h"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,73 +38,12 @@
 
 namespace {
 
+using render::Line;
+using render::Options;
+using render::Stream;
+
 // A fresh control after this many parameter sets; also bounds the steps a replay scene holds.
 constexpr long long kSetsPerControl = 250;
-
-struct Options {
-    std::wstring controlPath;
-    std::wstring scenePath;
-    std::wstring outputPath;
-    std::wstring replayPath;
-    std::wstring faultScenePath;
-    std::wstring resources = QIRO_DEMO_RESOURCES_W;
-    std::wstring product = L"Ky6";
-    long long fuzz = -1;
-    unsigned seed = 1;
-    int width = 100;
-    int height = 82;
-};
-
-void Usage()
-{
-    std::cerr << "usage: QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]\n"
-                 "       QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]\n"
-                 "                  [--resources <dir>] [--product <name>]\n"
-                 "       QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]\n";
-}
-
-bool ParseOptions(const std::vector<std::wstring>& args, Options& options)
-{
-    std::vector<std::wstring> positional;
-    try {
-        for (size_t i = 0; i < args.size(); ++i) {
-            const std::wstring& a = args[i];
-            auto next = [&]() -> const std::wstring& {
-                if (i + 1 >= args.size()) throw std::invalid_argument("missing value");
-                return args[++i];
-            };
-            if (a == L"--resources") {
-                options.resources = next();
-            } else if (a == L"--product") {
-                options.product = next();
-            } else if (a == L"--fuzz") {
-                options.fuzz = std::stoll(next());
-            } else if (a == L"--seed") {
-                options.seed = static_cast<unsigned>(std::stoul(next()));
-            } else if (a == L"--size") {
-                options.width = std::stoi(next());
-                options.height = std::stoi(next());
-            } else if (a == L"--fault-scene") {
-                options.faultScenePath = next();
-            } else if (a == L"--replay") {
-                options.replayPath = next();
-            } else {
-                positional.push_back(a);
-            }
-        }
-    } catch (...) {
-        return false;
-    }
-    if (positional.empty()) return false;
-    options.controlPath = positional[0];
-    if (options.fuzz >= 0)
-        return positional.size() == 1 && options.replayPath.empty() && options.width > 0 && options.height > 0;
-    if (!options.replayPath.empty()) return positional.size() == 1;
-    if (positional.size() != 3) return false;
-    options.scenePath = positional[1];
-    options.outputPath = positional[2];
-    return true;
-}
 
 struct Destroy {
     void operator()(qiro::Control* control) const { control->Destroy(); }
@@ -127,7 +70,8 @@ std::wstring ReplayCommand(const Options& options, const std::wstring& scene)
     return command;
 }
 
-// Runs a scene's steps on a fresh control; with a frame path every draw writes a picture.
+// Runs a scene's steps on a fresh control; with a frame path every draw writes a picture, and
+// the first picture that cannot be written ends the drawing.
 int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateControlFunction create,
              render::AskedNames& resources)
 {
@@ -135,7 +79,7 @@ int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateCo
     watch.NewControl();
     ControlPointer control(create(&resources));
     if (!control) {
-        std::cerr << "CreateControl gave no control\n";
+        Line(Stream::Error) << "CreateControl gave no control";
         return 2;
     }
     // One column wider than the control: cells paint one pixel beyond their width.
@@ -145,28 +89,35 @@ int RunScene(const render::Scene& scene, const std::wstring* framePath, CreateCo
     int frame = 0;
     int result = 0;
     watch.Guard([&] {
-        for (size_t i = 0; i < scene.steps.size(); ++i) {
+        for (size_t i = 0; i < scene.steps.size() && result == 0; ++i) {
             const render::Step& step = scene.steps[i];
             watch.Running(i + 1, step);
             const bool draw = std::holds_alternative<render::DrawStep>(step);
             if (draw) canvas.fill(RGB(255, 0, 255));
             const bool accepted = runner.Run(step);
             if (framePath == nullptr) continue;
-            if (!accepted)
-                std::cout << "step " << i + 1 << " (" << render::DescribeStep(step) << ") was not accepted\n";
+            if (!accepted) {
+                Line line;
+                line << "step " << i + 1 << " (" << render::DescribeStep(step);
+                if (i < scene.stepLines.size()) line << ", line " << scene.stepLines[i];
+                line << ") was not accepted";
+            }
             if (!draw) continue;
             const std::wstring path = render::FramePath(*framePath, ++frame, frames);
-            if (!canvas.writePng(path)) {
-                std::cerr << "cannot write " << qiro::narrow(path) << "\n";
-                result = 1;
-            } else {
-                std::cout << "wrote " << qiro::narrow(path) << "\n";
+            if (canvas.writePng(path)) {
+                Line() << "wrote " << path;
+                continue;
             }
+            const DWORD error = GetLastError();
+            Line line(Stream::Error);
+            line << "cannot write " << path;
+            if (error != ERROR_SUCCESS) line << ": " << render::SystemErrorText(error);
+            result = 1;
         }
         watch.Destroying();
         control.reset();
     });
-    if (framePath == nullptr) std::cout << "replayed " << scene.steps.size() << " steps without a fault\n";
+    if (framePath == nullptr) Line() << "replayed " << scene.steps.size() << " steps without a fault";
     return result;
 }
 
@@ -178,8 +129,14 @@ int RenderOrReplay(const Options& options, CreateControlFunction create, render:
     try {
         scene = render::ReadSceneFile(scenePath);
     } catch (const std::exception& error) {
-        std::cerr << qiro::narrow(scenePath) << ": " << error.what() << "\n";
+        Line(Stream::Error) << scenePath << ": " << error.what();
         return 2;
+    }
+    if (!replay) {
+        if (const auto problem = render::OutputFolderProblem(options.outputPath)) {
+            Line(Stream::Error) << *problem;
+            return 1;
+        }
     }
     return RunScene(scene, replay ? nullptr : &options.outputPath, create, resources);
 }
@@ -195,9 +152,9 @@ std::vector<render::IdKind> ProbeControl(render::FaultWatch& watch, CreateContro
     auto accepted = render::ProbeIds([&](const render::SetStep& step) { return runner.Run(watch.Record(step)); });
     watch.Destroying();
     control.reset();
-    std::cout << "probe: " << accepted.size() << " id and kind pairs accepted";
-    if (!accepted.empty()) std::cout << ", ids " << accepted.front().id << " to " << accepted.back().id;
-    std::cout << "\n";
+    Line line;
+    line << "probe: " << accepted.size() << " id and kind pairs accepted";
+    if (!accepted.empty()) line << ", ids " << accepted.front().id << " to " << accepted.back().id;
     return accepted;
 }
 
@@ -235,38 +192,35 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
         watch.Destroying();
         control.reset();
     });
-    std::cout << "fuzz: " << options.fuzz << " parameter sets, " << calls << " calls, " << accepted
-              << " accepted, no fault\n";
+    Line() << "fuzz: " << options.fuzz << " parameter sets, " << calls << " calls, " << accepted
+           << " accepted, no fault";
     return 0;
 }
 
 int Run(const std::vector<std::wstring>& args)
 {
     Options options;
-    if (!ParseOptions(args, options)) {
-        Usage();
+    options.resources = QIRO_DEMO_RESOURCES_W;
+    if (const auto error = render::ParseOptions(args, options)) {
+        Line(Stream::Error) << "QiroRender: " << *error;
+        for (const char* usage : render::kUsageLines) Line(Stream::Error) << usage;
         return 2;
     }
-    controlslibrary::ControlsLibrary library;
-    if (!library.Create(options.resources, options.product)) {
-        std::cerr << "the resources in " << qiro::narrow(options.resources) << " did not load completely\n";
-    }
-    const qiro::Module module(options.controlPath.c_str());
-    const auto create = module.function<CreateControlFunction>("CreateControl");
-    if (create == nullptr) {
-        std::cerr << "no CreateControl in " << qiro::narrow(options.controlPath) << " (error " << GetLastError()
-                  << ")\n";
+    render::ToolResources loaded;
+    if (!loaded.Load(options.resources, options.product)) return 2;
+    const render::ControlLibraryFile control = render::OpenControlLibrary(options.controlPath);
+    if (control.create == nullptr) {
+        Line(Stream::Error) << control.problem;
         return 2;
     }
-    render::AskedNames resources(library);
-    const int result =
-        options.fuzz >= 0 ? Fuzz(options, create, resources) : RenderOrReplay(options, create, resources);
+    render::AskedNames resources(loaded.library());
+    const int result = options.fuzz >= 0 ? Fuzz(options, control.create, resources)
+                                         : RenderOrReplay(options, control.create, resources);
     if (options.fuzz >= 0 || !options.replayPath.empty()) {
         // Random names: only how many, not the names themselves.
-        std::cout << resources.missing().size() << " resource names asked for were not in the resources\n";
+        Line() << resources.missing().size() << " resource names asked for were not in the resources";
     } else {
-        for (const auto& name : resources.missing())
-            std::cout << "not in the resources: " << qiro::narrow(name) << "\n";
+        for (const auto& name : resources.missing()) Line() << "not in the resources: " << name;
     }
     return result;
 }
@@ -279,7 +233,7 @@ int main()
     try {
         return Run(render::ProgramArguments());
     } catch (const std::exception& error) {
-        std::cerr << "QiroRender: " << error.what() << "\n";
+        Line(Stream::Error) << "QiroRender: " << error.what();
         return 2;
     }
 }

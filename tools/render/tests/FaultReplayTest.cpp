@@ -5,6 +5,7 @@
 
 #include "FaultWatch.h"
 #include "SceneFile.h"
+#include "ToolRun.h"
 #include "qiro/Text.h"
 
 #include "qiro_test/paths.h"
@@ -17,67 +18,6 @@
 
 namespace render {
 namespace {
-
-// A handle closed when the object ends.
-class Handle {
-public:
-    Handle() = default;
-    ~Handle()
-    {
-        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE* out() { return &handle_; }
-    HANDLE get() const { return handle_; }
-    void reset()
-    {
-        this->~Handle();
-        handle_ = nullptr;
-    }
-
-private:
-    HANDLE handle_ = nullptr;
-};
-
-struct ToolRun {
-    DWORD exitCode = 0;
-    std::string output; // standard output and error together
-};
-
-// Runs the render tool with the arguments and collects what it prints.
-ToolRun RunRenderTool(const std::wstring& arguments)
-{
-    ToolRun run;
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    Handle read, write;
-    if (!CreatePipe(read.out(), write.out(), &inherit, 0)) return run;
-    SetHandleInformation(read.get(), HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = write.get();
-    startup.hStdError = write.get();
-    const std::wstring program = qiro_test::windowsPath(QIRO_RENDER_TOOL_W);
-    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &started)) {
-        run.output = "CreateProcess failed: " + std::to_string(GetLastError());
-        return run;
-    }
-    Handle process, thread;
-    *process.out() = started.hProcess;
-    *thread.out() = started.hThread;
-    write.reset(); // the pipe ends when the tool's copy closes
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(read.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) run.output.append(buffer, got);
-    WaitForSingleObject(process.get(), 120000);
-    GetExitCodeProcess(process.get(), &run.exitCode);
-    return run;
-}
 
 // The line that starts with `prefix`, without it; "" when there is none.
 std::string LineAfter(const std::string& output, const std::string& prefix)
@@ -107,7 +47,7 @@ TEST(FaultReplay, AFuzzFaultIsWrittenAsASceneThatReplaysToTheSameFault)
     // The bars are read past their end: the standard library's assertion aborts in a draw.
     EXPECT_EQ(fault.rfind("abort", 0), 0u) << fuzz.output;
     EXPECT_NE(fault.find("(draw)"), std::string::npos) << fuzz.output;
-    EXPECT_EQ(LineAfter(fuzz.output, "replay scene: "), qiro::narrow(scenePath)) << fuzz.output;
+    EXPECT_EQ(LineAfter(fuzz.output, "replay scene: "), qiro::toUtf8(scenePath)) << fuzz.output;
     EXPECT_EQ(LineAfter(fuzz.output, "seed: "), "21") << fuzz.output;
 
     const Scene scene = ReadSceneFile(scenePath);

@@ -59,6 +59,8 @@ TEST(Scene, StepsInOrderWithTheirKinds)
     EXPECT_TRUE(std::holds_alternative<InitialiseStep>(scene.steps[8]));
     EXPECT_FALSE(std::get<DrawStep>(scene.steps[9]).timings);
     EXPECT_TRUE(std::get<DrawStep>(scene.steps[10]).timings);
+    // The file line of each step: the comment, the size and the blank line are no steps.
+    EXPECT_EQ(scene.stepLines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}));
 }
 
 TEST(Scene, SetValuesCharsAndSizedInitialise)

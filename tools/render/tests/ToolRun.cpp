@@ -1,0 +1,78 @@
+#include "ToolRun.h"
+
+#include "qiro_test/paths.h"
+
+namespace render {
+
+namespace {
+
+// A handle closed when the object ends.
+class Handle {
+public:
+    Handle() = default;
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE* out() { return &handle_; }
+    HANDLE get() const { return handle_; }
+    void close()
+    {
+        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+        handle_ = nullptr;
+    }
+
+private:
+    HANDLE handle_ = nullptr;
+};
+
+} // namespace
+
+ToolRun RunRenderTool(const std::wstring& arguments)
+{
+    ToolRun run;
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Handle read, write;
+    if (!CreatePipe(read.out(), write.out(), &inherit, 0)) return run;
+    SetHandleInformation(read.get(), HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = write.get();
+    startup.hStdError = write.get();
+    const std::wstring program = qiro_test::windowsPath(QIRO_RENDER_TOOL_W);
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &started)) {
+        run.output = "CreateProcess failed: " + std::to_string(GetLastError());
+        return run;
+    }
+    Handle process, thread;
+    *process.out() = started.hProcess;
+    *thread.out() = started.hThread;
+    write.close(); // the pipe ends when the tool's copy closes
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(read.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) run.output.append(buffer, got);
+    WaitForSingleObject(process.get(), 120000);
+    GetExitCodeProcess(process.get(), &run.exitCode);
+    return run;
+}
+
+std::vector<std::string> OutputLines(const std::string& output)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace render
