@@ -8,13 +8,13 @@
 //
 // Without a control on the command line it runs the controls built with it, then the
 // strip-screen page (64 level cells, an EQ curve and the meters on one 1280 x 800 page, --frames
-// frames), then the long lists (the controls that draw lists, with their lists at 100 and at
-// 100,000 entries, --list-draws draws each); --lists alone runs only the long lists.
+// frames), then the long lists (the controls that draw lists, with their lists at 100, 1,000
+// and 100,000 entries, --list-draws draws each); --lists alone runs only the long lists.
 // --page adds the page to controls given on the command line. Prints one line per control:
 // median microseconds per Draw, median per BitBlt, and their ratio; one line for the page: the
 // median frame, one BitBlt of the page, and their ratio; one line per list control: the median
-// Draw at each length and their ratio. --profile adds a table per control of where a paint's
-// time goes; --page-picture writes the page as drawn.
+// Draw at each length and the ratio of the longest to the shortest. --profile adds a table per
+// control of where a paint's time goes; --page-picture writes the page as drawn.
 
 #include "BenchmarkTiming.h"
 #include "CommandLine.h"
@@ -119,7 +119,7 @@ int Run(const std::vector<std::wstring>& args)
     if (lists) {
         for (const benchmark::LongListCase& listCase : std::vector<benchmark::LongListCase>{QIRO_LONG_LIST_CASES}) {
             try {
-                benchmark::RunLongListCase(listCase, library, 100, 100000, listDraws);
+                benchmark::RunLongListCase(listCase, library, {100, 1000, 100000}, listDraws);
             } catch (const std::exception& error) {
                 std::cerr << error.what() << "\n";
                 ok = false;

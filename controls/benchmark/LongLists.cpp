@@ -58,15 +58,21 @@ render::Value Stretched(const render::Value& value, std::size_t entries)
         value);
 }
 
-void RunLongListCase(const LongListCase& benchmark, qiro::ResourceLibrary& library, std::size_t few, std::size_t many,
-                     int draws)
+void RunLongListCase(const LongListCase& benchmark, qiro::ResourceLibrary& library,
+                     const std::vector<std::size_t>& lengths, int draws)
 {
-    const double fewDraw = MedianDraw(benchmark, library, few, draws);
-    const double manyDraw = MedianDraw(benchmark, library, many, draws);
     const std::string path = qiro::narrow(benchmark.control);
-    const std::string name = path.substr(path.find_last_of("\\/") + 1);
-    std::printf("%-40s lists of %6zu: Draw %10.2f us   of %6zu: Draw %10.2f us   ratio %6.2f\n", name.c_str(), few,
-                fewDraw, many, manyDraw, fewDraw > 0 ? manyDraw / fewDraw : 0.0);
+    std::string line = path.substr(path.find_last_of("\\/") + 1);
+    line.resize(std::max<std::size_t>(line.size() + 1, 40), ' ');
+    std::vector<double> figures;
+    char figure[64];
+    for (const std::size_t length : lengths) {
+        figures.push_back(MedianDraw(benchmark, library, length, draws));
+        std::snprintf(figure, sizeof figure, " %zu: %.1f us ", length, figures.back());
+        line += figure;
+    }
+    const double ratio = figures.size() > 1 && figures.front() > 0 ? figures.back() / figures.front() : 0.0;
+    std::printf("%s ratio %.2f\n", line.c_str(), ratio);
 }
 
 } // namespace benchmark
