@@ -25,6 +25,17 @@ double Median(std::vector<std::int64_t> ticks)
                                  : (static_cast<double>(ticks[middle - 1]) + static_cast<double>(ticks[middle])) / 2;
 }
 
+double MedianDrawTicks(qiro::Control& control, HDC dc, int width, int height, int runs)
+{
+    control.Draw(dc, width, height, false);
+    return MedianTicks(runs, [&] {
+        Stopwatch stopwatch;
+        control.Draw(dc, width, height, false);
+        GdiFlush();
+        return stopwatch.ElapsedTicks();
+    });
+}
+
 double MedianBitBltTicks(const qiro_testkit::Canvas& canvas, int width, int height, int runs)
 {
     qiro::MemoryDeviceContext source(canvas.dc());

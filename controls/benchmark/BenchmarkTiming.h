@@ -3,6 +3,7 @@
 // Timing pieces the control benchmark shares: medians of stopwatch ticks and the reference
 // figure every control is measured against, one BitBlt of the same area.
 
+#include "qiro/Control.h"
 #include "qiro_testkit/Canvas.h"
 
 #include <cstdint>
@@ -22,6 +23,10 @@ double MedianTicks(int runs, Step step)
     for (int i = 0; i < runs; ++i) ticks.push_back(step());
     return Median(std::move(ticks));
 }
+
+// One Draw of the control at width x height into dc, untimed, then the median ticks of `runs`
+// Draws, each timed alone up to a GdiFlush.
+double MedianDrawTicks(qiro::Control& control, HDC dc, int width, int height, int runs);
 
 // The median of `runs` BitBlts of width x height from a memory bitmap into the canvas.
 double MedianBitBltTicks(const qiro_testkit::Canvas& canvas, int width, int height, int runs);

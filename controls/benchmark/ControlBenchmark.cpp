@@ -3,23 +3,26 @@
 // Initialise of the scene is applied, then Draw is timed N times into a 32-bit DIB.
 //
 //   QiroControlBenchmark [--draws N] [--frames N] [--resources <dir>] [--profile] [--page]
-//                        [--page-picture <file.png>] [<control.dll> <scene file>]...
+//                        [--page-picture <file.png>] [--lists] [--list-draws N]
+//                        [<control.dll> <scene file>]...
 //
-// Without a control on the command line it runs the controls built with it and then the
+// Without a control on the command line it runs the controls built with it, then the
 // strip-screen page (64 level cells, an EQ curve and the meters on one 1280 x 800 page, --frames
-// frames);
+// frames), then the long lists (the controls that draw lists, with their lists at 100, 1,000
+// and 100,000 entries, --list-draws draws each); --lists alone runs only the long lists.
 // --page adds the page to controls given on the command line. Prints one line per control:
 // median microseconds per Draw, median per BitBlt, and their ratio; one line for the page: the
-// median frame, one BitBlt of the page, and their ratio. --profile adds a table per control of
-// where a paint's time goes; --page-picture writes the page as drawn.
+// median frame, one BitBlt of the page, and their ratio; one line per list control: the median
+// Draw at each length and the ratio of the longest to the shortest. --profile adds a table per
+// control of where a paint's time goes; --page-picture writes the page as drawn.
 
 #include "BenchmarkTiming.h"
 #include "CommandLine.h"
+#include "LongLists.h"
 #include "PaintProfile.h"
 #include "SceneControl.h"
 #include "StripScreenPage.h"
 #include "controlslibrary/ControlsLibrary.h"
-#include "qiro/Stopwatch.h"
 #include "qiro_testkit/Canvas.h"
 
 #include <algorithm>
@@ -40,14 +43,7 @@ void RunCase(const BenchmarkCase& benchmark, qiro::ResourceLibrary& library, int
     benchmark::SceneControl scene(benchmark.control, benchmark.scene, library);
     // Cells paint one pixel wider than their size.
     qiro_testkit::Canvas canvas(scene.width() + 1, scene.height());
-    qiro::Control& control = scene.control();
-    control.Draw(canvas.dc(), scene.width(), scene.height(), false);
-    const double draw = benchmark::MedianTicks(draws, [&] {
-        Stopwatch stopwatch;
-        control.Draw(canvas.dc(), scene.width(), scene.height(), false);
-        GdiFlush();
-        return stopwatch.ElapsedTicks();
-    });
+    const double draw = benchmark::MedianDrawTicks(scene.control(), canvas.dc(), scene.width(), scene.height(), draws);
     const double blit = benchmark::MedianBitBltTicks(canvas, scene.width() + 1, scene.height(), draws);
     const double us = benchmark::MicrosecondsPerTick();
     std::printf("%-32s %4d x %-4d draws %6d  Draw %9.2f us  BitBlt %7.2f us  ratio %7.1f\n", scene.name().c_str(),
@@ -58,6 +54,8 @@ int Run(const std::vector<std::wstring>& args)
 {
     int draws = 2000;
     int frames = 300;
+    int listDraws = 10;
+    bool lists = false;
     bool profile = false;
     bool page = false;
     std::wstring pagePicture;
@@ -70,6 +68,10 @@ int Run(const std::vector<std::wstring>& args)
             resources = args[++i];
         } else if (args[i] == L"--frames" && i + 1 < args.size()) {
             frames = std::max(1, std::stoi(args[++i]));
+        } else if (args[i] == L"--list-draws" && i + 1 < args.size()) {
+            listDraws = std::max(1, std::stoi(args[++i]));
+        } else if (args[i] == L"--lists") {
+            lists = true;
         } else if (args[i] == L"--profile") {
             profile = true;
         } else if (args[i] == L"--page") {
@@ -82,14 +84,15 @@ int Run(const std::vector<std::wstring>& args)
     }
     if (positional.size() % 2 != 0) {
         std::cerr << "usage: QiroControlBenchmark [--draws N] [--frames N] [--resources <dir>] [--profile] [--page] "
-                     "[--page-picture <file.png>] [<control.dll> <scene file>]...\n";
+                     "[--page-picture <file.png>] [--lists] [--list-draws N] [<control.dll> <scene file>]...\n";
         return 2;
     }
     std::vector<BenchmarkCase> cases;
     for (size_t i = 0; i < positional.size(); i += 2) cases.push_back({positional[i], positional[i + 1]});
-    if (cases.empty()) {
+    if (cases.empty() && !lists) {
         cases = {QIRO_BENCHMARK_CASES};
         page = true;
+        lists = true;
     }
 
     controlslibrary::ControlsLibrary library;
@@ -111,6 +114,16 @@ int Run(const std::vector<std::wstring>& args)
         } catch (const std::exception& error) {
             std::cerr << "strip-screen page: " << error.what() << "\n";
             ok = false;
+        }
+    }
+    if (lists) {
+        for (const benchmark::LongListCase& listCase : std::vector<benchmark::LongListCase>{QIRO_LONG_LIST_CASES}) {
+            try {
+                benchmark::RunLongListCase(listCase, library, {100, 1000, 100000}, listDraws);
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << "\n";
+                ok = false;
+            }
         }
     }
     if (profile) {

@@ -276,13 +276,7 @@ void PrintPaintProfile(const std::wstring& library, const std::wstring& sceneFil
     qiro_testkit::Canvas canvas(scene.width() + 1, scene.height());
     qiro::Control& control = scene.control();
     // Untouched figure first, then the same draws through the stubs.
-    control.Draw(canvas.dc(), scene.width(), scene.height(), false);
-    const double plain = MedianTicks(draws, [&] {
-        Stopwatch stopwatch;
-        control.Draw(canvas.dc(), scene.width(), scene.height(), false);
-        GdiFlush();
-        return stopwatch.ElapsedTicks();
-    });
+    const double plain = MedianDrawTicks(control, canvas.dc(), scene.width(), scene.height(), draws);
     RouteControlImports(scene.module());
     control.Draw(canvas.dc(), scene.width(), scene.height(), false);
     totals = PhaseTotals{};

@@ -10,7 +10,7 @@
 namespace benchmark {
 
 SceneControl::SceneControl(const std::wstring& library, const std::wstring& sceneFile,
-                           qiro::ResourceLibrary& resources)
+                           qiro::ResourceLibrary& resources, const StepAdjustment& adjust)
     : library_(library), scene_(render::ReadSceneFile(sceneFile)), module_(library.c_str())
 {
     const auto create = module_.function<CreateControlFunction>("CreateControl");
@@ -21,7 +21,15 @@ SceneControl::SceneControl(const std::wstring& library, const std::wstring& scen
     control_ = create(&resources);
     if (control_ == nullptr) throw std::runtime_error(qiro::narrow(library) + ": CreateControl gave no control");
     for (const render::Step& step : scene_.steps) {
-        if (const auto* set = std::get_if<render::SetStep>(&step)) render::Apply(*control_, *set);
+        if (const auto* set = std::get_if<render::SetStep>(&step)) {
+            if (adjust) {
+                render::SetStep adjusted = *set;
+                adjust(adjusted);
+                render::Apply(*control_, adjusted);
+            } else {
+                render::Apply(*control_, *set);
+            }
+        }
         if (std::holds_alternative<render::InitialiseStep>(step)) control_->Initialise(scene_.width, scene_.height);
     }
 }

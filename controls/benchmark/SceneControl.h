@@ -7,14 +7,19 @@
 #include "qiro/Control.h"
 #include "qiro/Gdi.h"
 
+#include <functional>
 #include <string>
 
 namespace benchmark {
 
+// Changes a scene's parameter step before it is applied (the long-list runs stretch lists).
+using StepAdjustment = std::function<void(render::SetStep&)>;
+
 class SceneControl {
 public:
     // Throws std::runtime_error naming what failed: the scene, the library or the control.
-    SceneControl(const std::wstring& library, const std::wstring& sceneFile, qiro::ResourceLibrary& resources);
+    SceneControl(const std::wstring& library, const std::wstring& sceneFile, qiro::ResourceLibrary& resources,
+                 const StepAdjustment& adjust = {});
     ~SceneControl();
     SceneControl(const SceneControl&) = delete;
     SceneControl& operator=(const SceneControl&) = delete;

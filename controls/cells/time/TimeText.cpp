@@ -26,6 +26,16 @@ ValueLine Tall(double value, int decimals, const std::wstring& unit)
     return {FormatFixed(value, false, kFieldWidth, decimals), unit, kTallValueBox, true};
 }
 
+// A whole number as DrawIntValue writes it, laid out as the fine display lays out its numbers:
+// padded with blanks to the field width, in the tall rectangle with the unit at its bottom. The
+// unit, right-aligned under the number's end, then sits below the number and inside the cell.
+ValueLine TallWhole(double value, const std::wstring& unit)
+{
+    std::wstring text = Whole(value);
+    if (text.size() < static_cast<std::size_t>(kFieldWidth)) text.insert(0, kFieldWidth - text.size(), L' ');
+    return {text, unit, kTallValueBox, true};
+}
+
 } // namespace
 
 ValueLine IntegerTime(int ms, bool fine)
@@ -57,9 +67,9 @@ ValueLines FormatDistanceMetres(int valueType, int integerMs, double ms, bool fi
     if (valueType == 0) {
         if (integerMs == 0) return {};
         const double d = std::trunc(integerMs * kMetresPerMs);
-        if (d >= 0.0 && d <= 99.0) return {{Whole(d), L"m", kTimeValueBox, true}};
+        if (d >= 0.0 && d <= 99.0) return {TallWhole(d, L"m")};
         if (fine) return {{OneDecimal(d / 100.0), L"/100m", kTallValueBox, false}};
-        return {{Whole(std::trunc(d / 100.0)), L"/100m", kTimeValueBox, true}};
+        return {TallWhole(std::trunc(d / 100.0), L"/100m")};
     }
     if (valueType == 1) {
         const double m = ms * kMetresPerMs;

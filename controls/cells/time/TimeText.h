@@ -44,9 +44,10 @@ ValueLines DoubleTime(double ms, bool fine);
 
 // The time cell's rules by value type (0 integer, none for 0; 1 double); other types none.
 ValueLines FormatTime(int valueType, int integerMs, double ms, bool fine);
-// Metres: an integer (none for 0) as whole metres d below 100, else hundreds of metres; a double
-// always tall with the unit at the bottom (fine: two decimals below 100 m, else one; without it
-// the whole metres).
+// Metres: an integer (none for 0) as whole metres d below 100, else hundreds of metres, both
+// padded to the field width in the tall rectangle with the unit at the bottom (fine: the
+// hundreds with one decimal, the unit beside); a double always tall with the unit at the bottom
+// (fine: two decimals below 100 m, else one; without it the whole metres).
 ValueLines FormatDistanceMetres(int valueType, int integerMs, double ms, bool fine);
 // Feet: an integer (none for 0) as hundreds of feet from 100 ft on, else feet; a double as whole
 // feet and "'", with the fine display the inches and '"' on the line below (one decimal below

@@ -1,6 +1,7 @@
 #include "QiroThumbnailControl.h"
 
 #include "ThumbnailGeometry.h"
+#include "WindowDeviceContext.h"
 #include "qiro/ControlBase.h"
 #include "qiro/Gdi.h"
 #include "qiro/MemoryDC.h"
@@ -17,23 +18,6 @@ constexpr COLORREF kGreyField = RGB(0x59, 0x59, 0x59);
 
 // A window handle sent as an int: handles are 32-bit values, widened by sign extension.
 HWND ToWindow(int handle) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle)); }
-
-// The whole-window device context of a window, released with ReleaseDC.
-class WindowDC {
-public:
-    explicit WindowDC(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDC()
-    {
-        if (dc_ != nullptr) ReleaseDC(window_, dc_);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 // The caller's clipping, put back when the copy is done.
 class SavedState {
@@ -91,7 +75,7 @@ bool QiroThumbnailControl::PaintCapture(HDC dc, const SIZE& size)
     // A region wholly left of or above the window's picture leaves no bitmap to print into.
     if (region->right <= 0 || region->bottom <= 0) return false;
 
-    const WindowDC windowDC(window);
+    const WindowDeviceContext windowDC(window);
     if (windowDC.get() == nullptr) return false;
     const qiro::MemoryDeviceContext print(windowDC.get());
     if (print.get() == nullptr) return false;
@@ -103,10 +87,11 @@ bool QiroThumbnailControl::PaintCapture(HDC dc, const SIZE& size)
     PatBlt(print.get(), 0, 0, region->right, region->bottom, BLACKNESS);
     if (!PrintWindow(window, print.get(), 0)) return false;
 
-    // A region taller than the control's aspect would stretch below the field: the copy is
-    // clipped to it.
+    // A region taller than the control's aspect is stretched only as far as the field shows it,
+    // and the copy is clipped to the field.
+    const StretchPart part = PartToStretch(size.cx, size.cy, *region);
     const SavedState saved(dc);
     IntersectClipRect(dc, 0, 0, size.cx, size.cy);
-    return StretchBlt(dc, 0, 0, size.cx, PictureHeight(size.cx, *region), print.get(), region->left, region->top,
-                      region->width(), region->height(), SRCCOPY) != FALSE;
+    return StretchBlt(dc, 0, 0, size.cx, part.height, print.get(), part.source.left, part.source.top,
+                      part.source.width(), part.source.height(), SRCCOPY) != FALSE;
 }

@@ -29,4 +29,21 @@ std::optional<Box> SourceRegion(const std::vector<int>& sourceRectangle, long lo
 // with width and height above 0.
 int PictureHeight(int controlWidth, const Box& region);
 
+// What is stretched over the control's width: a part of the region, from its top-left corner,
+// and the height it is stretched to, from the control's top.
+struct StretchPart {
+    Box source;
+    int height = 0;
+    friend bool operator==(const StretchPart&, const StretchPart&) = default;
+};
+
+// A picture no taller than the control (H <= controlHeight) is the whole region stretched to H.
+// A taller one is cut to what the control shows, so that the stretch never gets a destination
+// far taller than the control: at the region's own scale, whole steps of it (the fewest source
+// rows and picture rows in that exact ratio) reaching at least 2 rows past the control and 2
+// source rows past the last one shown, so every row the control shows is the one the whole
+// stretch gives it. When even that needs coordinates whose products overflow 32 bits (rows x
+// height), the scale is rounded: the control's height from the source rows it shows.
+StretchPart PartToStretch(int controlWidth, int controlHeight, const Box& region);
+
 } // namespace qiro::meters::thumbnail

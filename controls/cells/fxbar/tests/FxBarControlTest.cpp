@@ -3,7 +3,9 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro/drawing/GdiText.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/RectEquality.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,29 @@ TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
         EXPECT_EQ(canvas->count(kYellow, RECT{5, 55, 50, 79}) > 0, type == 0) << "second label " << type;
         EXPECT_EQ(canvas->count(kWhite), 0) << "show 0: no number " << type;
     }
+}
+
+TEST_F(FxBarControlTest, EmptySecondLabelKeepsItsHighlightBand)
+{
+    MakeCell();
+    cell->SetValue(8, 5);
+    // The band of an empty one-line description in (5,55)-(50,79): from 1 px in to 2 px past
+    // the (empty) text's box, which starts 4 px in and 2 px down and is as high as the font.
+    qiro_testkit::Canvas fonts(1, 1);
+    SelectObject(fonts.dc(), library.GetFont(L"Field Description"));
+    const int fontHeight = qiro::drawing::MeasureText(fonts.dc(), L"").cy;
+    ASSERT_GT(fontHeight, 0);
+    const RECT band{6, 57, 15, 57 + fontHeight};
+    const COLORREF bandBlack = RGB(0, 0, 0);
+    const auto canvas = Draw();
+    // Nothing else of the cell is black: the band is all the black there is.
+    const auto black = canvas->boundingBox(bandBlack);
+    ASSERT_TRUE(black.has_value()) << "no band";
+    EXPECT_EQ(*black, band);
+    EXPECT_EQ(canvas->count(bandBlack), (band.right - band.left) * (band.bottom - band.top));
+    // No second label without a value step: the band goes with it.
+    cell->SetValue(7, 5);
+    EXPECT_EQ(Draw()->count(bandBlack), 0);
 }
 
 TEST_F(FxBarControlTest, StatusImageOverTheKnobByActivity)

@@ -121,6 +121,35 @@ TEST_F(TimeControlTest, ValueLinesWhereTheRulesPlaceThem)
     }
 }
 
+TEST_F(TimeControlTest, IntegerMetresInTheTallRectangleWithTheUnitBelowTheNumber)
+{
+    const RECT tall{4, 16, 54, 48};
+    // The demo's value fonts, in which "/100m" is a pixel wider than "     3".
+    library.setFont(L"Value", L"Liberation Sans", -15, true);
+    library.setFont(L"Value Unit", L"Liberation Sans", -10);
+    // 100 ms: 34 m; 291 ms: 99 m; 1000 ms: 3 /100m; 2911 ms: 9 /100m; 29118 ms: 99 /100m.
+    for (const int ms : {100, 291, 1000, 2911, 29118}) {
+        MakeCell();
+        cell->SetValue(26, 1);
+        cell->SetValue(7, 0);
+        cell->SetValue(8, ms);
+        const auto canvas = Draw();
+        // Nothing else is drawn: every pixel off the background is the number's or the unit's.
+        const auto text = canvas->boundingBoxOfOthers(kBackground);
+        ASSERT_TRUE(text.has_value()) << ms;
+        EXPECT_GE(text->left, tall.left) << ms;
+        EXPECT_GE(text->top, tall.top) << ms;
+        EXPECT_LE(text->right, tall.right) << ms;
+        EXPECT_LE(text->bottom, tall.bottom) << ms;
+        // The number and the unit never overlap: a row without text lies between them.
+        bool emptyRow = false;
+        for (int y = text->top + 1; y < text->bottom - 1 && !emptyRow; ++y) {
+            emptyRow = canvas->count(kBackground, RECT{0, y, kWidth + 1, y + 1}) == kWidth + 1;
+        }
+        EXPECT_TRUE(emptyRow) << ms;
+    }
+}
+
 TEST_F(TimeControlTest, StatusImageBesideTheValueByActivity)
 {
     ExpectStatusImageByActivity(library, Maker(), {10, 11, 12}, POINT{48, 5});

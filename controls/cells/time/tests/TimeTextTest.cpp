@@ -88,16 +88,16 @@ TEST(FormatDistanceMetres, WholeMetresHundredsAndTheTallDoubles)
     ExpectTable(FormatDistanceMetres,
                 {
                     {0, 0, 5.0, false, {}},
-                    {0, 100, kInfinity, false, {Below(L"34", L"m", kNormal)}},
-                    {0, 100, kInfinity, true, {Below(L"34", L"m", kNormal)}},
-                    {0, 291, kInfinity, false, {Below(L"99", L"m", kNormal)}},
-                    {0, 292, kInfinity, false, {Below(L"1", L"/100m", kNormal)}},
+                    {0, 100, kInfinity, false, {Below(L"    34", L"m")}},
+                    {0, 100, kInfinity, true, {Below(L"    34", L"m")}},
+                    {0, 291, kInfinity, false, {Below(L"    99", L"m")}},
+                    {0, 292, kInfinity, false, {Below(L"     1", L"/100m")}},
                     {0, 292, kInfinity, true, {Beside(L"1.0", L"/100m", kTall)}},
-                    {0, 1000, kInfinity, false, {Below(L"3", L"/100m", kNormal)}},
+                    {0, 1000, kInfinity, false, {Below(L"     3", L"/100m")}},
                     {0, 1000, kInfinity, true, {Beside(L"3.4", L"/100m", kTall)}},
-                    {0, -1000, kInfinity, false, {Below(L"3", L"/100m", kNormal)}},
+                    {0, -1000, kInfinity, false, {Below(L"     3", L"/100m")}},
                     {0, -1000, kInfinity, true, {Beside(L"3.4", L"/100m", kTall)}},
-                    {0, INT_MAX, kInfinity, false, {Below(L"7374888", L"/100m", kNormal)}},
+                    {0, INT_MAX, kInfinity, false, {Below(L"7374888", L"/100m")}},
                     {0, INT_MIN, kInfinity, true, {Beside(L"7374888", L"/100m", kTall)}},
                     {1, 0, kInfinity, false, {}},
                     {1, 0, kNaN, true, {}},
@@ -161,7 +161,7 @@ TEST(TimeCellLines, TextForOtherTypesWhateverTheDisplayUnit)
     p.valueType = 0;
     p.integerMs = 100;
     p.displayUnit = 1;
-    EXPECT_EQ(TimeCellLines(p), (ValueLines{Below(L"34", L"m", kNormal)}));
+    EXPECT_EQ(TimeCellLines(p), (ValueLines{Below(L"    34", L"m")}));
     p.displayUnit = 2;
     EXPECT_EQ(TimeCellLines(p), (ValueLines{Beside(L"1", L"/100ft")}));
     p.displayUnit = 3;

@@ -3,7 +3,10 @@
 // picture and below the field untouched, and every failure giving the grey field.
 
 #include "QiroThumbnailControl.h"
+#include "ThumbnailGeometry.h"
+#include "WindowDeviceContext.h"
 
+#include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
@@ -169,6 +172,69 @@ TEST_F(ThumbnailControlTest, HalvesAreClippedToTheField)
             }
         }
         EXPECT_EQ(canvas->count(kPaper, RECT{0, 200, 200, 320}), 200 * 120) << "nothing painted below the field";
+    }
+}
+
+// The window's region stretched whole to the picture height and clipped to the field, onto a
+// canvas `extra` rows taller: the picture the control drew before it cut tall regions.
+std::unique_ptr<Canvas> WholeStretch(HWND window, int width, int height, int extra, const RECT& region)
+{
+    auto canvas = std::make_unique<Canvas>(width, height + extra, kPaper);
+    const qiro::meters::thumbnail::WindowDeviceContext windowDC(window);
+    const qiro::MemoryDeviceContext print(windowDC.get());
+    const qiro::Bitmap bitmap(CreateCompatibleBitmap(windowDC.get(), region.right, region.bottom));
+    const qiro::SelectionGuard select(print.get(), bitmap.get());
+    PatBlt(print.get(), 0, 0, region.right, region.bottom, BLACKNESS);
+    PrintWindow(window, print.get(), 0);
+    SetStretchBltMode(canvas->dc(), HALFTONE);
+    SetBrushOrgEx(canvas->dc(), 0, 0, nullptr);
+    IntersectClipRect(canvas->dc(), 0, 0, width, height);
+    const int pictureHeight = qiro::meters::thumbnail::PictureHeight(
+        width, qiro::drawing::Box{region.left, region.top, region.right, region.bottom});
+    StretchBlt(canvas->dc(), 0, 0, width, pictureHeight, print.get(), region.left, region.top,
+               region.right - region.left, region.bottom - region.top, SRCCOPY);
+    SelectClipRgn(canvas->dc(), nullptr);
+    return canvas;
+}
+
+TEST_F(ThumbnailControlTest, TallRegionsShowWhatTheWholeStretchShows)
+{
+    // Regions taller than the field's aspect, of scales with short and long steps: the control
+    // stretches only what the field shows, and every pixel is the whole stretch's.
+    struct Case {
+        RECT region;
+        int width, height;
+    } const cases[] = {
+        {{0, 0, 400, 600}, 200, 200},  // H 300: steps of 1 picture row to 2 source rows
+        {{0, 0, 300, 600}, 200, 150},  // H 400: steps of 2 to 3
+        {{37, 11, 137, 591}, 200, 150}, // H 1160: steps of 2 to 1
+        {{0, 0, 7, 600}, 200, 150},    // H 17142: one step of 2857 to 100
+        {{0, 0, 333, 777}, 200, 150},  // H 466: one step, the whole region
+        {{120, 35, 181, 598}, 160, 90}, // H 1476: steps of 492 to 187
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.region.left << "," << c.region.top << "," << c.region.right << ","
+                                        << c.region.bottom << " in " << c.width << " x " << c.height);
+        Show(c.region.left, c.region.top, c.region.right, c.region.bottom);
+        const auto canvas = Draw(c.width, c.height, 20);
+        const auto whole = WholeStretch(window.get(), c.width, c.height, 20, c.region);
+        const auto difference = qiro_testkit::FirstDifference(*canvas, *whole, RECT{0, 0, c.width, c.height + 20});
+        EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
+    }
+}
+
+TEST_F(ThumbnailControlTest, ExtremelyTallRegionsFillEveryRowOfTheField)
+{
+    // One or three pixels wide and 30,000 high into 200 x 150: pictures of 6,000,000 and
+    // 1,999,933 rows, of which the field shows the window's first rows, all in block (0, 0).
+    for (const RECT& region : {RECT{0, 0, 1, 30000}, RECT{0, 0, 3, 29999}}) {
+        SCOPED_TRACE(testing::Message() << region.right << " x " << region.bottom);
+        Show(region.left, region.top, region.right, region.bottom);
+        const auto canvas = Draw(200, 150, 30);
+        for (int y = 0; y < 150; ++y) {
+            ASSERT_EQ(canvas->count(BlockColour(0, 0), RECT{0, y, 200, y + 1}), 200) << "row " << y;
+        }
+        EXPECT_EQ(canvas->count(kPaper, RECT{0, 150, 200, 180}), 200 * 30) << "nothing below the field";
     }
 }
 

@@ -81,4 +81,38 @@ TEST(ThumbnailGeometry, PictureHeights)
     for (const Case& c : cases) EXPECT_EQ(PictureHeight(c.width, c.region), c.height) << c.width;
 }
 
+TEST(ThumbnailGeometry, PartsToStretch)
+{
+    struct Case {
+        int width, height;
+        Box region;
+        StretchPart part;
+    } const cases[] = {
+        // Fits: the whole region at H.
+        {200, 150, {0, 0, 800, 600}, {{0, 0, 800, 600}, 150}},
+        {200, 150, {0, 0, 3, 1}, {{0, 0, 3, 1}, 66}},
+        // H 300 in 200 rows, 1 picture row to 2 source rows: 202 rows from 404.
+        {200, 200, {0, 0, 400, 600}, {{0, 0, 400, 404}, 202}},
+        // H 400, steps of 2 to 3: 76 steps reach row 152 and source row 228 (the field shows 225).
+        {200, 150, {0, 0, 300, 600}, {{0, 0, 300, 228}, 152}},
+        // H 1160, steps of 2 to 1, from the region's top-left corner.
+        {200, 150, {37, 11, 137, 591}, {{37, 11, 137, 88}, 154}},
+        // H 466 with 777 rows: one step, the whole region.
+        {200, 150, {0, 0, 333, 777}, {{0, 0, 333, 777}, 466}},
+        // H 6,000,000 with 30,000 rows: steps of 200 to 1; 3 steps reach 2 rows past the first.
+        {200, 150, {0, 0, 1, 30000}, {{0, 0, 1, 3}, 600}},
+        {200, 150, {5, 100, 6, 30100}, {{5, 100, 6, 103}, 600}},
+        // H 1,999,933 with 29,999 rows, no common step: rows x height overflow, the scale is
+        // rounded: the 3 rows the field shows into its 150.
+        {200, 150, {0, 0, 3, 29999}, {{0, 0, 3, 3}, 150}},
+        // H held to INT_MAX, as many rows as the region: a scale of 1, kept.
+        {200, 150, {0, 0, 1, INT_MAX}, {{0, 0, 1, 152}, 152}},
+    };
+    for (const Case& c : cases) {
+        const StretchPart part = PartToStretch(c.width, c.height, c.region);
+        EXPECT_EQ(part.source, c.part.source) << c.region.right << " x " << c.region.bottom;
+        EXPECT_EQ(part.height, c.part.height) << c.region.right << " x " << c.region.bottom;
+    }
+}
+
 } // namespace

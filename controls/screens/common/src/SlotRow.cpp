@@ -44,14 +44,27 @@ int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount)
     return std::clamp(width, 1, std::max(slotCount, 1));
 }
 
-std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form)
+int FirstUnseenSlot(int slotCount, long long rowLeft, int slotWidth, int shownRight)
+{
+    if (slotCount <= 0) return 0;
+    const long long step = std::max<long long>(static_cast<long long>(slotWidth) + kGap, 1);
+    // Slot i is unseen once rowLeft + i step - kSlotReachLeft >= shownRight.
+    const long long room = static_cast<long long>(shownRight) + kSlotReachLeft - rowLeft;
+    if (room <= 0) return 0;
+    const long long first = (room + step - 1) / step;
+    return static_cast<int>(std::min<long long>(first, slotCount));
+}
+
+std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form,
+                                     int shownRight)
 {
     std::vector<SlotPlace> places;
     if (slotCount <= 0) return places;
-    places.reserve(static_cast<std::size_t>(slotCount));
     const long long w = SlotWidth(slotCount);
+    const int seen = FirstUnseenSlot(slotCount, kGap, static_cast<int>(w), shownRight);
+    places.reserve(static_cast<std::size_t>(seen));
     long long nextCard = 0;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < seen; ++i) {
         const bool ext = form == SlotRowForm::Ky1 && i == kExtSlot;
         const long long x = kGap + i * (w + kGap);
         SlotPlace place;

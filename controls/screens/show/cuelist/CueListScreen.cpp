@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qiro::cuelist {
 
@@ -35,6 +36,17 @@ int Offset(int edge, long long delta) { return ClampToInt(edge + delta); }
 
 } // namespace
 
+RowSelection::RowSelection(std::vector<int> rows) : sent_(std::move(rows)), sorted_(sent_)
+{
+    std::sort(sorted_.begin(), sorted_.end());
+}
+
+bool RowSelection::contains(long long row) const
+{
+    if (row < std::numeric_limits<int>::min() || row > std::numeric_limits<int>::max()) return false;
+    return std::binary_search(sorted_.begin(), sorted_.end(), static_cast<int>(row));
+}
+
 bool SetCueListParameter(CueListParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
@@ -52,7 +64,12 @@ bool SetCueListParameter(CueListParameters& p, std::int16_t id, const qiro::Valu
     case 12: return ReadInto(cell, p.stored12);
     case 13: return ReadInto(cell, p.touchedZone);
     case 14: return ReadInto(cell, p.comments);
-    case 15: return ReadInto(cell, p.selectedRows);
+    case 15: {
+        std::vector<int> rows;
+        if (!cell.read(rows)) return false;
+        p.selectedRows = RowSelection(std::move(rows));
+        return true;
+    }
     case 16: return ReadInto(cell, p.moveMode);
     case 17: return ReadInto(cell, p.multiSelect);
     case 18: return ReadInto(cell, p.alternateNumbering);
@@ -99,11 +116,7 @@ std::vector<RowSlot> CueRowWindow(long long current, long long rows)
     return slots;
 }
 
-bool IsSelectedRow(const CueListParameters& parameters, long long row)
-{
-    return std::any_of(parameters.selectedRows.begin(), parameters.selectedRows.end(),
-                       [row](int selected) { return selected == row; });
-}
+bool IsSelectedRow(const CueListParameters& parameters, long long row) { return parameters.selectedRows.contains(row); }
 
 int MarkerStateIndex(bool current, long long row, bool selected, int column, const std::wstring& touchedZone)
 {

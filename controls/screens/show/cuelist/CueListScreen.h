@@ -12,11 +12,30 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qiro::cuelist {
+
+// The selected rows as the host sends them, and sorted: whether a shown row is selected is
+// looked up in the sorted copy, so a paint costs the same however many rows are selected.
+class RowSelection {
+public:
+    RowSelection() = default;
+    // Not explicit: a selection is assigned from a list of rows.
+    RowSelection(std::vector<int> rows);
+    RowSelection(std::initializer_list<int> rows) : RowSelection(std::vector<int>(rows)) {}
+
+    bool contains(long long row) const;
+    // The number of entries the host sent, repeated rows included.
+    std::size_t size() const { return sent_.size(); }
+
+private:
+    std::vector<int> sent_;
+    std::vector<int> sorted_;
+};
 
 // Every parameter of the screen with its default; the comment is the parameter id.
 struct CueListParameters {
@@ -46,7 +65,7 @@ struct CueListParameters {
     std::vector<int> rowWidths;                 // 8: columns 0-4 of the rows
     std::vector<std::wstring> stored9;          // 9: stored, not drawn
     std::vector<int> headerWidths;              // 10
-    std::vector<int> selectedRows;              // 15
+    RowSelection selectedRows;                  // 15
     std::vector<int> gpioIn;                    // 24
     std::vector<int> gpioOut;                   // 25
     std::vector<int> numberBoxPresent;          // 26

@@ -1,14 +1,21 @@
 #include "ClipboardList.h"
 
-#include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/TableLayout.h"
 #include "qiro/drawing/TextPieces.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace qiro::screens {
 
 using qiro::drawing::Box;
+
+namespace {
+
+constexpr std::size_t kLeadingPlaceholders = 3;
+constexpr std::size_t kTrailingPlaceholders = 3;
+
+} // namespace
 
 ClipboardEntry ReadClipboardEntry(const std::wstring& text)
 {
@@ -16,18 +23,22 @@ ClipboardEntry ReadClipboardEntry(const std::wstring& text)
     return ClipboardEntry{qiro::drawing::ValueOfKey(pairs, L"nam"), qiro::drawing::ValueOfKey(pairs, L"tim")};
 }
 
-std::vector<std::wstring> ShownSequence(const std::vector<std::wstring>& entries)
+std::size_t ShownSequenceLength(std::size_t entries)
 {
-    std::vector<std::wstring> sequence(3, kPlaceholderEntry);
-    sequence.insert(sequence.end(), entries.begin(), entries.end());
-    sequence.insert(sequence.end(), 3, kPlaceholderEntry);
-    if (sequence.size() < kClipboardRows) sequence.resize(kClipboardRows, kPlaceholderEntry);
-    return sequence;
+    return std::max<std::size_t>(kLeadingPlaceholders + entries + kTrailingPlaceholders, kClipboardRows);
+}
+
+std::wstring ShownSequenceEntry(const std::vector<std::wstring>& entries, long long index)
+{
+    if (index < 0) return {};
+    const auto at = static_cast<unsigned long long>(index);
+    if (at >= ShownSequenceLength(entries.size())) return {};
+    if (at < kLeadingPlaceholders || at - kLeadingPlaceholders >= entries.size()) return kPlaceholderEntry;
+    return entries[static_cast<std::size_t>(at - kLeadingPlaceholders)];
 }
 
 std::vector<ClipboardRow> LayOutClipboardList(const std::vector<std::wstring>& entries, const ClipboardListShape& shape)
 {
-    const std::vector<std::wstring> sequence = ShownSequence(entries);
     const Box& list = shape.rect;
     std::vector<ClipboardRow> rows;
     rows.reserve(kClipboardRows);
@@ -44,7 +55,7 @@ std::vector<ClipboardRow> LayOutClipboardList(const std::vector<std::wstring>& e
         row.nameCell = cells[0];
         row.timeCell = cells[1];
 
-        const ClipboardEntry entry = ReadClipboardEntry(qiro::drawing::ItemOrDefault(sequence, row.sequenceIndex));
+        const ClipboardEntry entry = ReadClipboardEntry(ShownSequenceEntry(entries, row.sequenceIndex));
         row.name = entry.name;
         row.time = entry.time;
         if (entry.name == L"DEFAULT LIBRARY") {

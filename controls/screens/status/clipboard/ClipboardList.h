@@ -5,6 +5,7 @@
 
 #include "qiro/drawing/Box.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@ struct ClipboardEntry {
 ClipboardEntry ReadClipboardEntry(const std::wstring& text);
 
 // The shown sequence: three placeholders, the entries, three more placeholders and, while it
-// holds fewer than seven, more placeholders.
-std::vector<std::wstring> ShownSequence(const std::vector<std::wstring>& entries);
+// holds fewer than seven, more placeholders. Its length for that many entries, and its element at
+// an index (empty outside it), read from the entries without making the sequence, so that a
+// paint costs the same however many entries there are.
+std::size_t ShownSequenceLength(std::size_t entries);
+std::wstring ShownSequenceEntry(const std::vector<std::wstring>& entries, long long index);
 
 // How a row's name is drawn.
 enum class NameColour { White, LightGrey, Black, Yellow };

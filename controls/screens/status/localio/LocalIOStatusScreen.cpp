@@ -21,6 +21,7 @@ constexpr int kRowCardTop = 121;
 constexpr int kRowCardBottom = 195;
 constexpr int kRowNumberBottom = 220;
 constexpr int kEmptyDspSlots = 10;
+constexpr int kDspRowLeft = 102;
 constexpr int kMaxPanelSize = 4;
 
 int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
@@ -120,7 +121,7 @@ std::vector<PageSlot> FirstTwoSlots(const LocalIoStatusParameters& p)
     return slots;
 }
 
-std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& p)
+std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& p, int shownRight)
 {
     std::vector<PageSlot> slots;
     const int n = EntryCount(p.dspTypes.size());
@@ -137,9 +138,10 @@ std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& p)
         return slots;
     }
     const long long w = (500 - 2LL * n) / n;
-    slots.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const long long x = 102 + i * (w + 2);
+    const int seen = FirstUnseenSlot(n, kDspRowLeft, static_cast<int>(w), shownRight);
+    slots.reserve(static_cast<std::size_t>(seen));
+    for (int i = 0; i < seen; ++i) {
+        const long long x = kDspRowLeft + i * (w + 2);
         const Box card{ToInt(x), kCardTop, ToInt(x + w), kCardBottom};
         PageSlot slot;
         slot.image = PanelImage::DspInfo;
@@ -181,13 +183,13 @@ std::vector<PageSlot> FixedTopPanel()
     return slots;
 }
 
-std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& p)
+std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& p, int shownRight)
 {
     const bool ky1 = IsKy1Page(p);
     const int n = EntryCount(p.slots.cardTypes.size());
     std::vector<PageSlot> slots;
     const SlotRowForm form = ky1 ? SlotRowForm::Ky1 : SlotRowForm::General;
-    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, form)) {
+    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, form, shownRight)) {
         PageSlot slot;
         const int i = place.index;
         if (place.startsCard) {

@@ -87,11 +87,13 @@ struct PageSlot {
 
 // Models other than "Ky1": slots 1 and 2 with the first top card (id 10 to 14).
 std::vector<PageSlot> FirstTwoSlots(const LocalIoStatusParameters& parameters);
-// Models other than "Ky1": the DSP cards from x 102, or ten empty panels numbered 3 to 12.
-std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& parameters);
+// Models other than "Ky1": the DSP cards from x 102 that can paint left of shownRight (the
+// control's width), or ten empty panels numbered 3 to 12.
+std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& parameters, int shownRight);
 // "Ky1": the four bevelled panels "DSP", "ULM" and two empty ones with their empty cells.
 std::vector<PageSlot> FixedTopPanel();
-// The slot row of ids 1 to 5, cards from y 121 to 195, number cells to 220.
-std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& parameters);
+// The slot row of ids 1 to 5, cards from y 121 to 195, number cells to 220: the slots that can
+// paint left of shownRight (the control's width).
+std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& parameters, int shownRight);
 
 } // namespace qiro::screens

@@ -60,9 +60,9 @@ void QiroLocalIOStatusScreenControl::Paint(HDC target, const SIZE& size)
         for (const PageSlot& slot : FixedTopPanel()) PaintSlot(dc, slot);
     } else {
         for (const PageSlot& slot : FirstTwoSlots(parameters)) PaintSlot(dc, slot);
-        for (const PageSlot& slot : DspCardRow(parameters)) PaintSlot(dc, slot);
+        for (const PageSlot& slot : DspCardRow(parameters, size.cx)) PaintSlot(dc, slot);
     }
-    for (const PageSlot& slot : SlotRow(parameters)) PaintSlot(dc, slot);
+    for (const PageSlot& slot : SlotRow(parameters, size.cx)) PaintSlot(dc, slot);
 }
 
 void QiroLocalIOStatusScreenControl::PaintReconfButton(HDC dc)

@@ -49,13 +49,13 @@ void QiroStageboxStatusScreenControl::Paint(HDC target, const SIZE& size)
     SetBkMode(dc, TRANSPARENT);
     DrawListImage(backgroundList, dc, 0, POINT{0, 0}, 0);
     DrawCategoryTabs(dc, library, StatusCategory::StageBox, categoryOffList, categoryOnList);
-    if (CardAreaShown(parameters)) PaintCardArea(dc);
+    if (CardAreaShown(parameters)) PaintCardArea(dc, size.cx);
     PaintSelectorButtons(dc);
 }
 
-void QiroStageboxStatusScreenControl::PaintCardArea(HDC dc)
+void QiroStageboxStatusScreenControl::PaintCardArea(HDC dc, int width)
 {
-    for (const StageboxSlot& slot : StageboxSlots(parameters)) {
+    for (const StageboxSlot& slot : StageboxSlots(parameters, width)) {
         if (slot.hasCard) {
             DrawListImageAlpha(slot.doublePanel ? doublePanelList : panelList, dc, 0,
                                POINT{slot.card.left, slot.card.top});

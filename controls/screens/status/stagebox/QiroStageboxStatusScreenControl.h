@@ -20,7 +20,7 @@ public:
     bool SetParameter(std::int16_t id, const qiro::ValueCell* cell) override;
 
 private:
-    void PaintCardArea(HDC dc);
+    void PaintCardArea(HDC dc, int width);
     void PaintSelectorButtons(HDC dc);
 
     qiro::screens::StageboxStatusParameters parameters;

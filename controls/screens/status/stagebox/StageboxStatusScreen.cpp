@@ -76,7 +76,7 @@ std::vector<SelectorButton> SelectorButtons(const StageboxStatusParameters& p)
 
 bool CardAreaShown(const StageboxStatusParameters& p) { return p.connection != -1 || p.hideCards == 0; }
 
-std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p)
+std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p, int shownRight)
 {
     // Empty mark lists mean no marks at all.
     const bool marked = !p.slots.patchIn.empty() && !p.slots.patchOut.empty();
@@ -95,7 +95,7 @@ std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p)
         }
         return slots;
     }
-    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, SlotRowForm::General)) {
+    for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, SlotRowForm::General, shownRight)) {
         StageboxSlot slot;
         const int i = place.index;
         if (place.startsCard) {

@@ -69,8 +69,9 @@ struct StageboxSlot {
     bool patchIn = false;
     bool patchOut = false;
 };
-// With cards (id 1 not empty) the slot row of ids 1 to 5, cards from y 96 to 195; without them
-// twelve bevelled empty slots "A" to "L". Marks only when ids 3 and 4 both hold entries.
-std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& parameters);
+// With cards (id 1 not empty) the slot row of ids 1 to 5, cards from y 96 to 195, as far as its
+// slots can paint left of shownRight (the control's width); without them twelve bevelled empty
+// slots "A" to "L". Marks only when ids 3 and 4 both hold entries.
+std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& parameters, int shownRight);
 
 } // namespace qiro::screens

@@ -1,5 +1,7 @@
 #include "qiro/drawing/CellGeometry.h"
 
+#include <algorithm>
+
 namespace qiro::drawing {
 
 ValueUnitBoxes LayOutValueWithUnit(const Box& rect, int valueWidth, int valueHeight, int unitWidth, int unitHeight,
@@ -8,7 +10,9 @@ ValueUnitBoxes LayOutValueWithUnit(const Box& rect, int valueWidth, int valueHei
     ValueUnitBoxes boxes;
     if (layout == 0) {
         boxes.value = {rect.left, rect.top, rect.left + valueWidth, rect.top + valueHeight};
-        boxes.unit.left = unitAtBottom ? boxes.value.right - unitWidth : boxes.value.right + 2;
+        // Under the value's end, but a unit wider than its value starts at the rectangle's left
+        // rather than left of the rectangle.
+        boxes.unit.left = unitAtBottom ? std::max(rect.left, boxes.value.right - unitWidth) : boxes.value.right + 2;
         boxes.unit.top = (unitAtBottom ? rect.bottom : boxes.value.bottom) - unitHeight;
     } else {
         boxes.value = {rect.right - unitWidth - 2 - valueWidth, rect.top, rect.right - unitWidth - 2,

@@ -28,6 +28,27 @@ TEST(ValueWithUnitLayout, Table)
     }
 }
 
+TEST(ValueWithUnitLayout, UnitAtTheBottomNeverStartsLeftOfTheRectangle)
+{
+    const Box rect{4, 16, 54, 48};
+    const struct {
+        int valueWidth;
+        int unitWidth;
+        int unitLeft;
+    } cases[] = {
+        {28, 10, 22}, // under the value's end
+        {28, 28, 4},  // as wide as the value: from the value's left
+        {28, 29, 4},  // wider: from the rectangle's left, not at 3
+        {8, 29, 4},
+        {0, 60, 4},
+    };
+    for (const auto& c : cases) {
+        const ValueUnitBoxes boxes = LayOutValueWithUnit(rect, c.valueWidth, 17, c.unitWidth, 11, 0, true);
+        EXPECT_EQ(boxes.unit, (Box{c.unitLeft, 37, 54, 48})) << c.valueWidth << " " << c.unitWidth;
+        EXPECT_EQ(boxes.value, (Box{4, 16, 4 + c.valueWidth, 33})) << c.valueWidth;
+    }
+}
+
 TEST(ValueWithUnitLayout, EmptyUnitRightAlignedEndsTwoPixelsFromTheEdge)
 {
     EXPECT_EQ(LayOutValueWithUnit(Box{0, 0, 100, 20}, 30, 14, 0, 9, 2, false).value.right, 98);

@@ -124,6 +124,26 @@ bool Canvas::writePng(const std::wstring& path) const
 
 namespace qiro_testkit {
 
+std::optional<POINT> FirstDifference(const Canvas& a, const Canvas& b, const RECT& area)
+{
+    const std::vector<std::uint32_t> first = a.pixels();
+    const std::vector<std::uint32_t> second = b.pixels();
+    const auto holds = [&area](const Canvas& canvas, const std::vector<std::uint32_t>& pixels) {
+        return !pixels.empty() && area.left >= 0 && area.top >= 0 && area.right <= canvas.width() &&
+               area.bottom <= canvas.height();
+    };
+    // An area a canvas does not hold counts as different from its first pixel on.
+    if (!holds(a, first) || !holds(b, second)) return POINT{area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t one = first[static_cast<size_t>(y) * a.width() + x];
+            const std::uint32_t other = second[static_cast<size_t>(y) * b.width() + x];
+            if (one != other) return POINT{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
 std::wstring PicturePath(const std::wstring& name)
 {
     wchar_t module[MAX_PATH] = {};

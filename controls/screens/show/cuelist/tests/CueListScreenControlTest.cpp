@@ -2,10 +2,14 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro/drawing/GdiText.h"
+#include "qiro/drawing/ScreenDrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +179,58 @@ TEST_F(CueListScreenControlTest, RowsStayInsideTheTable)
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(470, 120), kWhite);
     EXPECT_EQ(canvas->count(kWhite, RECT{472, 101, 521, 144}), 0);
+}
+
+TEST_F(CueListScreenControlTest, LongListDrawsTheRowsOfAListThatJustFits)
+{
+    // Current row 3 shows rows 0 to 7: a list of eight fills the table. The long list holds the
+    // same eight first rows among 100,000, and its selection of 100,000 entries names the same
+    // shown rows (2 and 5) and others that are not shown.
+    const auto fill = [](QiroCueListScreenControl& screen, int rows, const std::vector<int>& selection) {
+        std::vector<double> numbers;
+        std::vector<std::wstring> names;
+        for (int r = 0; r < rows; ++r) {
+            numbers.push_back(r + 1.5);
+            names.push_back(r < 8 ? L"Cue " + std::to_wstring(r) : L"Later");
+        }
+        screen.SetValue(2, numbers);
+        screen.SetValue(1, names);
+        screen.SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
+        screen.SetValue(15, selection);
+        screen.SetValue(4, 3);
+    };
+    constexpr int kLong = 100000;
+    std::vector<int> longSelection;
+    for (int i = 0; i < kLong; ++i) longSelection.push_back(i % 4 == 0 ? 2 : i % 4 == 1 ? 5 : 8 + i);
+    QiroCueListScreenControl fits(&library);
+    QiroCueListScreenControl longList(&library);
+    fill(fits, 8, {2, 5});
+    fill(longList, kLong, longSelection);
+    Canvas fitsCanvas(kWidth, kHeight, RGB(255, 0, 255));
+    Canvas longCanvas(kWidth, kHeight, RGB(255, 0, 255));
+    fits.Draw(fitsCanvas.dc(), kWidth, kHeight, false);
+    longList.Draw(longCanvas.dc(), kWidth, kHeight, false);
+    const RECT table{77, 22, 473, 247};
+    const auto difference = qiro_testkit::FirstDifference(fitsCanvas, longCanvas, table);
+    EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
+    EXPECT_GT(fitsCanvas.count(kBright, table), 0) << "selected row 2 is shown";
+    EXPECT_GT(fitsCanvas.count(kDark, table), 0) << "selected row 5 is shown";
+    // What depends on the count stays the long list's: the scroll bar of 100,000 rows at row 3
+    // and the count of the selection's entries.
+    // On the black of a fresh off-screen picture, where the control paints nothing else.
+    Canvas reference(kWidth, kHeight, kBlack);
+    const RECT bar{473, 3, 515, 284};
+    qiro::drawing::DrawScrollBar(reference.dc(), bar, kLong, 7, 3, 3, 3, 3, -1, track, nullptr, nullptr);
+    SetBkMode(reference.dc(), TRANSPARENT);
+    SetTextColor(reference.dc(), kYellow);
+    SelectObject(reference.dc(), library.GetFont(L"Textcontrol Text smaller"));
+    const RECT count{205, 251, 320, 297};
+    qiro::drawing::DrawTextInBox(reference.dc(), std::to_wstring(kLong) + L"  Cues Selected",
+                                 qiro::drawing::ToBox(count), DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+    for (const RECT& area : {bar, count}) {
+        const auto changed = qiro_testkit::FirstDifference(reference, longCanvas, area);
+        EXPECT_FALSE(changed.has_value()) << "first at " << changed->x << "," << changed->y;
+    }
 }
 
 } // namespace

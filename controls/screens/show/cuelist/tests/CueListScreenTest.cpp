@@ -11,6 +11,18 @@ using namespace qiro::cuelist;
 using qiro::drawing::Box;
 using qiro::screens::RowSlot;
 
+TEST(RowSelectionTest, LooksUpRowsInAnyOrderAndCountsEveryEntrySent)
+{
+    const RowSelection selection(std::vector<int>{9, -1, 4, 9, 0, 70000});
+    EXPECT_EQ(selection.size(), 6u) << "repeated rows count as sent";
+    for (const long long row : {9LL, -1LL, 4LL, 0LL, 70000LL}) EXPECT_TRUE(selection.contains(row)) << row;
+    for (const long long row : {1LL, 5LL, 8LL, 10LL, -2LL, 69999LL, 4294967305LL, -4294967297LL}) {
+        EXPECT_FALSE(selection.contains(row)) << row;
+    }
+    EXPECT_FALSE(RowSelection{}.contains(0));
+    EXPECT_EQ(RowSelection{}.size(), 0u);
+}
+
 TEST(CueListParametersTest, ListedIdsTakeTheirKindAndRefuseOthers)
 {
     CueListParameters p;

@@ -38,13 +38,19 @@ TEST(ClipboardList, EntriesReadFromTheirKeyValuePieces)
 
 TEST(ClipboardList, ShownSequence)
 {
-    EXPECT_EQ(ShownSequence({}).size(), 7u);
-    const auto two = ShownSequence({L"a", L"b"});
-    ASSERT_EQ(two.size(), 8u);
-    EXPECT_EQ(two[3], L"a");
-    EXPECT_EQ(two[4], L"b");
-    EXPECT_EQ(two[5], kPlaceholderEntry);
-    EXPECT_EQ(ShownSequence({L"a", L"b", L"c", L"d", L"e"}).size(), 11u);
+    EXPECT_EQ(ShownSequenceLength(0), 7u);
+    EXPECT_EQ(ShownSequenceLength(2), 8u);
+    EXPECT_EQ(ShownSequenceLength(5), 11u);
+    const std::vector<std::wstring> two{L"a", L"b"};
+    const std::wstring placeholder = kPlaceholderEntry;
+    const std::vector<std::wstring> shown{placeholder, placeholder, placeholder, L"a",
+                                          L"b",        placeholder, placeholder, placeholder};
+    for (long long i = 0; i < 8; ++i) EXPECT_EQ(ShownSequenceEntry(two, i), shown[static_cast<size_t>(i)]) << i;
+    // Outside the sequence: nothing.
+    for (const long long i : {-1LL, 8LL, 9LL, 1LL << 40}) EXPECT_EQ(ShownSequenceEntry(two, i), L"") << i;
+    // Fewer than one entry still fills seven rows with placeholders.
+    for (long long i = 0; i < 7; ++i) EXPECT_EQ(ShownSequenceEntry({}, i), placeholder) << i;
+    EXPECT_EQ(ShownSequenceEntry({}, 7), L"");
 }
 
 TEST(ClipboardList, RowsAroundTheSelectedEntry)

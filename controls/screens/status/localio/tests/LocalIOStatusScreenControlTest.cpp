@@ -1,16 +1,21 @@
 #include "QiroLocalIOStatusScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/CycledList.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using qiro_testkit::Canvas;
+using qiro_testkit::Cycled;
 using qiro_testkit::FakeResourceLibrary;
 
 constexpr int kWidth = 800;
@@ -188,6 +193,39 @@ TEST_F(LocalIOStatusScreenControlTest, EveryListEmptyDrawsThePage)
     control->SetValue(5, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1});
     control->SetValue(1, std::vector<std::wstring>{L"A", L"B"});
     Draw();
+}
+
+TEST_F(LocalIOStatusScreenControlTest, LongListsShowWhatAPageWideEnoughForEverySlotShows)
+{
+    library.addImageList(L"MENU SYSTEM LOCAL_IO Panel", 48, 74, 1);
+    library.addImageList(L"MENU SYSTEM LOCAL_IO Double Panel", 98, 74, 1);
+    library.addImageList(L"MENU SYSTEM DESK Screen DSP Info Panel", 98, 74, 1);
+    // 3000 slots and DSP cards are 1 px apart (slot width -1), as in any list of 600 or more;
+    // they repeat cards of every look: types with and without blanks, every state, single,
+    // double and triple cards, every patch mark. Each width leaves out the slots past it.
+    constexpr int kEntries = 3000;
+    constexpr int kWideEnough = 3200;
+    for (const wchar_t* model : {L"Ky6", L"Ky1"}) {
+        SCOPED_TRACE(testing::Message() << "model " << model);
+        QiroLocalIOStatusScreenControl screen(&library);
+        screen.SetValue(19, std::wstring(model));
+        screen.SetValue(9, 1);
+        screen.SetValue(1, Cycled<std::wstring>({L"MADI", L"AD 8 MIC", L"", L"DA 8", L"GPIO"}, kEntries));
+        screen.SetValue(2, Cycled<std::wstring>({L"ok", L"error", L"", L"booting", L"fail"}, kEntries));
+        screen.SetValue(3, Cycled({1, 0, 0}, kEntries));
+        screen.SetValue(4, Cycled({0, 1, 1, 0}, kEntries));
+        screen.SetValue(5, Cycled({1, 2, 1, 1, 3}, kEntries));
+        screen.SetValue(16, Cycled<std::wstring>({L"DSP A", L"", L"DSP C D"}, kEntries));
+        screen.SetValue(17, Cycled<std::wstring>({L"ok", L"missing", L"booting", L"error"}, kEntries));
+        screen.SetValue(18, Cycled({3, 4}, kEntries));
+        screen.Initialise(kWidth, kHeight);
+        const std::vector<int> widths{250, 401, 612, 700, kWidth};
+        const auto differences = qiro_testkit::DifferencesFromAWiderDraw(screen, kWideEnough, kHeight, widths);
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            EXPECT_FALSE(differences[i].has_value())
+                << "width " << widths[i] << ": first at " << differences[i]->x << "," << differences[i]->y;
+        }
+    }
 }
 
 TEST(LocalIOStatusScreenLibrary, CreateControlMakesTheScreen)

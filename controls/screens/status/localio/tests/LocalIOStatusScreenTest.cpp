@@ -9,6 +9,9 @@ namespace {
 using namespace qiro::screens;
 using qiro::drawing::Box;
 
+// The page's width in the demo: every slot of these rows lies left of it.
+constexpr int kPageWidth = 800;
+
 TEST(LocalIOStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
 {
     LocalIoStatusParameters p;
@@ -155,7 +158,7 @@ TEST(LocalIOStatusScreen, FirstTwoSlotsByPanelSize)
 TEST(LocalIOStatusScreen, DspRowOfCardsOrTenEmptyPanels)
 {
     LocalIoStatusParameters p;
-    const std::vector<PageSlot> empty = DspCardRow(p);
+    const std::vector<PageSlot> empty = DspCardRow(p, kPageWidth);
     ASSERT_EQ(empty.size(), 10u);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(empty[k].image, PanelImage::Panel);
@@ -169,7 +172,7 @@ TEST(LocalIOStatusScreen, DspRowOfCardsOrTenEmptyPanels)
     p.dspTypes = {L"DSP A", L"", L"DSP C"};
     p.dspStates = {L"ok", L"missing"};
     p.dspRevisions = {7};
-    const std::vector<PageSlot> cards = DspCardRow(p);
+    const std::vector<PageSlot> cards = DspCardRow(p, kPageWidth);
     ASSERT_EQ(cards.size(), 3u);
     // w = (500 - 6) / 3 = 164
     EXPECT_EQ(cards[0].card, (Box{102, 21, 266, 95}));
@@ -194,7 +197,7 @@ TEST(LocalIOStatusScreen, SlotRowGeneralForm)
     p.slots.cardWidths = {1, 2, 1};
     p.slots.patchIn = {1, 0, 0};
     p.slots.patchOut = {0, 0, 1};
-    const std::vector<PageSlot> slots = SlotRow(p);
+    const std::vector<PageSlot> slots = SlotRow(p, kPageWidth);
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_EQ(slots[0].image, PanelImage::Panel);
     EXPECT_EQ(slots[1].image, PanelImage::DoublePanel);
@@ -221,7 +224,7 @@ TEST(LocalIOStatusScreen, SlotRowKy1FormBevelsOneNumberCellPerCard)
     p.model = L"Ky1";
     p.slots.cardTypes = {L"A1", L"", L"C3", L"D4"};
     p.slots.cardWidths = {2, 1, 1, 1};
-    const std::vector<PageSlot> slots = SlotRow(p);
+    const std::vector<PageSlot> slots = SlotRow(p, kPageWidth);
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_TRUE(slots[0].bevel);
     EXPECT_EQ(slots[0].image, PanelImage::None);
@@ -232,8 +235,8 @@ TEST(LocalIOStatusScreen, SlotRowKy1FormBevelsOneNumberCellPerCard)
     EXPECT_EQ(slots[3].number, (Box{452, 195, 600, 220}));
     // Missing and wrong widths: one slot each.
     p.slots.cardWidths = {0, -5};
-    for (const PageSlot& slot : SlotRow(p)) EXPECT_TRUE(slot.bevel && slot.hasNumber);
-    EXPECT_TRUE(SlotRow(LocalIoStatusParameters{}).empty());
+    for (const PageSlot& slot : SlotRow(p, kPageWidth)) EXPECT_TRUE(slot.bevel && slot.hasNumber);
+    EXPECT_TRUE(SlotRow(LocalIoStatusParameters{}, kPageWidth).empty());
 }
 
 TEST(LocalIOStatusScreen, FixedTopPanelOfTheKy1)

@@ -1,16 +1,21 @@
 #include "QiroStageboxStatusScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/CycledList.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using qiro_testkit::Canvas;
+using qiro_testkit::Cycled;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
 
@@ -194,6 +199,26 @@ TEST_F(StageboxStatusScreenControlTest, EveryListEmptyDrawsThePage)
     EXPECT_EQ(library.imageList(L"SCREEN MENU Function Background")->calls().size(), 1u);
     EXPECT_EQ(Xs(*off).size(), 6u);
     EXPECT_EQ(canvas->pixel(4, 197), kCard);
+}
+
+TEST_F(StageboxStatusScreenControlTest, LongListsShowWhatAPageWideEnoughForEverySlotShows)
+{
+    // 3000 slots are 1 px apart (slot width -1), as in any list of 600 or more; they repeat
+    // cards of every look. Each width leaves out the slots past it.
+    constexpr int kEntries = 3000;
+    constexpr int kWideEnough = 3200;
+    control->SetValue(9, 1);
+    control->SetValue(1, Cycled<std::wstring>({L"AD 8 MIC", L"", L"DA8", L"MADI", L"GPIO"}, kEntries));
+    control->SetValue(2, Cycled<std::wstring>({L"ok", L"", L"error", L"booting", L"fail"}, kEntries));
+    control->SetValue(3, Cycled({1, 0, 0}, kEntries));
+    control->SetValue(4, Cycled({0, 1, 1, 0}, kEntries));
+    control->SetValue(5, Cycled({1, 2, 1, 1, 3}, kEntries));
+    const std::vector<int> widths{250, 401, 612, 700, kWidth};
+    const auto differences = qiro_testkit::DifferencesFromAWiderDraw(*control, kWideEnough, kHeight, widths);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        EXPECT_FALSE(differences[i].has_value())
+            << "width " << widths[i] << ": first at " << differences[i]->x << "," << differences[i]->y;
+    }
 }
 
 TEST(StageboxStatusScreenLibrary, CreateControlMakesTheScreen)

@@ -9,6 +9,9 @@ namespace {
 using namespace qiro::screens;
 using qiro::drawing::Box;
 
+// The page's width in the demo: every slot of these rows lies left of it.
+constexpr int kPageWidth = 800;
+
 TEST(StageboxStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
 {
     StageboxStatusParameters p;
@@ -124,7 +127,7 @@ TEST(StageboxStatusScreen, CardAreaHiddenOnlyWithoutConnectionAndId24)
 TEST(StageboxStatusScreen, NoCardsTwelveBevelledSlotsAToL)
 {
     StageboxStatusParameters p;
-    const std::vector<StageboxSlot> slots = StageboxSlots(p);
+    const std::vector<StageboxSlot> slots = StageboxSlots(p, kPageWidth);
     ASSERT_EQ(slots.size(), 12u);
     for (int k = 0; k < 12; ++k) {
         EXPECT_TRUE(slots[k].bevel);
@@ -143,7 +146,7 @@ TEST(StageboxStatusScreen, CardsOfTheSelectedStagebox)
     p.slots.cardStates = {L"ok", L"fail", L"error", L"ok"};
     p.slots.cardWidths = {2, 1, 1, 1};
     p.connection = 1;
-    const std::vector<StageboxSlot> slots = StageboxSlots(p);
+    const std::vector<StageboxSlot> slots = StageboxSlots(p, kPageWidth);
     ASSERT_EQ(slots.size(), 4u);
     // w = 148
     EXPECT_TRUE(slots[0].hasCard);
@@ -162,7 +165,8 @@ TEST(StageboxStatusScreen, CardsOfTheSelectedStagebox)
     }
     // A card that "fail"s is framed yellow with white text on this page.
     p.slots.cardWidths = {1, 1, 1, 1};
-    EXPECT_EQ(StageboxSlots(p)[1].status, (StatusBoxLook{false, Palette(L"Yellow"), Palette(L"White"), L"fail"}));
+    EXPECT_EQ(StageboxSlots(p, kPageWidth)[1].status,
+              (StatusBoxLook{false, Palette(L"Yellow"), Palette(L"White"), L"fail"}));
 }
 
 TEST(StageboxStatusScreen, MarksOnlyWhenBothMarkListsHoldEntries)
@@ -170,9 +174,9 @@ TEST(StageboxStatusScreen, MarksOnlyWhenBothMarkListsHoldEntries)
     StageboxStatusParameters p;
     p.slots.cardTypes = {L"AD8", L"DA8", L"X"};
     p.slots.patchIn = {1, 1, 1};
-    EXPECT_FALSE(StageboxSlots(p)[0].patchIn) << "id 4 empty";
+    EXPECT_FALSE(StageboxSlots(p, kPageWidth)[0].patchIn) << "id 4 empty";
     p.slots.patchOut = {0, 1};
-    const std::vector<StageboxSlot> slots = StageboxSlots(p);
+    const std::vector<StageboxSlot> slots = StageboxSlots(p, kPageWidth);
     EXPECT_TRUE(slots[0].patchIn);
     EXPECT_FALSE(slots[0].patchOut);
     EXPECT_TRUE(slots[1].patchOut);
@@ -180,7 +184,7 @@ TEST(StageboxStatusScreen, MarksOnlyWhenBothMarkListsHoldEntries)
     p.slots.cardTypes.clear();
     p.slots.patchIn = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     p.slots.patchOut = {1};
-    const std::vector<StageboxSlot> empty = StageboxSlots(p);
+    const std::vector<StageboxSlot> empty = StageboxSlots(p, kPageWidth);
     EXPECT_TRUE(empty[11].patchIn);
     EXPECT_TRUE(empty[0].patchOut);
     EXPECT_FALSE(empty[5].patchOut);
@@ -191,7 +195,7 @@ TEST(StageboxStatusScreen, CardWidthsOutOfRange)
     StageboxStatusParameters p;
     p.slots.cardTypes = {L"A", L"B", L"C"};
     p.slots.cardWidths = {0, INT_MAX};
-    const std::vector<StageboxSlot> slots = StageboxSlots(p);
+    const std::vector<StageboxSlot> slots = StageboxSlots(p, kPageWidth);
     EXPECT_TRUE(slots[0].hasCard);
     EXPECT_FALSE(slots[0].doublePanel);
     EXPECT_TRUE(slots[1].hasCard);

@@ -53,6 +53,10 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
+// The first pixel, rows top first, at which the two canvases differ inside `area` (both must
+// hold it); none when they are the same there.
+std::optional<POINT> FirstDifference(const Canvas& a, const Canvas& b, const RECT& area);
+
 // The PNG path for a test's picture: <test folder>\pictures\<name>.png (the folder is made).
 std::wstring PicturePath(const std::wstring& name);
 

@@ -47,8 +47,20 @@ int SlotWidth(int slotCount);
 // less; at most the number of slots.
 int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount);
 
-// One place per slot, left to right. A slot inside a card started before it has startsCard
-// false. Slot i starts at 2 + i (w + 2) with w = SlotWidth(slotCount).
-std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form);
+// How far left of its x a slot's pieces can paint: in a slot of width -1 or 0 the status box,
+// inset 3 px on either side, is framed from x + 3 back to x - 5. With a margin.
+inline constexpr int kSlotReachLeft = 8;
+
+// The slots start further right one after another (by w + 2, at least 1 px), and a slot paints
+// nothing left of its x - kSlotReachLeft: the first slot index whose pieces lie wholly at or
+// right of shownRight (slotCount when every slot can be seen).
+int FirstUnseenSlot(int slotCount, long long rowLeft, int slotWidth, int shownRight);
+
+// One place per slot that can paint left of shownRight (the control's width), left to right: a
+// list far longer than the row has room for costs no more than the slots that can be seen. A
+// slot inside a card started before it has startsCard false. Slot i starts at 2 + i (w + 2)
+// with w = SlotWidth(slotCount).
+std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& cardWidths, SlotRowForm form,
+                                     int shownRight);
 
 } // namespace qiro::screens

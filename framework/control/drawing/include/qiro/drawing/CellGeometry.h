@@ -10,7 +10,8 @@ namespace qiro::drawing {
 
 // The value and its unit. Layout 0 is left aligned from the rectangle's top-left corner; any
 // other layout is right aligned against the rectangle's right edge. The unit sits 2 px after the
-// value on the value's base line, or with unitAtBottom at the rectangle's bottom.
+// value on the value's base line, or with unitAtBottom at the rectangle's bottom: left aligned,
+// under the value's end, but never starting left of the rectangle.
 struct ValueUnitBoxes {
     Box value;
     Box unit;
