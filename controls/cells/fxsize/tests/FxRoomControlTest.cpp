@@ -128,11 +128,12 @@ TEST(FxRoomControlLibraries, CreateControlMakesEachCell)
 {
     // 19 is the first id past the table.
     for (const wchar_t* dll : {L"QiroFxSizeControl.dll", L"QiroFxDiffControl.dll"}) {
-        ExpectCreateControlMakesTheCell({dll,
-                                         FxRoomCellId::BaseColourName,
-                                         {FxRoomCellId::StripIndex, FxRoomCellId::UseStripParity, FxRoomCellId::Enabled},
-                                         {3, 1, 1},
-                                         19});
+        ExpectCreateControlMakesTheCell(
+            {dll,
+             FxRoomCellId::BaseColourName,
+             {FxRoomCellId::StripIndex, FxRoomCellId::UseStripParity, FxRoomCellId::Enabled},
+             {3, 1, 1},
+             19});
     }
 }
 

@@ -223,8 +223,11 @@ TEST_F(TextControlTest, SwitchImagesOnForEveryStateButZero)
 TEST(TextControlLibrary, CreateControlMakesTheCell)
 {
     // 31 is the first id past the table.
-    ExpectCreateControlMakesTheCell(
-        {L"QiroTextControl.dll", TextCellId::BaseColourName, {TextCellId::StripIndex, TextCellId::Enabled}, {3, 1}, 31});
+    ExpectCreateControlMakesTheCell({L"QiroTextControl.dll",
+                                     TextCellId::BaseColourName,
+                                     {TextCellId::StripIndex, TextCellId::Enabled},
+                                     {3, 1},
+                                     31});
 }
 
 } // namespace
