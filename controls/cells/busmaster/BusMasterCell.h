@@ -3,6 +3,7 @@
 // The parameter table of the bus master cell and the choice of its one switch. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/BusNamesAndImages.h"
 
 #include <cstdint>
 #include <limits>
@@ -40,8 +41,9 @@ struct BusMasterCellId {
     };
 };
 
-// Every parameter with its default.
-struct BusMasterParameters {
+// Every parameter with its default; the names and image lists (ids 17-24) are the run the
+// send cell shares.
+struct BusMasterParameters : BusNamesAndImagesParameters {
     int stripIndex = 0;
     int bevel = 0;                  // 0 "Field Bright" and the marker; else strip parity and the bevel
     int offState = -1;              // 0 is on (active)
@@ -57,14 +59,6 @@ struct BusMasterParameters {
     int select = -1;                // -1 none, 1 on
     int descriptionCopyMark = 0;
     int keyCopyMark = 0;
-    std::wstring userName;
-    std::wstring description;
-    std::wstring buttonListOff;
-    std::wstring buttonListOn;
-    int buttons = 0;
-    std::wstring backgroundListInactive;
-    std::wstring backgroundListActive;
-    int backgroundImages = 0;
     std::wstring spare25;           // stored, never read
 };
 

@@ -3,6 +3,7 @@
 // The parameter table of the bus send cell and its audio point decisions. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/BusNamesAndImages.h"
 
 #include <cstdint>
 #include <limits>
@@ -49,8 +50,9 @@ struct BusSendCellId {
     };
 };
 
-// Every parameter with its default.
-struct BusSendParameters {
+// Every parameter with its default; the names and image lists (ids 26-33) are the run the
+// master cell shares.
+struct BusSendParameters : BusNamesAndImagesParameters {
     int stripIndex = -1;
     std::wstring indication = L"false"; // exactly "true" is bright and marks a cell without a send
     int sendOn = -1;                // -1 no key, above 0 on (active)
@@ -75,14 +77,6 @@ struct BusSendParameters {
     int spare23 = 0;                // stored, never read
     int audioPointIsolationMark = 0;
     int descriptionIsolationMark = 0;
-    std::wstring userName;
-    std::wstring description;
-    std::wstring buttonListOff;
-    std::wstring buttonListOn;
-    int buttons = 0;
-    std::wstring backgroundListInactive;
-    std::wstring backgroundListActive;
-    int backgroundImages = 0;
 };
 
 bool SetBusSendParameter(BusSendParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
