@@ -5,30 +5,30 @@ namespace qiro::cells {
 bool SetBusMasterParameter(BusMasterParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.bevel);
-    case 3: return cell.read(p.offState);
-    case 4: return cell.read(p.onKey);
-    case 5: return cell.read(p.talkback);
-    case 6: return cell.read(p.solo);
-    case 7: return cell.read(p.level);
-    case 8: return cell.read(p.levelImage);
-    case 9: return cell.read(p.spare9);
-    case 10: return cell.read(p.busKind);
-    case 11: return cell.read(p.showBus);
-    case 13: return cell.read(p.keysActive);
-    case 14: return cell.read(p.select);
-    case 15: return cell.read(p.descriptionCopyMark);
-    case 16: return cell.read(p.keyCopyMark);
-    case 17: return cell.read(p.userName);
-    case 18: return cell.read(p.description);
-    case 19: return cell.read(p.buttonListOff);
-    case 20: return cell.read(p.buttonListOn);
-    case 21: return cell.read(p.buttons);
-    case 22: return cell.read(p.backgroundListInactive);
-    case 23: return cell.read(p.backgroundListActive);
-    case 24: return cell.read(p.backgroundImages);
-    case 25: return cell.read(p.spare25);
+    case BusMasterCellId::StripIndex: return cell.read(p.stripIndex);
+    case BusMasterCellId::StripParityAndBevel: return cell.read(p.bevel);
+    case BusMasterCellId::BusOffState: return cell.read(p.offState);
+    case BusMasterCellId::OnKey: return cell.read(p.onKey);
+    case BusMasterCellId::TalkbackAssignKey: return cell.read(p.talkback);
+    case BusMasterCellId::SoloKey: return cell.read(p.solo);
+    case BusMasterCellId::BusLevel: return cell.read(p.level);
+    case BusMasterCellId::LevelImageIndex: return cell.read(p.levelImage);
+    case BusMasterCellId::Spare9: return cell.read(p.spare9);
+    case BusMasterCellId::BusKind: return cell.read(p.busKind);
+    case BusMasterCellId::ShowBus: return cell.read(p.showBus);
+    case BusMasterCellId::KeysActive: return cell.read(p.keysActive);
+    case BusMasterCellId::SelectKey: return cell.read(p.select);
+    case BusMasterCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case BusMasterCellId::KeyCopyMark: return cell.read(p.keyCopyMark);
+    case BusMasterCellId::UserName: return cell.read(p.userName);
+    case BusMasterCellId::Description: return cell.read(p.description);
+    case BusMasterCellId::ButtonListOff: return cell.read(p.buttonListOff);
+    case BusMasterCellId::ButtonListOn: return cell.read(p.buttonListOn);
+    case BusMasterCellId::ButtonImages: return cell.read(p.buttons);
+    case BusMasterCellId::SecondBackgroundList: return cell.read(p.backgroundListInactive);
+    case BusMasterCellId::FirstBackgroundList: return cell.read(p.backgroundListActive);
+    case BusMasterCellId::BackgroundImages: return cell.read(p.backgroundImages);
+    case BusMasterCellId::Spare25: return cell.read(p.spare25);
     default: return false;
     }
 }

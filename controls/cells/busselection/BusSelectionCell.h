@@ -10,26 +10,50 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the bus assignment cell, in the order of its parameter table.
+struct BusSelectionCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        BaseColourName = 2,
+        Active = 3,
+        LockState = 4,
+        AssignmentPerBus = 5,
+        ColourKindPerBus = 6,
+        LockImage = 7,
+        Description = 8,
+        SubDescription = 9,
+        ConsoleModel = 10,
+        ExtraBuses = 11,
+        StereoPairs = 12,
+        SecondBackgroundList = 13,
+        FirstBackgroundList = 14,
+        BackgroundImages = 15,
+        LockButtonListUnlocked = 16,
+        LockButtonListLocked = 17,
+        LockButton = 18,
+    };
+};
+
+// Every parameter with its default.
 struct BusSelectionParameters {
-    int stripIndex = -1;            // 1: -1 or even " Bright", odd " Dark"
-    std::wstring baseColour;        // 2
-    int enabled = 0;                // 3: not 0 is active
-    int lockState = -1;             // 4: -1 no grid and no lock, 1 locked, else unlocked
-    std::vector<int> assigned;      // 5
-    std::vector<int> colourKinds;   // 6
-    int lockImage = -1;             // 7: 1 shows the lock image
-    std::wstring description;       // 8
-    std::wstring subDescription;    // 9
-    std::wstring model;             // 10
-    int extraBuses = -1;            // 11: 1 adds three buses to a model of at most 24
-    int stereoPairs = 0;            // 12: 1 shows stereo pairs as half cells
-    std::wstring backgroundListInactive; // 13
-    std::wstring backgroundListActive;   // 14
-    int backgroundImages = 0;       // 15
-    std::wstring lockListUnlocked;  // 16
-    std::wstring lockListLocked;    // 17
-    int lockButton = 0;             // 18: not 0 shows the lock button image
+    int stripIndex = -1;            // -1 or even " Bright", odd " Dark"
+    std::wstring baseColour;
+    int enabled = 0;                // not 0 is active
+    int lockState = -1;             // -1 no grid and no lock, 1 locked, else unlocked
+    std::vector<int> assigned;
+    std::vector<int> colourKinds;
+    int lockImage = -1;             // 1 shows the lock image
+    std::wstring description;
+    std::wstring subDescription;
+    std::wstring model;
+    int extraBuses = -1;            // 1 adds three buses to a model of at most 24
+    int stereoPairs = 0;            // 1 shows stereo pairs as half cells
+    std::wstring backgroundListInactive;
+    std::wstring backgroundListActive;
+    int backgroundImages = 0;
+    std::wstring lockListUnlocked;
+    std::wstring lockListLocked;
+    int lockButton = 0;             // not 0 shows the lock button image
 };
 
 bool SetBusSelectionParameter(BusSelectionParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -5,34 +5,34 @@ namespace qiro::cells {
 bool SetConfigParameter(ConfigCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.baseColour);
-    case 3: return cell.read(p.enabled);
-    case 4: return cell.read(p.switchState);
-    case 5: return cell.read(p.valueText);
-    case 6: return cell.read(p.locked);
-    case 7: return cell.read(p.description);
-    case 8: return cell.read(p.subDescription);
-    case 9: return cell.read(p.spare9);
-    case 10: return cell.read(p.blankedCharacters);
-    case 11: return cell.read(p.knobDescription);
-    case 12: return cell.read(p.descriptionCopyMark);
-    case 13: return cell.read(p.descriptionIsolationMark);
-    case 14: return cell.read(p.fontName);
-    case 15: return cell.read(p.settingKey);
-    case 16: return cell.read(p.boxListOff);
-    case 17: return cell.read(p.boxListOn);
-    case 18: return cell.read(p.boxImages);
-    case 19: return cell.read(p.backgroundListInactive);
-    case 20: return cell.read(p.backgroundListActive);
-    case 21: return cell.read(p.backgroundImages);
-    case 22: return cell.read(p.switchListOff);
-    case 23: return cell.read(p.switchListOn);
-    case 24: return cell.read(p.switchAsImage);
-    case 25: return cell.read(p.plainBoxImages);
-    case 26: return cell.read(p.textColourOff);
-    case 27: return cell.read(p.textColourOn);
-    case 28: return cell.read(p.useTextColours);
+    case ConfigCellId::StripIndex: return cell.read(p.stripIndex);
+    case ConfigCellId::Enabled: return cell.read(p.enabled);
+    case ConfigCellId::SwitchState: return cell.read(p.switchState);
+    case ConfigCellId::BaseColourName: return cell.read(p.baseColour);
+    case ConfigCellId::SpareInt: return cell.read(p.spare9);
+    case ConfigCellId::ValueText: return cell.read(p.valueText);
+    case ConfigCellId::Locked: return cell.read(p.locked);
+    case ConfigCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case ConfigCellId::DescriptionIsolationMark: return cell.read(p.descriptionIsolationMark);
+    case ConfigCellId::Description: return cell.read(p.description);
+    case ConfigCellId::SubDescription: return cell.read(p.subDescription);
+    case ConfigCellId::CharactersShownAsBlanks: return cell.read(p.blankedCharacters);
+    case ConfigCellId::KnobDescription: return cell.read(p.knobDescription);
+    case ConfigCellId::ValueFontName: return cell.read(p.fontName);
+    case ConfigCellId::SettingKey: return cell.read(p.settingKey);
+    case ConfigCellId::BoxImages: return cell.read(p.boxImages);
+    case ConfigCellId::BoxImageListOff: return cell.read(p.boxListOff);
+    case ConfigCellId::BoxImageListOn: return cell.read(p.boxListOn);
+    case ConfigCellId::BackgroundImages: return cell.read(p.backgroundImages);
+    case ConfigCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case ConfigCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case ConfigCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case ConfigCellId::SwitchImageListOff: return cell.read(p.switchListOff);
+    case ConfigCellId::SwitchImageListOn: return cell.read(p.switchListOn);
+    case ConfigCellId::BoxImagesDrawnPlainly: return cell.read(p.plainBoxImages);
+    case ConfigCellId::TextColourNameOff: return cell.read(p.textColourOff);
+    case ConfigCellId::TextColourNameOn: return cell.read(p.textColourOn);
+    case ConfigCellId::UseTextColourNames: return cell.read(p.useTextColours);
     default: return false;
     }
 }

@@ -12,36 +12,70 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the configurable switch cell, in the order of its parameter table.
+struct ConfigCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        Enabled = 3,
+        SwitchState = 4,
+        BaseColourName = 2,
+        SpareInt = 9,
+        ValueText = 5,
+        Locked = 6,
+        DescriptionCopyMark = 12,
+        DescriptionIsolationMark = 13,
+        Description = 7,
+        SubDescription = 8,
+        CharactersShownAsBlanks = 10,
+        KnobDescription = 11,
+        ValueFontName = 14,
+        SettingKey = 15,
+        BoxImages = 18,
+        BoxImageListOff = 16,
+        BoxImageListOn = 17,
+        BackgroundImages = 21,
+        BackgroundListActive = 20,
+        BackgroundListInactive = 19,
+        SwitchAsImage = 24,
+        SwitchImageListOff = 22,
+        SwitchImageListOn = 23,
+        BoxImagesDrawnPlainly = 25,
+        TextColourNameOff = 26,
+        TextColourNameOn = 27,
+        UseTextColourNames = 28,
+    };
+};
+
+// Every parameter with its default.
 struct ConfigCellParameters {
-    int stripIndex = -1;         // 1: parity picks "Bright" (even or -1) or "Dark"
-    int enabled = 0;             // 3: not 0 is active
-    int switchState = -1;        // 4: -1 none (no box, no bottom element), 1 on, else off
-    std::wstring baseColour;     // 2
-    int spare9 = 0;              // 9: stored, never read
-    std::wstring valueText = L"_Invalid"; // 5
-    int locked = 0;              // 6: 1 shows the lock image
-    int descriptionCopyMark = 0; // 12
-    int descriptionIsolationMark = 0; // 13
-    std::wstring description;    // 7
-    std::wstring subDescription; // 8
-    std::wstring blankedCharacters; // 10: each shown as a blank in the value text
-    std::wstring knobDescription; // 11
-    std::wstring fontName = L"Textcontrol Text"; // 14
-    int settingKey = 0;          // 15: not 0 shows the "SETTING" key
-    int boxImages = 0;           // 18
-    std::wstring boxListOff;     // 16
-    std::wstring boxListOn;      // 17
-    int backgroundImages = 0;    // 21
-    std::wstring backgroundListActive;   // 20
-    std::wstring backgroundListInactive; // 19
-    int switchAsImage = 0;       // 24
-    std::wstring switchListOff;  // 22
-    std::wstring switchListOn;   // 23
-    int plainBoxImages = 0;      // 25: not 0 draws the box images without alpha
-    std::wstring textColourOff;  // 26
-    std::wstring textColourOn;   // 27
-    int useTextColours = 0;      // 28
+    int stripIndex = -1;         // parity picks "Bright" (even or -1) or "Dark"
+    int enabled = 0;             // not 0 is active
+    int switchState = -1;        // -1 none (no box, no bottom element), 1 on, else off
+    std::wstring baseColour;
+    int spare9 = 0;              // stored, never read
+    std::wstring valueText = L"_Invalid";
+    int locked = 0;              // 1 shows the lock image
+    int descriptionCopyMark = 0;
+    int descriptionIsolationMark = 0;
+    std::wstring description;
+    std::wstring subDescription;
+    std::wstring blankedCharacters; // each shown as a blank in the value text
+    std::wstring knobDescription;
+    std::wstring fontName = L"Textcontrol Text";
+    int settingKey = 0;          // not 0 shows the "SETTING" key
+    int boxImages = 0;
+    std::wstring boxListOff;
+    std::wstring boxListOn;
+    int backgroundImages = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int switchAsImage = 0;
+    std::wstring switchListOff;
+    std::wstring switchListOn;
+    int plainBoxImages = 0;      // not 0 draws the box images without alpha
+    std::wstring textColourOff;
+    std::wstring textColourOn;
+    int useTextColours = 0;
 };
 
 bool SetConfigParameter(ConfigCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

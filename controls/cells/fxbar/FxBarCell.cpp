@@ -7,37 +7,37 @@ namespace qiro::cells {
 bool SetFxBarParameter(FxBarCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerValue);
-    case 9: return cell.read(p.doubleValue);
-    case 10: return cell.read(p.valueText);
-    case 11: return cell.read(p.statusImage);
-    case 12: return cell.read(p.statusListActive);
-    case 13: return cell.read(p.statusListInactive);
-    case 14: return cell.read(p.unit);
-    case 15: return cell.read(p.description);
-    case 16: return cell.read(p.subDescription);
-    case 17: return cell.read(p.switchState);
-    case 18: return cell.read(p.switchOffLabel);
-    case 19: return cell.read(p.switchOnLabel);
-    case 20: return cell.read(p.keyActive);
-    case 21: return cell.read(p.secondLabel);
-    case 22: return cell.read(p.showValue);
-    case 23: return cell.read(p.withSign);
-    case 24: return cell.read(p.decimalsBelow1000Hz);
-    case 25: return cell.read(p.decimals);
-    case 26: return cell.read(p.fieldWidth);
-    case 27: return cell.read(p.descriptionCopyMark);
-    case 28: return cell.read(p.switchAsImage);
-    case 29: return cell.read(p.backgroundListInactive);
-    case 30: return cell.read(p.backgroundListActive);
-    case 31: return cell.read(p.backgroundImages);
+    case FxBarCellId::StripIndex: return cell.read(p.stripIndex);
+    case FxBarCellId::UseStripParity: return cell.read(p.useStripParity);
+    case FxBarCellId::Enabled: return cell.read(p.enabled);
+    case FxBarCellId::BaseColourName: return cell.read(p.baseColour);
+    case FxBarCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
+    case FxBarCellId::SpareInt: return cell.read(p.spare5);
+    case FxBarCellId::ValueType: return cell.read(p.valueType);
+    case FxBarCellId::IntegerValue: return cell.read(p.integerValue);
+    case FxBarCellId::DoubleValue: return cell.read(p.doubleValue);
+    case FxBarCellId::ValueText: return cell.read(p.valueText);
+    case FxBarCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case FxBarCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case FxBarCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case FxBarCellId::Unit: return cell.read(p.unit);
+    case FxBarCellId::Description: return cell.read(p.description);
+    case FxBarCellId::SubDescription: return cell.read(p.subDescription);
+    case FxBarCellId::SwitchState: return cell.read(p.switchState);
+    case FxBarCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case FxBarCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case FxBarCellId::KeyActive: return cell.read(p.keyActive);
+    case FxBarCellId::SecondLabel: return cell.read(p.secondLabel);
+    case FxBarCellId::ShowValue: return cell.read(p.showValue);
+    case FxBarCellId::WithSign: return cell.read(p.withSign);
+    case FxBarCellId::DecimalsBelow1000Hz: return cell.read(p.decimalsBelow1000Hz);
+    case FxBarCellId::Decimals: return cell.read(p.decimals);
+    case FxBarCellId::FieldWidth: return cell.read(p.fieldWidth);
+    case FxBarCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case FxBarCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case FxBarCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case FxBarCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case FxBarCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }

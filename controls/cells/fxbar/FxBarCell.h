@@ -14,40 +14,77 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the effect parameter cell, in the order of its parameter table.
+struct FxBarCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        UseStripParity = 2,
+        Enabled = 6,
+        BaseColourName = 3,
+        BackgroundSuffix = 4,
+        SpareInt = 5,
+        ValueType = 7,
+        IntegerValue = 8,
+        DoubleValue = 9,
+        ValueText = 10,
+        StatusImageIndex = 11,
+        StatusImageListActive = 12,
+        StatusImageListInactive = 13,
+        Unit = 14,
+        Description = 15,
+        SubDescription = 16,
+        SwitchState = 17,
+        SwitchOffLabel = 18,
+        SwitchOnLabel = 19,
+        KeyActive = 20,
+        SecondLabel = 21,
+        ShowValue = 22,
+        WithSign = 23,
+        DecimalsBelow1000Hz = 24,
+        Decimals = 25,
+        FieldWidth = 26,
+        DescriptionCopyMark = 27,
+        SwitchAsImage = 28,
+        BackgroundListActive = 30,
+        BackgroundListInactive = 29,
+        BackgroundImages = 31,
+    };
+};
+
+// Every parameter with its default.
 struct FxBarCellParameters {
-    int stripIndex = 0;          // 1
-    int useStripParity = 0;      // 2
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4
-    int spare5 = 0;              // 5: stored, never read
-    int valueType = 0;           // 7: 0 integer, 1 double, 2 text
-    int integerValue = 0;        // 8
-    double doubleValue = std::numeric_limits<double>::infinity(); // 9
-    std::wstring valueText;      // 10: wins over the value type
-    int statusImage = -1;        // 11
-    std::wstring statusListActive;   // 12
-    std::wstring statusListInactive; // 13
-    std::wstring unit;           // 14: "Hz" switches to "kHz" from 1000 on
-    std::wstring description;    // 15
-    std::wstring subDescription; // 16
-    int switchState = -1;        // 17
-    std::wstring switchOffLabel; // 18
-    std::wstring switchOnLabel;  // 19
-    int keyActive = 1;           // 20
-    std::wstring secondLabel;    // 21
-    int showValue = 1;           // 22: the number only when 1
-    int withSign = 0;            // 23: 1 puts "+" before positive numbers
-    int decimalsBelow1000Hz = 0; // 24
-    int decimals = 2;            // 25
-    int fieldWidth = 3;          // 26
-    int descriptionCopyMark = 0; // 27
+    int stripIndex = 0;
+    int useStripParity = 0;
+    int enabled = -1;
+    std::wstring baseColour;
+    std::wstring backgroundSuffix;
+    int spare5 = 0;              // stored, never read
+    int valueType = 0;           // 0 integer, 1 double, 2 text
+    int integerValue = 0;
+    double doubleValue = std::numeric_limits<double>::infinity();
+    std::wstring valueText;      // wins over the value type
+    int statusImage = -1;
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    std::wstring unit;           // "Hz" switches to "kHz" from 1000 on
+    std::wstring description;
+    std::wstring subDescription;
+    int switchState = -1;
+    std::wstring switchOffLabel;
+    std::wstring switchOnLabel;
+    int keyActive = 1;
+    std::wstring secondLabel;
+    int showValue = 1;           // the number only when 1
+    int withSign = 0;            // 1 puts "+" before positive numbers
+    int decimalsBelow1000Hz = 0;
+    int decimals = 2;
+    int fieldWidth = 3;
+    int descriptionCopyMark = 0;
     int keyCopyMark = 0;         // no parameter sets it
-    int switchAsImage = 0;       // 28
-    std::wstring backgroundListActive;   // 30
-    std::wstring backgroundListInactive; // 29
-    int backgroundImages = 0;    // 31
+    int switchAsImage = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;
 };
 
 bool SetFxBarParameter(FxBarCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

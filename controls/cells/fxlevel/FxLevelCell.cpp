@@ -11,26 +11,26 @@ using qiro::drawing::FormatNumber;
 bool SetFxLevelParameter(FxLevelCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerValue);
-    case 9: return cell.read(p.doubleValue);
-    case 10: return cell.read(p.statusImage);
-    case 11: return cell.read(p.statusListActive);
-    case 12: return cell.read(p.statusListInactive);
-    case 13: return cell.read(p.description);
-    case 14: return cell.read(p.subDescription);
-    case 15: return cell.read(p.unit);
-    case 16: return cell.read(p.groupName);
-    case 17: return cell.read(p.descriptionCopyMark);
-    case 18: return cell.read(p.backgroundListInactive);
-    case 19: return cell.read(p.backgroundListActive);
-    case 20: return cell.read(p.backgroundImages);
+    case FxLevelCellId::StripIndex: return cell.read(p.stripIndex);
+    case FxLevelCellId::UseStripParity: return cell.read(p.useStripParity);
+    case FxLevelCellId::Enabled: return cell.read(p.enabled);
+    case FxLevelCellId::BaseColourName: return cell.read(p.baseColour);
+    case FxLevelCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
+    case FxLevelCellId::SpareInt: return cell.read(p.spare5);
+    case FxLevelCellId::ValueType: return cell.read(p.valueType);
+    case FxLevelCellId::IntegerValue: return cell.read(p.integerValue);
+    case FxLevelCellId::DoubleValue: return cell.read(p.doubleValue);
+    case FxLevelCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case FxLevelCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case FxLevelCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case FxLevelCellId::Description: return cell.read(p.description);
+    case FxLevelCellId::SubDescription: return cell.read(p.subDescription);
+    case FxLevelCellId::Unit: return cell.read(p.unit);
+    case FxLevelCellId::GroupName: return cell.read(p.groupName);
+    case FxLevelCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case FxLevelCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case FxLevelCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case FxLevelCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }

@@ -13,28 +13,54 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the effect level cell, in the order of its parameter table.
+struct FxLevelCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        UseStripParity = 2,
+        Enabled = 6,
+        BaseColourName = 3,
+        BackgroundSuffix = 4,
+        SpareInt = 5,
+        ValueType = 7,
+        IntegerValue = 8,
+        DoubleValue = 9,
+        StatusImageIndex = 10,
+        StatusImageListActive = 11,
+        StatusImageListInactive = 12,
+        Description = 13,
+        SubDescription = 14,
+        Unit = 15,
+        GroupName = 16,
+        DescriptionCopyMark = 17,
+        BackgroundListActive = 19,
+        BackgroundListInactive = 18,
+        BackgroundImages = 20,
+    };
+};
+
+// Every parameter with its default.
 struct FxLevelCellParameters {
-    int stripIndex = 0;          // 1
-    int useStripParity = 0;      // 2
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4
-    int spare5 = 0;              // 5: stored, never read
-    int valueType = -1;          // 7: -1 none, 0 integer, other values the double
-    int integerValue = 0;        // 8
-    double doubleValue = std::numeric_limits<double>::infinity(); // 9
-    int statusImage = -1;        // 10
-    std::wstring statusListActive;   // 11
-    std::wstring statusListInactive; // 12
-    std::wstring description;    // 13
-    std::wstring subDescription; // 14
-    std::wstring unit;           // 15
-    std::wstring groupName;      // 16
-    int descriptionCopyMark = 0; // 17
-    std::wstring backgroundListActive;   // 19
-    std::wstring backgroundListInactive; // 18
-    int backgroundImages = 0;    // 20
+    int stripIndex = 0;
+    int useStripParity = 0;
+    int enabled = -1;
+    std::wstring baseColour;
+    std::wstring backgroundSuffix;
+    int spare5 = 0;              // stored, never read
+    int valueType = -1;          // -1 none, 0 integer, other values the double
+    int integerValue = 0;
+    double doubleValue = std::numeric_limits<double>::infinity();
+    int statusImage = -1;
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    std::wstring description;
+    std::wstring subDescription;
+    std::wstring unit;
+    std::wstring groupName;
+    int descriptionCopyMark = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;
 };
 
 bool SetFxLevelParameter(FxLevelCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

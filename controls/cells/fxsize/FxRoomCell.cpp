@@ -11,24 +11,24 @@ using qiro::drawing::FormatNumber;
 bool SetFxRoomParameter(FxRoomCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerValue);
-    case 9: return cell.read(p.doubleValue);
-    case 10: return cell.read(p.statusImage);
-    case 11: return cell.read(p.statusListActive);
-    case 12: return cell.read(p.statusListInactive);
-    case 13: return cell.read(p.description);
-    case 14: return cell.read(p.subDescription);
-    case 15: return cell.read(p.descriptionCopyMark);
-    case 16: return cell.read(p.backgroundListInactive);
-    case 17: return cell.read(p.backgroundListActive);
-    case 18: return cell.read(p.backgroundImages);
+    case FxRoomCellId::StripIndex: return cell.read(p.stripIndex);
+    case FxRoomCellId::UseStripParity: return cell.read(p.useStripParity);
+    case FxRoomCellId::Enabled: return cell.read(p.enabled);
+    case FxRoomCellId::BaseColourName: return cell.read(p.baseColour);
+    case FxRoomCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
+    case FxRoomCellId::SpareInt: return cell.read(p.spare5);
+    case FxRoomCellId::ValueType: return cell.read(p.valueType);
+    case FxRoomCellId::DoubleValue: return cell.read(p.doubleValue);
+    case FxRoomCellId::IntegerValue: return cell.read(p.integerValue);
+    case FxRoomCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case FxRoomCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case FxRoomCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case FxRoomCellId::Description: return cell.read(p.description);
+    case FxRoomCellId::SubDescription: return cell.read(p.subDescription);
+    case FxRoomCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case FxRoomCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case FxRoomCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case FxRoomCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }

@@ -17,26 +17,50 @@ namespace qiro::cells {
 // and shows 0.
 enum class FxRoomCellKind { Size, Diffusion };
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the room size and diffusion cells, in the order of its parameter table.
+struct FxRoomCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        UseStripParity = 2,
+        Enabled = 6,
+        BaseColourName = 3,
+        BackgroundSuffix = 4,
+        SpareInt = 5,
+        ValueType = 7,
+        DoubleValue = 9,
+        IntegerValue = 8,
+        StatusImageIndex = 10,
+        StatusImageListActive = 11,
+        StatusImageListInactive = 12,
+        Description = 13,
+        SubDescription = 14,
+        DescriptionCopyMark = 15,
+        BackgroundListActive = 17,
+        BackgroundListInactive = 16,
+        BackgroundImages = 18,
+    };
+};
+
+// Every parameter with its default.
 struct FxRoomCellParameters {
-    int stripIndex = 0;          // 1
-    int useStripParity = 0;      // 2
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4
-    int spare5 = 0;              // 5: stored, never read
-    int valueType = -1;          // 7: -1 none, 0 integer, other values the double
-    double doubleValue = std::numeric_limits<double>::infinity(); // 9
-    int integerValue = 0;        // 8
-    int statusImage = -1;        // 10
-    std::wstring statusListActive;   // 11
-    std::wstring statusListInactive; // 12
-    std::wstring description;    // 13
-    std::wstring subDescription; // 14
-    int descriptionCopyMark = 0; // 15
-    std::wstring backgroundListActive;   // 17
-    std::wstring backgroundListInactive; // 16
-    int backgroundImages = 0;    // 18
+    int stripIndex = 0;
+    int useStripParity = 0;
+    int enabled = -1;
+    std::wstring baseColour;
+    std::wstring backgroundSuffix;
+    int spare5 = 0;              // stored, never read
+    int valueType = -1;          // -1 none, 0 integer, other values the double
+    double doubleValue = std::numeric_limits<double>::infinity();
+    int integerValue = 0;
+    int statusImage = -1;
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    std::wstring description;
+    std::wstring subDescription;
+    int descriptionCopyMark = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;
 };
 
 bool SetFxRoomParameter(FxRoomCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -12,37 +12,36 @@ using qiro::drawing::ItemOr;
 bool SetTextParameter(TextCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.baseColour);
-    case 3: return cell.read(p.enabled);
-    case 4: return cell.read(p.valueType);
-    // Outside the list there is no value, which NaN stands for.
-    case 5: return cell.read(p.integerValue);
-    case 6: return cell.read(p.doubleValue);
-    case 7: return cell.read(p.valueText);
-    case 8: return cell.read(p.description);
-    case 9: return cell.read(p.subDescription);
-    case 10: return cell.read(p.spare10);
-    case 11: return cell.read(p.listIndex);
-    case 12: return cell.read(p.texts);
-    case 13: return cell.read(p.integers);
-    case 14: return cell.read(p.doubles);
-    case 15: return cell.read(p.spare15);
-    case 16: return cell.read(p.fontName);
-    case 17: return cell.read(p.switchState);
-    case 18: return cell.read(p.switchShown);
-    case 19: return cell.read(p.switchOffLabel);
-    case 20: return cell.read(p.switchOnLabel);
-    case 21: return cell.read(p.keyActive);
-    case 22: return cell.read(p.boxListInactive);
-    case 23: return cell.read(p.boxListActive);
-    case 24: return cell.read(p.boxImages);
-    case 25: return cell.read(p.backgroundListInactive);
-    case 26: return cell.read(p.backgroundListActive);
-    case 27: return cell.read(p.backgroundImages);
-    case 28: return cell.read(p.switchOffList);
-    case 29: return cell.read(p.switchOnList);
-    case 30: return cell.read(p.switchAsImage);
+    case TextCellId::ListIndex: return cell.read(p.listIndex);
+    case TextCellId::StripIndex: return cell.read(p.stripIndex);
+    case TextCellId::BaseColourName: return cell.read(p.baseColour);
+    case TextCellId::Enabled: return cell.read(p.enabled);
+    case TextCellId::SpareInt15: return cell.read(p.spare15);
+    case TextCellId::ValueType: return cell.read(p.valueType);
+    case TextCellId::IntegerValue: return cell.read(p.integerValue);
+    case TextCellId::DoubleValue: return cell.read(p.doubleValue);
+    case TextCellId::ValueText: return cell.read(p.valueText);
+    case TextCellId::Description: return cell.read(p.description);
+    case TextCellId::SubDescription: return cell.read(p.subDescription);
+    case TextCellId::SpareInt10: return cell.read(p.spare10);
+    case TextCellId::TextList: return cell.read(p.texts);
+    case TextCellId::IntegerList: return cell.read(p.integers);
+    case TextCellId::DoubleList: return cell.read(p.doubles);
+    case TextCellId::ValueFontName: return cell.read(p.fontName);
+    case TextCellId::SwitchState: return cell.read(p.switchState);
+    case TextCellId::SwitchShown: return cell.read(p.switchShown);
+    case TextCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case TextCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case TextCellId::KeyActive: return cell.read(p.keyActive);
+    case TextCellId::ImagesInsteadOfBox: return cell.read(p.boxImages);
+    case TextCellId::ValueBoxImageListInactive: return cell.read(p.boxListInactive);
+    case TextCellId::ValueBoxImageListActive: return cell.read(p.boxListActive);
+    case TextCellId::BackgroundImages: return cell.read(p.backgroundImages);
+    case TextCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case TextCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case TextCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case TextCellId::SwitchOffImageList: return cell.read(p.switchOffList);
+    case TextCellId::SwitchOnImageList: return cell.read(p.switchOnList);
     default: return false;
     }
 }

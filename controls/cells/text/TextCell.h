@@ -14,38 +14,74 @@ namespace qiro::cells {
 // A text that is not to be shown.
 inline const std::wstring kInvalidText = L"_Invalid";
 
-// Every parameter with its default; the comment is the parameter id.
+// Parameter ids of the text cell, in the order of its parameter table.
+struct TextCellId {
+    enum : std::int16_t {
+        ListIndex = 11,
+        StripIndex = 1,
+        BaseColourName = 2,
+        Enabled = 3,
+        SpareInt15 = 15,
+        ValueType = 4,
+        IntegerValue = 5,
+        DoubleValue = 6,
+        ValueText = 7,
+        Description = 8,
+        SubDescription = 9,
+        SpareInt10 = 10,
+        TextList = 12,
+        IntegerList = 13,
+        DoubleList = 14,
+        ValueFontName = 16,
+        SwitchState = 17,
+        SwitchShown = 18,
+        SwitchOffLabel = 19,
+        SwitchOnLabel = 20,
+        KeyActive = 21,
+        ImagesInsteadOfBox = 24,
+        ValueBoxImageListInactive = 22,
+        ValueBoxImageListActive = 23,
+        BackgroundImages = 27,
+        BackgroundListActive = 26,
+        BackgroundListInactive = 25,
+        SwitchAsImage = 30,
+        SwitchOffImageList = 28,
+        SwitchOnImageList = 29,
+    };
+};
+
+// Every parameter with its default.
 struct TextCellParameters {
-    int listIndex = -1;          // 11: set by the host before value types 3-5; -1 shows an empty box
-    int stripIndex = -1;         // 1: parity picks "Bright" (even or -1) or "Dark"
-    std::wstring baseColour;     // 2
-    int enabled = -1;            // 3: not 0 is active
-    int spare15 = 0;             // 15: stored, never read
-    int valueType = -1;          // 4: -1 none, 0 integer, 1 double, 2 text, 3-5 text, integer, double list
-    int integerValue = 0;        // 5
-    double doubleValue = 0.0;    // 6
-    std::wstring valueText = kInvalidText; // 7
-    std::wstring description;    // 8
-    std::wstring subDescription; // 9
-    int spare10 = 0;             // 10: stored, never read
-    std::vector<std::wstring> texts; // 12
-    std::vector<int> integers;   // 13
-    std::vector<double> doubles; // 14
-    std::wstring fontName = L"Textcontrol Text"; // 16
-    int switchState = -1;        // 17: 1 on, -1 none, else off
-    int switchShown = -1;        // 18: the switch shows only when 1
-    std::wstring switchOffLabel; // 19
-    std::wstring switchOnLabel;  // 20
-    int keyActive = -1;          // 21: 1 draws the key in colour
-    int boxImages = 0;           // 24: not 0: the box is an image
-    std::wstring boxListInactive; // 22
-    std::wstring boxListActive;  // 23
-    int backgroundImages = 0;    // 27
-    std::wstring backgroundListActive;   // 26
-    std::wstring backgroundListInactive; // 25
-    int switchAsImage = 0;       // 30
-    std::wstring switchOffList;  // 28
-    std::wstring switchOnList;   // 29
+    int listIndex = -1;          // set by the host before value types 3-5; -1 shows an empty box
+    int stripIndex = -1;         // parity picks "Bright" (even or -1) or "Dark"
+    std::wstring baseColour;
+    int enabled = -1;            // not 0 is active
+    int spare15 = 0;             // stored, never read
+    int valueType = -1;          // -1 none, 0 integer, 1 double, 2 text, 3-5 text, integer, double list
+    int integerValue = 0;
+    double doubleValue = 0.0;
+    std::wstring valueText = kInvalidText;
+    std::wstring description;
+    std::wstring subDescription;
+    int spare10 = 0;             // stored, never read
+    std::vector<std::wstring> texts;
+    std::vector<int> integers;
+    std::vector<double> doubles;
+    std::wstring fontName = L"Textcontrol Text";
+    int switchState = -1;        // 1 on, -1 none, else off
+    int switchShown = -1;        // the switch shows only when 1
+    std::wstring switchOffLabel;
+    std::wstring switchOnLabel;
+    int keyActive = -1;          // 1 draws the key in colour
+    int boxImages = 0;           // not 0: the box is an image
+    std::wstring boxListInactive;
+    std::wstring boxListActive;
+    int backgroundImages = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int switchAsImage = 0;
+    std::wstring switchOffList;
+    std::wstring switchOnList;
 };
 
 // Stores the value of a known id (1 to 30) when the cell holds the id's kind; any other id or

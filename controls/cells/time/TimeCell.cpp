@@ -5,41 +5,41 @@ namespace qiro::cells {
 bool SetTimeParameter(TimeCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerMs);
-    case 9: return cell.read(p.doubleMs);
-    case 10: return cell.read(p.statusImage);
-    case 11: return cell.read(p.statusListActive);
-    case 12: return cell.read(p.statusListInactive);
-    case 13: return cell.read(p.description);
-    case 14: return cell.read(p.subDescription);
-    case 15: return cell.read(p.switchState);
-    case 16: return cell.read(p.switchOffLabel);
-    case 17: return cell.read(p.switchOnLabel);
-    case 18: return cell.read(p.keyActive);
-    case 19: return cell.read(p.descriptionCopyMark);
-    case 20: return cell.read(p.keyCopyMark);
-    case 21: return cell.read(p.descriptionIsolationMark);
-    case 22: {
+    case TimeCellId::StripIndex: return cell.read(p.stripIndex);
+    case TimeCellId::UseStripParity: return cell.read(p.useStripParity);
+    case TimeCellId::Enabled: return cell.read(p.enabled);
+    case TimeCellId::BaseColourName: return cell.read(p.baseColour);
+    case TimeCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
+    case TimeCellId::SpareInt: return cell.read(p.spare5);
+    case TimeCellId::ValueType: return cell.read(p.valueType);
+    case TimeCellId::TimeInMsDouble: return cell.read(p.doubleMs);
+    case TimeCellId::TimeInMsInteger: return cell.read(p.integerMs);
+    case TimeCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case TimeCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case TimeCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case TimeCellId::Description: return cell.read(p.description);
+    case TimeCellId::SubDescription: return cell.read(p.subDescription);
+    case TimeCellId::SwitchState: return cell.read(p.switchState);
+    case TimeCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case TimeCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case TimeCellId::KeyActive: return cell.read(p.keyActive);
+    case TimeCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case TimeCellId::KeyCopyMark: return cell.read(p.keyCopyMark);
+    case TimeCellId::DescriptionIsolationMark: return cell.read(p.descriptionIsolationMark);
+    case TimeCellId::FineDisplay: {
         int fine = 0;
         if (!cell.read(fine)) return false;
         p.fine = fine == 1;
         return true;
     }
-    case 23: return cell.read(p.valueText);
-    case 24: return cell.read(p.valueTextUnit);
-    case 25: return cell.read(p.functionGroup);
-    case 26: return cell.read(p.displayUnit);
-    case 27: return cell.read(p.switchAsImage);
-    case 28: return cell.read(p.backgroundListInactive);
-    case 29: return cell.read(p.backgroundListActive);
-    case 30: return cell.read(p.backgroundImages);
+    case TimeCellId::ValueText: return cell.read(p.valueText);
+    case TimeCellId::ValueTextUnit: return cell.read(p.valueTextUnit);
+    case TimeCellId::FunctionGroupText: return cell.read(p.functionGroup);
+    case TimeCellId::DisplayUnit: return cell.read(p.displayUnit);
+    case TimeCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case TimeCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case TimeCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case TimeCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }
@@ -61,30 +61,30 @@ ValueLines TimeCellLines(const TimeCellParameters& p)
 bool SetFxTimeParameter(FxTimeCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerMs);
-    case 9: return cell.read(p.doubleMs);
-    case 10: return cell.read(p.valueText);
-    case 11: return cell.read(p.statusImage);
-    case 12: return cell.read(p.statusListActive);
-    case 13: return cell.read(p.statusListInactive);
-    case 14: return cell.read(p.description);
-    case 15: return cell.read(p.subDescription);
-    case 16: return cell.read(p.switchState);
-    case 17: return cell.read(p.switchOffLabel);
-    case 18: return cell.read(p.switchOnLabel);
-    case 19: return cell.read(p.keyActive);
-    case 20: return cell.read(p.descriptionCopyMark);
-    case 21: return cell.read(p.switchAsImage);
-    case 22: return cell.read(p.backgroundListInactive);
-    case 23: return cell.read(p.backgroundListActive);
-    case 24: return cell.read(p.backgroundImages);
+    case FxTimeCellId::StripIndex: return cell.read(p.stripIndex);
+    case FxTimeCellId::UseStripParity: return cell.read(p.useStripParity);
+    case FxTimeCellId::Enabled: return cell.read(p.enabled);
+    case FxTimeCellId::BaseColourName: return cell.read(p.baseColour);
+    case FxTimeCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
+    case FxTimeCellId::SpareInt: return cell.read(p.spare5);
+    case FxTimeCellId::ValueType: return cell.read(p.valueType);
+    case FxTimeCellId::TimeInMsInteger: return cell.read(p.integerMs);
+    case FxTimeCellId::TimeInMsDouble: return cell.read(p.doubleMs);
+    case FxTimeCellId::ValueText: return cell.read(p.valueText);
+    case FxTimeCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case FxTimeCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case FxTimeCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case FxTimeCellId::Description: return cell.read(p.description);
+    case FxTimeCellId::SubDescription: return cell.read(p.subDescription);
+    case FxTimeCellId::SwitchState: return cell.read(p.switchState);
+    case FxTimeCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case FxTimeCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case FxTimeCellId::KeyActive: return cell.read(p.keyActive);
+    case FxTimeCellId::CopyMark: return cell.read(p.descriptionCopyMark);
+    case FxTimeCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case FxTimeCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case FxTimeCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case FxTimeCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }

@@ -12,38 +12,74 @@
 
 namespace qiro::cells {
 
-// Every parameter of the time cell with its default; the comment is the parameter id.
+// Parameter ids of the time cell, in the order of its parameter table.
+struct TimeCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        UseStripParity = 2,
+        Enabled = 6,
+        BaseColourName = 3,
+        BackgroundSuffix = 4,
+        SpareInt = 5,
+        ValueType = 7,
+        TimeInMsDouble = 9,
+        TimeInMsInteger = 8,
+        StatusImageIndex = 10,
+        StatusImageListActive = 11,
+        StatusImageListInactive = 12,
+        Description = 13,
+        SubDescription = 14,
+        SwitchState = 15,
+        SwitchOffLabel = 16,
+        SwitchOnLabel = 17,
+        KeyActive = 18,
+        DescriptionCopyMark = 19,
+        KeyCopyMark = 20,
+        DescriptionIsolationMark = 21,
+        FineDisplay = 22,
+        ValueText = 23,
+        ValueTextUnit = 24,
+        FunctionGroupText = 25,
+        DisplayUnit = 26,
+        SwitchAsImage = 27,
+        BackgroundListActive = 29,
+        BackgroundListInactive = 28,
+        BackgroundImages = 30,
+    };
+};
+
+// Every parameter of the time cell with its default.
 struct TimeCellParameters {
-    int stripIndex = 0;          // 1
-    int useStripParity = 0;      // 2
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4
-    int spare5 = 0;              // 5: stored, never read
-    int valueType = -1;          // 7: -1 none, 0 integer, 1 double, other values the text
-    double doubleMs = std::numeric_limits<double>::infinity(); // 9
-    int integerMs = 0;           // 8: 0 is no value
-    int statusImage = -1;        // 10
-    std::wstring statusListActive;   // 11
-    std::wstring statusListInactive; // 12
-    std::wstring description;    // 13
-    std::wstring subDescription; // 14
-    int switchState = -1;        // 15
-    std::wstring switchOffLabel; // 16
-    std::wstring switchOnLabel;  // 17
-    int keyActive = 1;           // 18
-    int descriptionCopyMark = 0; // 19
-    int keyCopyMark = 0;         // 20
-    int descriptionIsolationMark = 0; // 21
-    bool fine = false;           // 22: stored as the value equals 1
-    std::wstring valueText;      // 23
-    std::wstring valueTextUnit;  // 24
-    std::wstring functionGroup;  // 25
-    int displayUnit = 0;         // 26: 1 metres, 2 feet, else time
-    int switchAsImage = 0;       // 27
-    std::wstring backgroundListActive;   // 29
-    std::wstring backgroundListInactive; // 28
-    int backgroundImages = 0;    // 30
+    int stripIndex = 0;
+    int useStripParity = 0;
+    int enabled = -1;
+    std::wstring baseColour;
+    std::wstring backgroundSuffix;
+    int spare5 = 0;              // stored, never read
+    int valueType = -1;          // -1 none, 0 integer, 1 double, other values the text
+    double doubleMs = std::numeric_limits<double>::infinity();
+    int integerMs = 0;           // 0 is no value
+    int statusImage = -1;
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    std::wstring description;
+    std::wstring subDescription;
+    int switchState = -1;
+    std::wstring switchOffLabel;
+    std::wstring switchOnLabel;
+    int keyActive = 1;
+    int descriptionCopyMark = 0;
+    int keyCopyMark = 0;
+    int descriptionIsolationMark = 0;
+    bool fine = false;           // stored as the value equals 1
+    std::wstring valueText;
+    std::wstring valueTextUnit;
+    std::wstring functionGroup;
+    int displayUnit = 0;         // 1 metres, 2 feet, else time
+    int switchAsImage = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;
 };
 
 bool SetTimeParameter(TimeCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
@@ -52,32 +88,62 @@ bool SetTimeParameter(TimeCellParameters& parameters, std::int16_t id, const qir
 // (none for an empty text); else the metres, feet or time rules by the display unit.
 ValueLines TimeCellLines(const TimeCellParameters& parameters);
 
+// Parameter ids of the effect time cell, in the order of its parameter table.
+struct FxTimeCellId {
+    enum : std::int16_t {
+        StripIndex = 1,
+        UseStripParity = 2,
+        Enabled = 6,
+        BaseColourName = 3,
+        BackgroundSuffix = 4,
+        SpareInt = 5,
+        ValueType = 7,
+        TimeInMsInteger = 8,
+        TimeInMsDouble = 9,
+        ValueText = 10,
+        StatusImageIndex = 11,
+        StatusImageListActive = 12,
+        StatusImageListInactive = 13,
+        Description = 14,
+        SubDescription = 15,
+        SwitchState = 16,
+        SwitchOffLabel = 17,
+        SwitchOnLabel = 18,
+        KeyActive = 19,
+        CopyMark = 20,
+        SwitchAsImage = 21,
+        BackgroundListActive = 23,
+        BackgroundListInactive = 22,
+        BackgroundImages = 24,
+    };
+};
+
 // Every parameter of the effect time cell with its default.
 struct FxTimeCellParameters {
-    int stripIndex = 0;          // 1
-    int useStripParity = 0;      // 2
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4
-    int spare5 = 0;              // 5: stored, never read
-    int valueType = -1;          // 7
-    int integerMs = 0;           // 8
-    double doubleMs = std::numeric_limits<double>::infinity(); // 9
-    std::wstring valueText;      // 10: one line, or two split at "\n"
-    int statusImage = -1;        // 11
-    std::wstring statusListActive;   // 12
-    std::wstring statusListInactive; // 13
-    std::wstring description;    // 14
-    std::wstring subDescription; // 15
-    int switchState = -1;        // 16
-    std::wstring switchOffLabel; // 17
-    std::wstring switchOnLabel;  // 18
-    int keyActive = 1;           // 19
-    int descriptionCopyMark = 0; // 20: marks the description and the key
-    int switchAsImage = 0;       // 21
-    std::wstring backgroundListActive;   // 23
-    std::wstring backgroundListInactive; // 22
-    int backgroundImages = 0;    // 24
+    int stripIndex = 0;
+    int useStripParity = 0;
+    int enabled = -1;
+    std::wstring baseColour;
+    std::wstring backgroundSuffix;
+    int spare5 = 0;              // stored, never read
+    int valueType = -1;
+    int integerMs = 0;
+    double doubleMs = std::numeric_limits<double>::infinity();
+    std::wstring valueText;      // one line, or two split at "\n"
+    int statusImage = -1;
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    std::wstring description;
+    std::wstring subDescription;
+    int switchState = -1;
+    std::wstring switchOffLabel;
+    std::wstring switchOnLabel;
+    int keyActive = 1;
+    int descriptionCopyMark = 0; // marks the description and the key
+    int switchAsImage = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;
 };
 
 bool SetFxTimeParameter(FxTimeCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

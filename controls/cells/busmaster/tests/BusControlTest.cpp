@@ -11,6 +11,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::BusMasterCellId;
 using qiro::cells::BusMasterParameters;
 using qiro::cells::BusSwitch;
 
@@ -82,10 +83,10 @@ TEST_F(BusControlTest, KindTableWithColourFill)
     } cases[] = {{0, kAuxBright}, {1, kGrpBright}, {2, kMtxBright}, {-1, kAuxBright}, {7, GreyOf(kAuxBright)}};
     for (const auto& c : cases) {
         cell = std::make_unique<QiroBusControl>(&library);
-        cell->SetValue(3, 0);
-        cell->SetValue(10, c.kind);
-        cell->SetValue(11, 0);
-        cell->SetValue(2, 1); // the bevel, which leaves the middle untouched
+        cell->SetValue(BusMasterCellId::BusOffState, 0);
+        cell->SetValue(BusMasterCellId::BusKind, c.kind);
+        cell->SetValue(BusMasterCellId::ShowBus, 0);
+        cell->SetValue(BusMasterCellId::StripParityAndBevel, 1); // the bevel leaves the middle untouched
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(50, 40), c.fill) << c.kind;
     }
@@ -106,10 +107,10 @@ TEST_F(BusControlTest, KindTableWithBackgroundImages)
     for (const auto& c : cases) {
         for (auto* list : lists) list->clear();
         cell = std::make_unique<QiroBusControl>(&library);
-        cell->SetValue(24, 1);
-        cell->SetValue(22, L"Second");
-        cell->SetValue(3, c.offState);
-        cell->SetValue(10, c.kind);
+        cell->SetValue(BusMasterCellId::BackgroundImages, 1);
+        cell->SetValue(BusMasterCellId::SecondBackgroundList, L"Second");
+        cell->SetValue(BusMasterCellId::BusOffState, c.offState);
+        cell->SetValue(BusMasterCellId::BusKind, c.kind);
         Draw();
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(lists[i]->calls().size(), i == c.drawn ? 1u : 0u) << c.kind << " " << c.offState << " list " << i;
@@ -120,12 +121,12 @@ TEST_F(BusControlTest, KindTableWithBackgroundImages)
 TEST_F(BusControlTest, HiddenBusDrawsMarkerOrRaisedBevel)
 {
     // The wider paint rectangle: the marker's light top line and the bevel's black right edge.
-    cell->SetValue(3, 0);
-    cell->SetValue(11, 0);
+    cell->SetValue(BusMasterCellId::BusOffState, 0);
+    cell->SetValue(BusMasterCellId::ShowBus, 0);
     const auto marker = Draw();
     EXPECT_EQ(marker->pixel(50, 0), RGB(0xAB, 0xAB, 0xAB)) << "marker top";
     EXPECT_EQ(marker->pixel(50, kHeight - 1), RGB(0, 0, 0)) << "marker bottom";
-    cell->SetValue(2, 1);
+    cell->SetValue(BusMasterCellId::StripParityAndBevel, 1);
     const auto bevel = Draw();
     EXPECT_NE(bevel->pixel(kPaintWidth - 1, 40), kAuxBright) << "the bevel's right edge";
     EXPECT_EQ(bevel->pixel(50, 40), kAuxBright);
@@ -133,8 +134,8 @@ TEST_F(BusControlTest, HiddenBusDrawsMarkerOrRaisedBevel)
 
 TEST_F(BusControlTest, SilenceLevelShowsMinusInf)
 {
-    cell->SetValue(3, 0);
-    cell->SetValue(7, -90.0);
+    cell->SetValue(BusMasterCellId::BusOffState, 0);
+    cell->SetValue(BusMasterCellId::BusLevel, -90.0);
     const auto silence = Draw();
     const auto reference =
         ValueReference(library, kAuxBright, qiro::cells::CellValueText{L"-inf", L"", 0}, RECT{4, 16, 54, 32});
@@ -154,13 +155,13 @@ TEST_F(BusControlTest, ListsFetchedOnCreationAreNotAskedForAgain)
     cell = std::make_unique<QiroBusControl>(&library);
     library.clearRecords();
     // Each bus kind, on and off, with its background and its ON buttons.
-    cell->SetValue(24, 1);
+    cell->SetValue(BusMasterCellId::BackgroundImages, 1);
     for (int kind = 0; kind < 3; ++kind) {
         for (int offState : {0, 1}) {
-            cell->SetValue(10, kind);
-            cell->SetValue(3, offState);
-            cell->SetValue(4, 1);
-            cell->SetValue(21, 1);
+            cell->SetValue(BusMasterCellId::BusKind, kind);
+            cell->SetValue(BusMasterCellId::BusOffState, offState);
+            cell->SetValue(BusMasterCellId::OnKey, 1);
+            cell->SetValue(BusMasterCellId::ButtonImages, 1);
             Draw();
         }
     }

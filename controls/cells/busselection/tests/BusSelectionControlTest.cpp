@@ -13,6 +13,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::BusSelectionCellId;
 
 constexpr COLORREF kAuxIndication = RGB(0xE0, 0x80, 0x10);
 constexpr COLORREF kAuxHighlight = RGB(0xF8, 0xD0, 0x90);
@@ -60,10 +61,10 @@ protected:
     QiroBusSelectionControl& MakeCell(int lockState, int enabled = 1)
     {
         cell = std::make_unique<QiroBusSelectionControl>(&library);
-        EXPECT_TRUE(cell->SetValue(2, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(3, enabled));
-        EXPECT_TRUE(cell->SetValue(4, lockState));
-        EXPECT_TRUE(cell->SetValue(10, L"Ky6"));
+        EXPECT_TRUE(cell->SetValue(BusSelectionCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(BusSelectionCellId::Active, enabled));
+        EXPECT_TRUE(cell->SetValue(BusSelectionCellId::LockState, lockState));
+        EXPECT_TRUE(cell->SetValue(BusSelectionCellId::ConsoleModel, L"Ky6"));
         return *cell;
     }
 
@@ -80,8 +81,8 @@ protected:
 TEST_F(BusSelectionControlTest, OneFacePixelByPixel)
 {
     MakeCell(0);
-    cell->SetValue(5, std::vector<int>{1});
-    cell->SetValue(6, std::vector<int>{0});
+    cell->SetValue(BusSelectionCellId::AssignmentPerBus, std::vector<int>{1});
+    cell->SetValue(BusSelectionCellId::ColourKindPerBus, std::vector<int>{0});
     const auto canvas = Draw();
     // Bus 1 lies at (11, 22)-(19, 27); its face is narrowed to x 12-18.
     EXPECT_EQ(canvas->pixel(11, 24), kBlack) << "narrowed on the left";
@@ -101,8 +102,8 @@ TEST_F(BusSelectionControlTest, OneFacePixelByPixel)
 TEST_F(BusSelectionControlTest, NoLockStateDrawsNoGridAndNoLock)
 {
     MakeCell(-1);
-    cell->SetValue(5, std::vector<int>(32, 1));
-    cell->SetValue(6, std::vector<int>(32, 0));
+    cell->SetValue(BusSelectionCellId::AssignmentPerBus, std::vector<int>(32, 1));
+    cell->SetValue(BusSelectionCellId::ColourKindPerBus, std::vector<int>(32, 0));
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kBlack), 0);
     EXPECT_EQ(canvas->count(kAuxIndication), 0);
@@ -127,10 +128,10 @@ TEST_F(BusSelectionControlTest, LockElementPriority)
         on.clear();
         image.clear();
         MakeCell(c.lockState, c.enabled);
-        cell->SetValue(7, c.lockImage);
-        cell->SetValue(18, c.lockButton);
-        cell->SetValue(16, L"Lock Off");
-        cell->SetValue(17, L"Lock On");
+        cell->SetValue(BusSelectionCellId::LockImage, c.lockImage);
+        cell->SetValue(BusSelectionCellId::LockButton, c.lockButton);
+        cell->SetValue(BusSelectionCellId::LockButtonListUnlocked, L"Lock Off");
+        cell->SetValue(BusSelectionCellId::LockButtonListLocked, L"Lock On");
         const auto canvas = Draw();
         const auto what = testing::Message() << c.lockState << c.lockImage << c.lockButton << c.enabled;
         EXPECT_EQ(image.calls().size(), c.imageCalls) << what;

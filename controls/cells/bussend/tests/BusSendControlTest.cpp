@@ -18,6 +18,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using namespace qiro::cells;
+using Id = BusSendCellId;
 
 TEST(BusSendParameters, TableTakesItsIdsOnly)
 {
@@ -111,10 +112,10 @@ TEST_F(BusSendControlTest, AudioPointImageIsThePointPlusOne)
     for (const auto& c : cases) {
         points.clear();
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(3, 1);
-        cell->SetValue(18, 1);
-        cell->SetValue(4, 0);
-        cell->SetValue(5, c.point);
+        cell->SetValue(Id::SendOnState, 1);
+        cell->SetValue(Id::LevelActive, 1);
+        cell->SetValue(Id::Layout, 0);
+        cell->SetValue(Id::AudioPoint, c.point);
         Draw();
         if (c.image < 0) {
             EXPECT_TRUE(points.calls().empty()) << c.point;
@@ -130,10 +131,10 @@ TEST_F(BusSendControlTest, OtherBusKindDrawsOnlyTheSecondBackground)
     auto& second = library.addImageList(L"Second", kWidth + 1, kHeight, 1);
     auto& blank = library.addImageList(L"ZEB Background Blank", kWidth + 1, kHeight, 1);
     cell = std::make_unique<QiroBusSendControl>(&library); // the lists are fetched on creation
-    cell->SetValue(33, 1);
-    cell->SetValue(31, L"Second");
-    cell->SetValue(14, 5);
-    cell->SetValue(27, L"AUX 1");
+    cell->SetValue(Id::BackgroundImages, 1);
+    cell->SetValue(Id::SecondBackgroundList, L"Second");
+    cell->SetValue(Id::BusKind, 5);
+    cell->SetValue(Id::Description, L"AUX 1");
     Draw();
     EXPECT_EQ(second.calls().size(), 1u);
     EXPECT_TRUE(blank.calls().empty());
@@ -143,8 +144,8 @@ TEST_F(BusSendControlTest, IndicationMarkerOnlyForExactTrue)
 {
     const auto marked = [this](const wchar_t* indication) {
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(15, 0);
-        cell->SetValue(2, indication);
+        cell->SetValue(Id::SendMode, 0);
+        cell->SetValue(Id::Indication, indication);
         return Draw()->count(RGB(0xAB, 0xAB, 0xAB), RECT{0, 0, kWidth + 1, 1});
     };
     EXPECT_GT(marked(L"true"), 0);
@@ -155,13 +156,13 @@ TEST_F(BusSendControlTest, StereoIndicatorUnlessThePanShows)
 {
     auto& stereo = library.addImageList(L"ZEB Bus Send Stereo Indicator", 20, 10, 1);
     cell = std::make_unique<QiroBusSendControl>(&library); // the lists are fetched on creation
-    cell->SetValue(15, 2);
+    cell->SetValue(Id::SendMode, 2);
     Draw();
     ASSERT_EQ(stereo.calls().size(), 1u);
     EXPECT_EQ(stereo.calls()[0].at.x, 64);
     EXPECT_EQ(stereo.calls()[0].at.y, 51);
     stereo.clear();
-    cell->SetValue(11, 1);
+    cell->SetValue(Id::ShowPan, 1);
     Draw();
     EXPECT_TRUE(stereo.calls().empty());
 }
@@ -189,8 +190,8 @@ protected:
         }
         library.addImageList(L"ZEB Bus Send Stereo Indicator", 20, 10, 1);
         cell = std::make_unique<QiroBusSendControl>(&library); // the lists are fetched on creation
-        cell->SetValue(28, L"Host Off");
-        cell->SetValue(29, L"Host On");
+        cell->SetValue(Id::ButtonListOff, L"Host Off");
+        cell->SetValue(Id::ButtonListOn, L"Host On");
     }
 
     // "list index x,y" for every image drawn (with " plain" for the pan's style-0 draw), sorted.
@@ -227,56 +228,71 @@ protected:
 
 TEST_F(BusSendLayoutTest, ListsDrawnByLayoutBusKindAndActivity)
 {
-    // Ids: 3 send on, 4 layout, 5 audio point, 8 show level, 9 level image, 11 show pan, 12 pan
-    // image, 14 bus kind, 15 send mode, 18 level active, 30 buttons.
     const struct {
         std::map<int, int> values;
         std::vector<std::wstring> drawn;
     } cases[] = {
         {{}, {L"ZEB Background Blank 0 0,0"}},
         // Key and level layout: buttons by kind and state, the host's lists for no kind.
-        {{{3, 1}, {4, 1}, {30, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0", L"ZEB Bus Aux Button Select 0 3,67"}},
-        {{{3, 0}, {4, 1}, {30, 1}}, {L"ZEB Background Blank 0 0,0", L"ZEB Bus Aux Button Deselect 0 3,67"}},
-        {{{3, 1}, {14, 1}, {30, 1}}, {L"ZEB Bus Group Background 0 0,0", L"ZEB Bus Group Button Select 0 3,67"}},
-        {{{3, 0}, {14, 1}, {30, 1}}, {L"ZEB Background Blank 0 0,0", L"ZEB Bus Group Button Deselect 0 3,67"}},
-        {{{3, 1}, {14, -1}, {30, 1}}, {L"Host On 0 3,67", L"ZEB Background Blank 0 0,0"}},
-        {{{3, 0}, {14, -1}, {30, 1}}, {L"Host Off 0 3,67", L"ZEB Background Blank 0 0,0"}},
-        {{{3, -1}, {30, 1}}, {L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 1}, {Id::OnOffButtons, 1}},
+         {L"ZEB AUX SEND Background ON Orange 0 0,0", L"ZEB Bus Aux Button Select 0 3,67"}},
+        {{{Id::SendOnState, 0}, {Id::Layout, 1}, {Id::OnOffButtons, 1}},
+         {L"ZEB Background Blank 0 0,0", L"ZEB Bus Aux Button Deselect 0 3,67"}},
+        {{{Id::SendOnState, 1}, {Id::BusKind, 1}, {Id::OnOffButtons, 1}},
+         {L"ZEB Bus Group Background 0 0,0", L"ZEB Bus Group Button Select 0 3,67"}},
+        {{{Id::SendOnState, 0}, {Id::BusKind, 1}, {Id::OnOffButtons, 1}},
+         {L"ZEB Background Blank 0 0,0", L"ZEB Bus Group Button Deselect 0 3,67"}},
+        {{{Id::SendOnState, 1}, {Id::BusKind, -1}, {Id::OnOffButtons, 1}},
+         {L"Host On 0 3,67", L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, 0}, {Id::BusKind, -1}, {Id::OnOffButtons, 1}},
+         {L"Host Off 0 3,67", L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, -1}, {Id::OnOffButtons, 1}}, {L"ZEB Background Blank 0 0,0"}},
         // The level image by level activity; the audio point image belongs to the other layout.
-        {{{3, 1}, {5, 2}, {8, 1}, {9, 4}, {18, 1}},
+        {{{Id::SendOnState, 1}, {Id::AudioPoint, 2}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 4},
+          {Id::LevelActive, 1}},
          {L"AUX Level 4 57,2", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
-        {{{3, 1}, {5, 2}, {8, 1}, {9, 4}, {18, 0}},
+        {{{Id::SendOnState, 1}, {Id::AudioPoint, 2}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 4},
+          {Id::LevelActive, 0}},
          {L"AUX Level Grey 4 57,2", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
-        {{{3, 1}, {8, 0}, {9, 4}, {18, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
-        {{{3, 1}, {8, 1}, {9, -1}, {18, 1}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::ShowLevel, 0}, {Id::LevelImageIndex, 4}, {Id::LevelActive, 1}},
+         {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, -1}, {Id::LevelActive, 1}},
+         {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
         // Audio point layout: the point image by kind and activity, no level, no key.
-        {{{3, 1}, {4, 0}, {5, 2}, {8, 1}, {9, 4}, {18, 1}, {30, 1}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 0}, {Id::AudioPoint, 2}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 4},
+          {Id::LevelActive, 1}, {Id::OnOffButtons, 1}},
          {L"BUS Send Audio Point 3 7,20", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
-        {{{3, 1}, {4, 0}, {5, 2}, {14, 1}, {18, 1}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 0}, {Id::AudioPoint, 2}, {Id::BusKind, 1}, {Id::LevelActive, 1}},
          {L"BUS Send Audio Point GRP 3 7,20", L"ZEB Bus Group Background 0 0,0"}},
-        {{{3, 1}, {4, 0}, {5, 0}, {14, 1}, {18, 2}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 0}, {Id::AudioPoint, 0}, {Id::BusKind, 1}, {Id::LevelActive, 2}},
          {L"BUS Send Audio Point GRP Grey 1 7,20", L"ZEB Bus Group Background 0 0,0"}},
-        {{{3, 2}, {4, 0}, {5, 1}, {14, -1}, {18, 1}},
+        {{{Id::SendOnState, 2}, {Id::Layout, 0}, {Id::AudioPoint, 1}, {Id::BusKind, -1}, {Id::LevelActive, 1}},
          {L"BUS Send Audio Point Grey 2 7,20", L"ZEB Background Blank 0 0,0"}},
         // No send: neither layout, only the background and the pan.
-        {{{3, 1}, {4, 0}, {5, 2}, {15, 0}, {18, 1}, {11, 1}, {12, 6}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 0}, {Id::AudioPoint, 2}, {Id::SendMode, 0}, {Id::LevelActive, 1},
+          {Id::ShowPan, 1}, {Id::PanImageIndex, 6}},
          {L"AUX Pan 6 7,20 plain", L"ZEB AUX SEND Background ON Orange 0 0,0"}},
-        {{{3, 0}, {15, 0}, {30, 1}, {8, 1}, {9, 4}}, {L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, 0}, {Id::SendMode, 0}, {Id::OnOffButtons, 1}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 4}},
+         {L"ZEB Background Blank 0 0,0"}},
         // The pan by the send state (only off is grey), over the stereo indicator's place.
-        {{{3, 0}, {11, 1}, {12, 6}, {15, 2}}, {L"AUX Pan Grey 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
-        {{{3, -1}, {11, 1}, {12, 6}}, {L"AUX Pan 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
-        {{{3, 1}, {15, 2}},
+        {{{Id::SendOnState, 0}, {Id::ShowPan, 1}, {Id::PanImageIndex, 6}, {Id::SendMode, 2}},
+         {L"AUX Pan Grey 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, -1}, {Id::ShowPan, 1}, {Id::PanImageIndex, 6}},
+         {L"AUX Pan 6 7,20 plain", L"ZEB Background Blank 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::SendMode, 2}},
          {L"ZEB AUX SEND Background ON Orange 0 0,0", L"ZEB Bus Send Stereo Indicator 0 64,51"}},
-        {{{3, 1}, {15, 0}, {11, 0}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::SendMode, 0}, {Id::ShowPan, 0}}, {L"ZEB AUX SEND Background ON Orange 0 0,0"}},
         // Another bus kind: the second background and nothing else.
-        {{{3, 1}, {4, 0}, {5, 2}, {11, 1}, {12, 6}, {14, 2}, {15, 2}, {33, 1}}, {L"Second 0 0,0"}},
+        {{{Id::SendOnState, 1}, {Id::Layout, 0}, {Id::AudioPoint, 2}, {Id::ShowPan, 1}, {Id::PanImageIndex, 6},
+          {Id::BusKind, 2}, {Id::SendMode, 2}, {Id::BackgroundImages, 1}},
+         {L"Second 0 0,0"}},
     };
     for (const auto& c : cases) {
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(28, L"Host Off");
-        cell->SetValue(29, L"Host On");
-        cell->SetValue(31, L"Second");
-        cell->SetValue(32, L"First");
+        cell->SetValue(Id::ButtonListOff, L"Host Off");
+        cell->SetValue(Id::ButtonListOn, L"Host On");
+        cell->SetValue(Id::SecondBackgroundList, L"Second");
+        cell->SetValue(Id::FirstBackgroundList, L"First");
         for (const auto& [id, value] : c.values) cell->SetValue(static_cast<std::int16_t>(id), value);
         auto expected = c.drawn;
         std::sort(expected.begin(), expected.end());
@@ -288,9 +304,9 @@ TEST_F(BusSendControlTest, LevelTextsFollowTheLevelRule)
 {
     const auto drawLevel = [this](std::optional<double> level) {
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(8, 1);
-        cell->SetValue(27, L"AUX 3");
-        if (level) cell->SetValue(7, *level);
+        cell->SetValue(Id::ShowLevel, 1);
+        cell->SetValue(Id::Description, L"AUX 3");
+        if (level) cell->SetValue(Id::SendLevel, *level);
         return Draw();
     };
     const auto noValue = drawLevel(std::nullopt);
@@ -322,8 +338,8 @@ protected:
     std::unique_ptr<qiro_testkit::Canvas> DrawWithUserName(const std::map<int, int>& values, const wchar_t* userName)
     {
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(27, L"AUX 1");
-        cell->SetValue(26, userName);
+        cell->SetValue(Id::Description, L"AUX 1");
+        cell->SetValue(Id::UserName, userName);
         for (const auto& [id, value] : values) cell->SetValue(static_cast<std::int16_t>(id), value);
         return Draw();
     }
@@ -333,7 +349,7 @@ protected:
     {
         auto canvas = DrawWithUserName(values, L"");
         // The audio point layout blacks its image area after the user name is written.
-        const auto layout = values.find(4);
+        const auto layout = values.find(Id::Layout);
         if (layout != values.end() && layout->second == 0) ExcludeClipRect(canvas->dc(), 62, 49, 82, 79);
         const HGDIOBJ previous = SelectObject(canvas->dc(), library.GetFont(L"User Name"));
         SetTextColor(canvas->dc(), RGB(0xFF, 0xFF, 0xFF));
@@ -350,13 +366,13 @@ TEST_F(BusSendUserNameTest, UserNameGoesIntoOneOfFourBoxes)
     // Long enough to be cut at the narrow box's right edge.
     const wchar_t* userName = L"Monitor Wedge Left";
     const struct {
-        std::map<int, int> values; // 4 layout, 8 show level, 11 show pan
+        std::map<int, int> values;
         RECT box;
     } cases[] = {
-        {{{11, 1}, {8, 1}, {4, 0}}, {4, 54, 98, 68}},
-        {{{8, 1}, {4, 0}}, {4, 34, 54, 48}},
-        {{{4, 0}}, {9, 71, 103, 85}},
-        {{{4, 1}}, {4, 34, 98, 48}},
+        {{{Id::ShowPan, 1}, {Id::ShowLevel, 1}, {Id::Layout, 0}}, {4, 54, 98, 68}},
+        {{{Id::ShowLevel, 1}, {Id::Layout, 0}}, {4, 34, 54, 48}},
+        {{{Id::Layout, 0}}, {9, 71, 103, 85}},
+        {{{Id::Layout, 1}}, {4, 34, 98, 48}},
         {{}, {4, 34, 98, 48}},
     };
     for (const auto& c : cases) {
@@ -385,13 +401,13 @@ TEST_F(BusSendControlTest, AudioPointTextIsKeptAndMarked)
     const RECT textBox{2, 51, 53, 63};
     // The key and level layout writes the text in white even without an audio point; the text
     // is the last point named.
-    const auto none = drawPoint({{4, 1}});
-    const auto named = drawPoint({{4, 1}, {5, 1}});
+    const auto none = drawPoint({{Id::Layout, 1}});
+    const auto named = drawPoint({{Id::Layout, 1}, {Id::AudioPoint, 1}});
     EXPECT_EQ(none->count(kWhite, textBox), 0);
     EXPECT_GT(named->count(kWhite, textBox), 0);
-    cell->SetValue(5, -1);
+    cell->SetValue(Id::AudioPoint, -1);
     EXPECT_EQ(DrawCell(*cell)->pixels(), named->pixels());
-    cell->SetValue(5, 9); // outside the names: the text stays
+    cell->SetValue(Id::AudioPoint, 9); // outside the names: the text stays
     EXPECT_EQ(DrawCell(*cell)->pixels(), named->pixels());
 
     const struct {
@@ -399,7 +415,8 @@ TEST_F(BusSendControlTest, AudioPointTextIsKeptAndMarked)
         COLORREF colour; // the mark's text colour; 0: not marked
     } marks[] = {{1, 0, kYellow}, {0, 1, kIsolation}, {1, 1, kYellow}, {-1, 1, kIsolation}, {-1, 0, 0}, {0, 0, 0}};
     for (const auto& m : marks) {
-        const auto marked = drawPoint({{4, 1}, {5, 1}, {6, 1}, {22, m.copy}, {24, m.isolation}});
+        const auto marked = drawPoint({{Id::Layout, 1}, {Id::AudioPoint, 1}, {Id::AudioPointMarkable, 1},
+                                       {Id::AudioPointCopyMark, m.copy}, {Id::AudioPointIsolationMark, m.isolation}});
         if (m.colour == 0) {
             EXPECT_EQ(marked->pixels(), named->pixels()) << m.copy << "," << m.isolation;
             continue;
@@ -416,10 +433,13 @@ TEST_F(BusSendLayoutTest, ListsAndColoursFetchedOnCreationAreNotAskedForAgain)
 {
     library.clearRecords();
     const std::vector<std::map<int, int>> paints = {
-        {{3, 1}, {30, 1}, {8, 1}, {9, 2}, {18, 1}, {5, 1}, {6, 1}, {22, 1}},
-        {{3, 0}, {14, 1}, {30, 1}, {8, 1}, {9, 2}, {5, 1}, {6, 1}, {24, 1}},
-        {{3, 1}, {14, 1}, {4, 0}, {5, 1}, {18, 1}, {11, 1}, {12, 3}},
-        {{3, 0}, {4, 0}, {5, 1}, {15, 2}},
+        {{Id::SendOnState, 1}, {Id::OnOffButtons, 1}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 2},
+         {Id::LevelActive, 1}, {Id::AudioPoint, 1}, {Id::AudioPointMarkable, 1}, {Id::AudioPointCopyMark, 1}},
+        {{Id::SendOnState, 0}, {Id::BusKind, 1}, {Id::OnOffButtons, 1}, {Id::ShowLevel, 1}, {Id::LevelImageIndex, 2},
+         {Id::AudioPoint, 1}, {Id::AudioPointMarkable, 1}, {Id::AudioPointIsolationMark, 1}},
+        {{Id::SendOnState, 1}, {Id::BusKind, 1}, {Id::Layout, 0}, {Id::AudioPoint, 1}, {Id::LevelActive, 1},
+         {Id::ShowPan, 1}, {Id::PanImageIndex, 3}},
+        {{Id::SendOnState, 0}, {Id::Layout, 0}, {Id::AudioPoint, 1}, {Id::SendMode, 2}},
     };
     // Each paint draws its background and at least one of the lists under test.
     for (const auto& values : paints) {
@@ -436,9 +456,9 @@ TEST_F(BusSendControlTest, AudioPointTextSitsInItsLayoutsBoxAndFont)
 {
     const auto drawPoint = [this](int layout, int point) {
         cell = std::make_unique<QiroBusSendControl>(&library);
-        cell->SetValue(4, layout);
-        cell->SetValue(5, point);
-        cell->SetValue(26, L"Wedge");
+        cell->SetValue(Id::Layout, layout);
+        cell->SetValue(Id::AudioPoint, point);
+        cell->SetValue(Id::UserName, L"Wedge");
         return Draw();
     };
     // The key and level layout writes it in "Value Unit"; the audio point layout in the font the
@@ -463,11 +483,11 @@ TEST_F(BusSendControlTest, AudioPointTextSitsInItsLayoutsBoxAndFont)
 
 TEST_F(BusSendLayoutTest, ListsTheHostNamesAreAskedForOncePerName)
 {
-    cell->SetValue(14, -1);
-    cell->SetValue(30, 1);
+    cell->SetValue(Id::BusKind, -1);
+    cell->SetValue(Id::OnOffButtons, 1);
     library.clearRecords();
     for (int sendOn : {1, 0, 1, 0}) {
-        cell->SetValue(3, sendOn);
+        cell->SetValue(Id::SendOnState, sendOn);
         EXPECT_EQ(Drawn().size(), 2u) << sendOn;
     }
     const auto& asked = library.imageListNames();

@@ -15,6 +15,7 @@ namespace {
 using namespace qiro_knob_testing;
 using qiro::cells::BottomElement;
 using qiro::cells::BottomElementOf;
+using qiro::cells::ConfigCellId;
 using qiro::cells::ConfigCellParameters;
 
 constexpr COLORREF kDark = RGB(0x10, 0x30, 0x60);           // "EQ Dark"
@@ -76,9 +77,9 @@ protected:
     QiroConfigControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroConfigControl>(&library);
-        EXPECT_TRUE(cell->SetValue(2, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(ConfigCellId::BaseColourName, L"EQ"));
         if (enabled != 0) {
-            EXPECT_TRUE(cell->SetValue(3, enabled));
+            EXPECT_TRUE(cell->SetValue(ConfigCellId::Enabled, enabled));
         }
         return *cell;
     }
@@ -102,8 +103,8 @@ TEST_F(ConfigControlTest, DefaultsDrawOnlyTheGreyBackground)
 TEST_F(ConfigControlTest, NoStateNoBoxNorBottomElement)
 {
     MakeCell();
-    cell->SetValue(5, L"ON");
-    cell->SetValue(1, 1);
+    cell->SetValue(ConfigCellId::ValueText, L"ON");
+    cell->SetValue(ConfigCellId::StripIndex, 1);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kDark), (kWidth + 1) * kHeight);
 }
@@ -111,7 +112,7 @@ TEST_F(ConfigControlTest, NoStateNoBoxNorBottomElement)
 TEST_F(ConfigControlTest, InvalidTextHidesOnlyTheBox)
 {
     MakeCell();
-    cell->SetValue(4, 0);
+    cell->SetValue(ConfigCellId::SwitchState, 0);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kIndication, kBoxArea), 0);
     EXPECT_GT(canvas->count(kIndication, LockGlyphRect(RECT{0, 0, 101, 82})), 0) << "the lock glyph";
@@ -121,10 +122,10 @@ TEST_F(ConfigControlTest, BlankedCharactersLeftAlignTheText)
 {
     const auto picture = [this](const wchar_t* text, const wchar_t* blanks) {
         MakeCell();
-        cell->SetValue(4, 1);
-        cell->SetValue(6, 1); // the lock image (no list here) keeps the bottom empty
-        cell->SetValue(5, text);
-        cell->SetValue(10, blanks);
+        cell->SetValue(ConfigCellId::SwitchState, 1);
+        cell->SetValue(ConfigCellId::Locked, 1); // the lock image (no list here) keeps the bottom empty
+        cell->SetValue(ConfigCellId::ValueText, text);
+        cell->SetValue(ConfigCellId::CharactersShownAsBlanks, blanks);
         return Draw();
     };
     const auto blanked = picture(L"A_B", L"_");
@@ -141,8 +142,8 @@ TEST_F(ConfigControlTest, InactiveGreysTheGlyphButNotTheBox)
 {
     for (int enabled : {1, 0}) {
         MakeCell(enabled);
-        cell->SetValue(4, 0);
-        cell->SetValue(5, L"OFF");
+        cell->SetValue(ConfigCellId::SwitchState, 0);
+        cell->SetValue(ConfigCellId::ValueText, L"OFF");
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(8, 23), kIndication) << "the off box in the indication colour " << enabled;
         const RECT glyph = LockGlyphRect(RECT{0, 0, 101, 82});
@@ -154,8 +155,8 @@ TEST_F(ConfigControlTest, InactiveGreysTheGlyphButNotTheBox)
 TEST_F(ConfigControlTest, OnBoxIsBlackWithReadableText)
 {
     MakeCell();
-    cell->SetValue(4, 1);
-    cell->SetValue(5, L"ON");
+    cell->SetValue(ConfigCellId::SwitchState, 1);
+    cell->SetValue(ConfigCellId::ValueText, L"ON");
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(8, 23), kBlack);
     EXPECT_GT(canvas->count(kWhite, kBoxArea), 0);
@@ -165,8 +166,8 @@ TEST_F(ConfigControlTest, SettingKeyActiveOnlyWhileOn)
 {
     for (int state : {1, 0, 2}) {
         MakeCell();
-        cell->SetValue(4, state);
-        cell->SetValue(15, 1);
+        cell->SetValue(ConfigCellId::SwitchState, state);
+        cell->SetValue(ConfigCellId::SettingKey, 1);
         EXPECT_EQ(Draw()->pixel(5, 65), state == 1 ? kSettingOn : GreyOf(kSettingOff)) << state;
     }
 }
@@ -175,9 +176,9 @@ TEST_F(ConfigControlTest, LockImageFromTheListInitialiseFetches)
 {
     auto& lock = library.addImageList(L"EQ Config Lock", 20, 10, 1);
     MakeCell();
-    cell->SetValue(4, 0);
-    cell->SetValue(6, 1);
-    cell->SetValue(15, 1);
+    cell->SetValue(ConfigCellId::SwitchState, 0);
+    cell->SetValue(ConfigCellId::Locked, 1);
+    cell->SetValue(ConfigCellId::SettingKey, 1);
     Draw();
     ASSERT_EQ(lock.calls().size(), 1u);
     EXPECT_EQ(lock.calls()[0].kind, qiro_testkit::DrawKind::Plain);
@@ -193,16 +194,16 @@ TEST_F(ConfigControlTest, BoxAndSwitchImages)
     library.setColour(L"Text On", RGB(10, 200, 10));
     for (int plain : {0, 1}) {
         MakeCell();
-        cell->SetValue(4, 1);
-        cell->SetValue(5, L"ON");
-        cell->SetValue(18, 1);
-        cell->SetValue(16, L"Box Off");
-        cell->SetValue(17, L"Box On");
-        cell->SetValue(25, plain);
-        cell->SetValue(28, 1);
-        cell->SetValue(27, L"Text On");
-        cell->SetValue(24, 1);
-        cell->SetValue(23, L"Switch On");
+        cell->SetValue(ConfigCellId::SwitchState, 1);
+        cell->SetValue(ConfigCellId::ValueText, L"ON");
+        cell->SetValue(ConfigCellId::BoxImages, 1);
+        cell->SetValue(ConfigCellId::BoxImageListOff, L"Box Off");
+        cell->SetValue(ConfigCellId::BoxImageListOn, L"Box On");
+        cell->SetValue(ConfigCellId::BoxImagesDrawnPlainly, plain);
+        cell->SetValue(ConfigCellId::UseTextColourNames, 1);
+        cell->SetValue(ConfigCellId::TextColourNameOn, L"Text On");
+        cell->SetValue(ConfigCellId::SwitchAsImage, 1);
+        cell->SetValue(ConfigCellId::SwitchImageListOn, L"Switch On");
         boxOff.clear();
         boxOn.clear();
         switchOn.clear();
@@ -220,7 +221,12 @@ TEST_F(ConfigControlTest, BoxAndSwitchImages)
 
 TEST(ConfigControlLibrary, CreateControlMakesTheCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroConfigControl.dll", 2, {1, 3}, {3, 1}, 29});
+    // 29 is the first id past the table.
+    ExpectCreateControlMakesTheCell({L"QiroConfigControl.dll",
+                                     ConfigCellId::BaseColourName,
+                                     {ConfigCellId::StripIndex, ConfigCellId::Enabled},
+                                     {3, 1},
+                                     29});
 }
 
 } // namespace

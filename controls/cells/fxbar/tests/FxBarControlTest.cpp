@@ -18,6 +18,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::FxBarCellId;
 using qiro::cells::FxBarCellParameters;
 using qiro::cells::FxBarValue;
 using qiro::cells::FxBarValueOf;
@@ -101,10 +102,10 @@ protected:
     QiroFXBarControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroFXBarControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(FxBarCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(FxBarCellId::BackgroundSuffix, L"Mid"));
         if (enabled != -1) {
-            EXPECT_TRUE(cell->SetValue(6, enabled));
+            EXPECT_TRUE(cell->SetValue(FxBarCellId::Enabled, enabled));
         }
         return *cell;
     }
@@ -130,9 +131,9 @@ protected:
 TEST_F(FxBarControlTest, ValueRightAlignedAtTheTopRight)
 {
     MakeCell();
-    cell->SetValue(14, L"Hz");
-    cell->SetValue(8, 2500);
-    cell->SetValue(21, L"MOD");
+    cell->SetValue(FxBarCellId::Unit, L"Hz");
+    cell->SetValue(FxBarCellId::IntegerValue, 2500);
+    cell->SetValue(FxBarCellId::SecondLabel, L"MOD");
     // The reference: the value, then the second label with its highlighted look.
     const auto reference = ValueReference(library, kBackground, Right(L"2.50", L"kHz"), RECT{52, 5, 97, 19});
     qiro::drawing::DrawFieldDescription(reference->dc(), &library, RECT{5, 55, 50, 79}, L"MOD", L"", L"EQ Indication", 1,
@@ -144,10 +145,10 @@ TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
 {
     for (int type : {0, 5}) {
         MakeCell();
-        cell->SetValue(7, type);
-        cell->SetValue(22, 0);
-        cell->SetValue(15, L"DEPTH");
-        cell->SetValue(21, L"MOD");
+        cell->SetValue(FxBarCellId::ValueType, type);
+        cell->SetValue(FxBarCellId::ShowValue, 0);
+        cell->SetValue(FxBarCellId::Description, L"DEPTH");
+        cell->SetValue(FxBarCellId::SecondLabel, L"MOD");
         const auto canvas = Draw();
         EXPECT_EQ(canvas->count(kIndication) > 0, type == 0) << type;
         EXPECT_EQ(canvas->count(kYellow, RECT{5, 55, 50, 79}) > 0, type == 0) << "second label " << type;
@@ -180,17 +181,28 @@ TEST_F(FxBarControlTest, EmptySecondLabelKeepsItsHighlightBand)
 
 TEST_F(FxBarControlTest, StatusImageOverTheKnobByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {FxBarCellId::StatusImageIndex, FxBarCellId::StatusImageListActive,
+                                 FxBarCellId::StatusImageListInactive},
+                                POINT{6, 20});
 }
 
 TEST_F(FxBarControlTest, SwitchWheneverThereIsAState)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {17, 28, 19, 18});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {FxBarCellId::SwitchState, FxBarCellId::SwitchAsImage, FxBarCellId::SwitchOnLabel,
+                                       FxBarCellId::SwitchOffLabel});
 }
 
 TEST(FxBarControlLibrary, CreateControlMakesTheCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroFXBarControl.dll", 3, {1, 2, 6, 7}, {3, 1, 1, -1}, 32});
+    // 32 is the first id past the table.
+    ExpectCreateControlMakesTheCell(
+        {L"QiroFXBarControl.dll",
+         FxBarCellId::BaseColourName,
+         {FxBarCellId::StripIndex, FxBarCellId::UseStripParity, FxBarCellId::Enabled, FxBarCellId::ValueType},
+         {3, 1, 1, -1},
+         32});
 }
 
 } // namespace

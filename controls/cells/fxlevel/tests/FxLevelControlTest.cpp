@@ -17,6 +17,7 @@ namespace {
 using namespace qiro_knob_testing;
 using qiro::cells::Box;
 using qiro::cells::CellValueText;
+using qiro::cells::FxLevelCellId;
 using qiro::cells::FxLevelCellParameters;
 using qiro::cells::FxLevelDescriptionBox;
 using qiro::cells::FxLevelText;
@@ -75,10 +76,10 @@ protected:
     QiroFXLevelControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroFXLevelControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(FxLevelCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(FxLevelCellId::BackgroundSuffix, L"Mid"));
         if (enabled != -1) {
-            EXPECT_TRUE(cell->SetValue(6, enabled));
+            EXPECT_TRUE(cell->SetValue(FxLevelCellId::Enabled, enabled));
         }
         return *cell;
     }
@@ -110,9 +111,9 @@ TEST_F(FxLevelControlTest, DefaultsDrawOnlyTheGreyBackground)
 TEST_F(FxLevelControlTest, ValueSignedAtTheTopLeftOfTheValueBox)
 {
     MakeCell();
-    cell->SetValue(7, 0);
-    cell->SetValue(8, 3);
-    cell->SetValue(15, L"dB");
+    cell->SetValue(FxLevelCellId::ValueType, 0);
+    cell->SetValue(FxLevelCellId::IntegerValue, 3);
+    cell->SetValue(FxLevelCellId::Unit, L"dB");
     EXPECT_EQ(Draw()->pixels(),
               ValueReference(library, kBackground, CellValueText{L"+3", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
 }
@@ -121,9 +122,9 @@ TEST_F(FxLevelControlTest, StatusImageNarrowsTheDescriptionToFiftyEightPixels)
 {
     library.addImageList(L"Status On", 20, 20, 4);
     MakeCell();
-    cell->SetValue(13, L"REVERB RETURN LEVEL");
-    cell->SetValue(10, 0);
-    cell->SetValue(11, L"Status On");
+    cell->SetValue(FxLevelCellId::Description, L"REVERB RETURN LEVEL");
+    cell->SetValue(FxLevelCellId::StatusImageIndex, 0);
+    cell->SetValue(FxLevelCellId::StatusImageListActive, L"Status On");
     const auto canvas = Draw();
     qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
     qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 58, 2 * kHeight}, L"REVERB RETURN LEVEL",
@@ -135,14 +136,17 @@ TEST_F(FxLevelControlTest, StatusImageNarrowsTheDescriptionToFiftyEightPixels)
 
 TEST_F(FxLevelControlTest, StatusImageByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {10, 11, 12}, POINT{58, 4});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {FxLevelCellId::StatusImageIndex, FxLevelCellId::StatusImageListActive,
+                                 FxLevelCellId::StatusImageListInactive},
+                                POINT{58, 4});
 }
 
 TEST_F(FxLevelControlTest, GroupNameAtTheBottomLeftGreyOnlyForEnabledZero)
 {
     for (int enabled : {-1, 0, 1}) {
         MakeCell(enabled);
-        cell->SetValue(16, L"HALL");
+        cell->SetValue(FxLevelCellId::GroupName, L"HALL");
         const auto canvas = Draw();
         const RECT group{5, 55, 50, 79};
         const COLORREF shown = enabled != 0 ? kIndication : GreyOf(kIndication);
@@ -153,7 +157,12 @@ TEST_F(FxLevelControlTest, GroupNameAtTheBottomLeftGreyOnlyForEnabledZero)
 
 TEST(FxLevelControlLibrary, CreateControlMakesTheCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroFXLevelControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 21});
+    // 21 is the first id past the table.
+    ExpectCreateControlMakesTheCell({L"QiroFXLevelControl.dll",
+                                     FxLevelCellId::BaseColourName,
+                                     {FxLevelCellId::StripIndex, FxLevelCellId::UseStripParity, FxLevelCellId::Enabled},
+                                     {3, 1, 1},
+                                     21});
 }
 
 } // namespace

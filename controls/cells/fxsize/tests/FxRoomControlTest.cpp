@@ -16,6 +16,7 @@ namespace {
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
 using qiro::cells::FxRoomCellKind;
+using qiro::cells::FxRoomCellId;
 using qiro::cells::FxRoomCellParameters;
 using qiro::cells::FxRoomText;
 
@@ -61,10 +62,10 @@ template <class Cell>
 std::unique_ptr<Cell> MakeCell(qiro_testkit::FakeResourceLibrary& library, int enabled)
 {
     auto cell = std::make_unique<Cell>(&library);
-    EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-    EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+    EXPECT_TRUE(cell->SetValue(FxRoomCellId::BaseColourName, L"EQ"));
+    EXPECT_TRUE(cell->SetValue(FxRoomCellId::BackgroundSuffix, L"Mid"));
     if (enabled != -1) {
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(FxRoomCellId::Enabled, enabled));
     }
     return cell;
 }
@@ -92,8 +93,8 @@ TEST_F(FxRoomControlTest, IntegerZeroOnlyInTheDiffusionCell)
     auto size = MakeCell<QiroFxSizeControl>(library, 1);
     auto diffusion = MakeCell<QiroFxDiffControl>(library, 1);
     for (ControlImpl* cell : {static_cast<ControlImpl*>(size.get()), static_cast<ControlImpl*>(diffusion.get())}) {
-        cell->SetValue(7, 0);
-        cell->SetValue(8, 0);
+        cell->SetValue(FxRoomCellId::ValueType, 0);
+        cell->SetValue(FxRoomCellId::IntegerValue, 0);
         cell->Initialise(kWidth, kHeight);
     }
     EXPECT_EQ(DrawCell(*size)->pixels(), ValueReference(library, kBackground, std::nullopt, RECT{4, 16, 54, 32})->pixels());
@@ -104,8 +105,8 @@ TEST_F(FxRoomControlTest, IntegerZeroOnlyInTheDiffusionCell)
 TEST_F(FxRoomControlTest, SizeInMetres)
 {
     auto size = MakeCell<QiroFxSizeControl>(library, 1);
-    size->SetValue(7, 1);
-    size->SetValue(9, 12.5);
+    size->SetValue(FxRoomCellId::ValueType, 1);
+    size->SetValue(FxRoomCellId::DoubleValue, 12.5);
     size->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*size)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"12.5", L"m", 0}, RECT{4, 16, 54, 32})->pixels());
@@ -115,16 +116,25 @@ TEST_F(FxRoomControlTest, StatusImageByActivity)
 {
     ExpectStatusImageByActivity(
         library, [this](int enabled) -> std::unique_ptr<ControlImpl> { return MakeCell<QiroFxSizeControl>(library, enabled); },
-        {10, 11, 12}, POINT{49, 4});
+        {FxRoomCellId::StatusImageIndex, FxRoomCellId::StatusImageListActive, FxRoomCellId::StatusImageListInactive},
+        POINT{49, 4});
     ExpectStatusImageByActivity(
         library, [this](int enabled) -> std::unique_ptr<ControlImpl> { return MakeCell<QiroFxDiffControl>(library, enabled); },
-        {10, 11, 12}, POINT{49, 4});
+        {FxRoomCellId::StatusImageIndex, FxRoomCellId::StatusImageListActive, FxRoomCellId::StatusImageListInactive},
+        POINT{49, 4});
 }
 
 TEST(FxRoomControlLibraries, CreateControlMakesEachCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroFxSizeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 19});
-    ExpectCreateControlMakesTheCell({L"QiroFxDiffControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 19});
+    // 19 is the first id past the table.
+    for (const wchar_t* dll : {L"QiroFxSizeControl.dll", L"QiroFxDiffControl.dll"}) {
+        ExpectCreateControlMakesTheCell(
+            {dll,
+             FxRoomCellId::BaseColourName,
+             {FxRoomCellId::StripIndex, FxRoomCellId::UseStripParity, FxRoomCellId::Enabled},
+             {3, 1, 1},
+             19});
+    }
 }
 
 } // namespace

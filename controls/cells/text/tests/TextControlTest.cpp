@@ -12,6 +12,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::TextCellId;
 
 constexpr RECT kBox{7, 21, 94, 50};
 constexpr COLORREF kDark = RGB(0x10, 0x30, 0x60); // "EQ Dark"
@@ -28,7 +29,7 @@ protected:
     QiroTextControl& MakeCell()
     {
         cell = std::make_unique<QiroTextControl>(&library);
-        EXPECT_TRUE(cell->SetValue(2, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(TextCellId::BaseColourName, L"EQ"));
         return *cell;
     }
 
@@ -61,8 +62,8 @@ protected:
 TEST_F(TextControlTest, DefaultsDrawTheBrightBackgroundAndTheDescriptionOnly)
 {
     MakeCell();
-    cell->SetValue(8, L"GAIN");
-    cell->SetValue(17, 1); // a state without the shown flag draws no switch
+    cell->SetValue(TextCellId::Description, L"GAIN");
+    cell->SetValue(TextCellId::SwitchState, 1); // a state without the shown flag draws no switch
     EXPECT_EQ(Draw()->pixels(), DescriptionReference(library, kBright, L"GAIN")->pixels());
 }
 
@@ -74,7 +75,7 @@ TEST_F(TextControlTest, StripParityAlwaysPicksTheBackground)
     } cases[] = {{-1, kBright}, {0, kBright}, {1, kDark}, {-3, kDark}, {-2, kBright}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(1, c.strip);
+        cell->SetValue(TextCellId::StripIndex, c.strip);
         EXPECT_EQ(Draw()->pixel(50, 5), c.colour) << c.strip;
     }
 }
@@ -83,7 +84,7 @@ TEST_F(TextControlTest, InactiveOnlyForEnabledZero)
 {
     for (int enabled : {-1, 0, 1, 2}) {
         MakeCell();
-        cell->SetValue(3, enabled);
+        cell->SetValue(TextCellId::Enabled, enabled);
         EXPECT_EQ(Draw()->pixel(50, 5), enabled == 0 ? GreyOf(kBright) : kBright) << enabled;
     }
 }
@@ -97,10 +98,10 @@ TEST_F(TextControlTest, BoxShowsTheValueCentredWithoutPrefixes)
     } cases[] = {{0, L"-42", 0}, {1, L"0.5", 0}, {2, L"A&B", DT_NOPREFIX | DT_END_ELLIPSIS}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(4, c.type);
-        cell->SetValue(5, -42);
-        cell->SetValue(6, 0.5);
-        cell->SetValue(7, L"A&B");
+        cell->SetValue(TextCellId::ValueType, c.type);
+        cell->SetValue(TextCellId::IntegerValue, -42);
+        cell->SetValue(TextCellId::DoubleValue, 0.5);
+        cell->SetValue(TextCellId::ValueText, L"A&B");
         const auto canvas = Draw();
         EXPECT_GT(canvas->count(kWhite), 0) << c.type;
         EXPECT_EQ(canvas->pixels(), BoxReference(c.shown, c.format)->pixels()) << c.type;
@@ -111,8 +112,8 @@ TEST_F(TextControlTest, LongTextEndsInAnEllipsis)
 {
     const std::wstring text = L"A text far too long for the box";
     MakeCell();
-    cell->SetValue(4, 2);
-    cell->SetValue(7, text);
+    cell->SetValue(TextCellId::ValueType, 2);
+    cell->SetValue(TextCellId::ValueText, text);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixels(), BoxReference(text, DT_NOPREFIX | DT_END_ELLIPSIS)->pixels());
     EXPECT_NE(canvas->pixels(), BoxReference(text, DT_NOPREFIX)->pixels());
@@ -122,14 +123,14 @@ TEST_F(TextControlTest, ListElementsDrawAsTheirSingleValues)
 {
     const auto picture = [this](int type, int index) {
         MakeCell();
-        cell->SetValue(4, type);
-        cell->SetValue(11, index);
-        cell->SetValue(12, std::vector<std::wstring>{L"Mic 1", L"Line 2", L"Playback 3"});
-        cell->SetValue(13, std::vector<int>{10, 20});
-        cell->SetValue(14, std::vector<double>{0.25, 1e6});
-        cell->SetValue(5, 20);
-        cell->SetValue(6, 1e6);
-        cell->SetValue(7, L"Playback 3");
+        cell->SetValue(TextCellId::ValueType, type);
+        cell->SetValue(TextCellId::ListIndex, index);
+        cell->SetValue(TextCellId::TextList, std::vector<std::wstring>{L"Mic 1", L"Line 2", L"Playback 3"});
+        cell->SetValue(TextCellId::IntegerList, std::vector<int>{10, 20});
+        cell->SetValue(TextCellId::DoubleList, std::vector<double>{0.25, 1e6});
+        cell->SetValue(TextCellId::IntegerValue, 20);
+        cell->SetValue(TextCellId::DoubleValue, 1e6);
+        cell->SetValue(TextCellId::ValueText, L"Playback 3");
         return Draw()->pixels();
     };
     EXPECT_EQ(picture(3, 2), picture(2, 0));
@@ -145,8 +146,8 @@ TEST_F(TextControlTest, ListElementsDrawAsTheirSingleValues)
 TEST_F(TextControlTest, EmptyTextListShowsAnEmptyBox)
 {
     MakeCell();
-    cell->SetValue(4, 3);
-    cell->SetValue(11, 0);
+    cell->SetValue(TextCellId::ValueType, 3);
+    cell->SetValue(TextCellId::ListIndex, 0);
     EXPECT_EQ(Draw()->pixels(), BoxReference(L"", 0)->pixels());
 }
 
@@ -156,11 +157,11 @@ TEST_F(TextControlTest, BoxImagesByActivity)
     auto& inactive = library.addImageList(L"Box Off", 87, 29, 1);
     for (int enabled : {-1, 0, 1}) {
         MakeCell();
-        cell->SetValue(3, enabled);
-        cell->SetValue(4, 0);
-        cell->SetValue(24, 1);
-        cell->SetValue(23, L"Box On");
-        cell->SetValue(22, L"Box Off");
+        cell->SetValue(TextCellId::Enabled, enabled);
+        cell->SetValue(TextCellId::ValueType, 0);
+        cell->SetValue(TextCellId::ImagesInsteadOfBox, 1);
+        cell->SetValue(TextCellId::ValueBoxImageListActive, L"Box On");
+        cell->SetValue(TextCellId::ValueBoxImageListInactive, L"Box Off");
         active.clear();
         inactive.clear();
         const auto canvas = Draw();
@@ -179,10 +180,10 @@ TEST_F(TextControlTest, KeyGreyUntilKeyActiveIsOne)
 {
     for (int keyActive : {-1, 0, 1, 2}) {
         MakeCell();
-        cell->SetValue(18, 1);
-        cell->SetValue(17, 1);
-        cell->SetValue(20, L"ON");
-        if (keyActive != -1) cell->SetValue(21, keyActive);
+        cell->SetValue(TextCellId::SwitchShown, 1);
+        cell->SetValue(TextCellId::SwitchState, 1);
+        cell->SetValue(TextCellId::SwitchOnLabel, L"ON");
+        if (keyActive != -1) cell->SetValue(TextCellId::KeyActive, keyActive);
         EXPECT_EQ(Draw()->pixel(5, 65), keyActive == 1 ? kIndication : GreyOf(kIndication)) << keyActive;
     }
 }
@@ -197,13 +198,13 @@ TEST_F(TextControlTest, SwitchImagesOnForEveryStateButZero)
     } cases[] = {{1, 1, 1}, {1, 5, 1}, {1, 0, 0}, {1, -1, -1}, {0, 1, -1}, {-1, 0, -1}, {2, 1, -1}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(18, c.shown);
-        cell->SetValue(17, c.state);
-        cell->SetValue(30, 1);
-        cell->SetValue(29, L"Switch On");
-        cell->SetValue(28, L"Switch Off");
-        cell->SetValue(20, L"Switch Off"); // the key labels are not the image lists
-        cell->SetValue(19, L"Switch On");
+        cell->SetValue(TextCellId::SwitchShown, c.shown);
+        cell->SetValue(TextCellId::SwitchState, c.state);
+        cell->SetValue(TextCellId::SwitchAsImage, 1);
+        cell->SetValue(TextCellId::SwitchOnImageList, L"Switch On");
+        cell->SetValue(TextCellId::SwitchOffImageList, L"Switch Off");
+        cell->SetValue(TextCellId::SwitchOnLabel, L"Switch Off"); // the key labels are not the image lists
+        cell->SetValue(TextCellId::SwitchOffLabel, L"Switch On");
         on.clear();
         off.clear();
         Draw();
@@ -221,7 +222,12 @@ TEST_F(TextControlTest, SwitchImagesOnForEveryStateButZero)
 
 TEST(TextControlLibrary, CreateControlMakesTheCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroTextControl.dll", 2, {1, 3}, {3, 1}, 31});
+    // 31 is the first id past the table.
+    ExpectCreateControlMakesTheCell({L"QiroTextControl.dll",
+                                     TextCellId::BaseColourName,
+                                     {TextCellId::StripIndex, TextCellId::Enabled},
+                                     {3, 1},
+                                     31});
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::FxTimeCellId;
 using qiro::cells::FxTimeCellParameters;
+using qiro::cells::TimeCellId;
 using qiro::cells::TimeCellParameters;
 
 TEST(TimeCellParameters, TableTakesIdsOneToThirty)
@@ -50,6 +53,8 @@ std::unique_ptr<qiro_testkit::Canvas> LinesReference(qiro_testkit::FakeResourceL
 template <class Cell>
 class TimeCellTest : public testing::Test {
 protected:
+    using Id = std::conditional_t<std::is_same_v<Cell, QiroTimeControl>, TimeCellId, FxTimeCellId>;
+
     TimeCellTest()
     {
         AddCellResources(library);
@@ -60,10 +65,10 @@ protected:
     Cell& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<Cell>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(Id::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(Id::BackgroundSuffix, L"Mid"));
         if (enabled != -1) {
-            EXPECT_TRUE(cell->SetValue(6, enabled));
+            EXPECT_TRUE(cell->SetValue(Id::Enabled, enabled));
         }
         return *cell;
     }
@@ -112,10 +117,10 @@ TEST_F(TimeControlTest, ValueLinesWhereTheRulesPlaceThem)
     };
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(26, c.displayUnit);
-        cell->SetValue(22, c.fine);
-        cell->SetValue(7, c.type);
-        cell->SetValue(9, c.ms);
+        cell->SetValue(TimeCellId::DisplayUnit, c.displayUnit);
+        cell->SetValue(TimeCellId::FineDisplay, c.fine);
+        cell->SetValue(TimeCellId::ValueType, c.type);
+        cell->SetValue(TimeCellId::TimeInMsDouble, c.ms);
         EXPECT_EQ(Draw()->pixels(), LinesReference(library, c.lines)->pixels())
             << c.displayUnit << " fine " << c.fine << " " << c.ms;
     }
@@ -152,15 +157,20 @@ TEST_F(TimeControlTest, IntegerMetresInTheTallRectangleWithTheUnitBelowTheNumber
 
 TEST_F(TimeControlTest, StatusImageBesideTheValueByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {10, 11, 12}, POINT{48, 5});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {TimeCellId::StatusImageIndex, TimeCellId::StatusImageListActive,
+                                 TimeCellId::StatusImageListInactive},
+                                POINT{48, 5});
 }
 
 TEST_F(TimeControlTest, SwitchWheneverThereIsAStateAndKeyMark)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {15, 27, 17, 16});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {TimeCellId::SwitchState, TimeCellId::SwitchAsImage, TimeCellId::SwitchOnLabel,
+                                       TimeCellId::SwitchOffLabel});
     MakeCell();
-    cell->SetValue(15, 0);
-    cell->SetValue(20, 1);
+    cell->SetValue(TimeCellId::SwitchState, 0);
+    cell->SetValue(TimeCellId::KeyCopyMark, 1);
     EXPECT_EQ(Draw()->pixel(6, 66), kYellow);
 }
 
@@ -168,7 +178,7 @@ TEST_F(TimeControlTest, FunctionGroupGreyOnlyForEnabledZero)
 {
     for (int enabled : {-1, 0, 1}) {
         MakeCell(enabled);
-        cell->SetValue(25, L"DELAY");
+        cell->SetValue(TimeCellId::FunctionGroupText, L"DELAY");
         const auto canvas = Draw();
         const RECT group{4, 49, 54, 67};
         EXPECT_EQ(canvas->count(kIndication, group) > 0, enabled != 0) << enabled;
@@ -185,15 +195,15 @@ TEST_F(FxTimeControlTest, DefaultsDrawOnlyTheGreyBackground)
 TEST_F(FxTimeControlTest, IntegerZeroShowsZeroMilliseconds)
 {
     MakeCell();
-    cell->SetValue(7, 0);
+    cell->SetValue(FxTimeCellId::ValueType, 0);
     EXPECT_EQ(Draw()->pixels(), LinesReference(library, {{L"0", L"ms", {4, 16, 54, 32}, false}})->pixels());
 }
 
 TEST_F(FxTimeControlTest, TwoLineTextSixteenPixelsApart)
 {
     MakeCell();
-    cell->SetValue(7, 0);
-    cell->SetValue(10, L"Hall\\nLarge");
+    cell->SetValue(FxTimeCellId::ValueType, 0);
+    cell->SetValue(FxTimeCellId::ValueText, L"Hall\\nLarge");
     EXPECT_EQ(Draw()->pixels(),
               LinesReference(library, {{L"Hall", L"", {4, 16, 54, 32}, false}, {L"Large", L"", {4, 32, 54, 48}, false}})
                   ->pixels());
@@ -203,9 +213,9 @@ TEST_F(FxTimeControlTest, LineBreakInTheDescriptionLowersTheValue)
 {
     for (bool lowered : {false, true}) {
         MakeCell();
-        cell->SetValue(7, 0);
-        cell->SetValue(8, 250);
-        cell->SetValue(14, lowered ? L"PRE\\nDELAY" : L"PRE DELAY");
+        cell->SetValue(FxTimeCellId::ValueType, 0);
+        cell->SetValue(FxTimeCellId::TimeInMsInteger, 250);
+        cell->SetValue(FxTimeCellId::Description, lowered ? L"PRE\\nDELAY" : L"PRE DELAY");
         const auto white = Draw()->boundingBox(kWhite);
         ASSERT_TRUE(white.has_value()) << lowered;
         EXPECT_GE(white->top, lowered ? 40 : 16) << lowered;
@@ -217,9 +227,9 @@ TEST_F(FxTimeControlTest, StatusImageNarrowsTheDescription)
 {
     library.addImageList(L"Status On", 20, 20, 4);
     MakeCell();
-    cell->SetValue(14, L"FEEDBACK DELAY TIME");
-    cell->SetValue(11, 0);
-    cell->SetValue(12, L"Status On");
+    cell->SetValue(FxTimeCellId::Description, L"FEEDBACK DELAY TIME");
+    cell->SetValue(FxTimeCellId::StatusImageIndex, 0);
+    cell->SetValue(FxTimeCellId::StatusImageListActive, L"Status On");
     const auto canvas = Draw();
     qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
     qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 49, 2 * kHeight}, L"FEEDBACK DELAY TIME",
@@ -231,15 +241,20 @@ TEST_F(FxTimeControlTest, StatusImageNarrowsTheDescription)
 
 TEST_F(FxTimeControlTest, StatusImageByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{49, 4});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {FxTimeCellId::StatusImageIndex, FxTimeCellId::StatusImageListActive,
+                                 FxTimeCellId::StatusImageListInactive},
+                                POINT{49, 4});
 }
 
 TEST_F(FxTimeControlTest, SwitchWheneverThereIsAStateAndMarkedWithTheDescription)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 21, 18, 17});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {FxTimeCellId::SwitchState, FxTimeCellId::SwitchAsImage,
+                                       FxTimeCellId::SwitchOnLabel, FxTimeCellId::SwitchOffLabel});
     MakeCell();
-    cell->SetValue(16, 0);
-    cell->SetValue(20, 1);
+    cell->SetValue(FxTimeCellId::SwitchState, 0);
+    cell->SetValue(FxTimeCellId::CopyMark, 1);
     EXPECT_EQ(Draw()->pixel(6, 66), kYellow);
 }
 
@@ -249,12 +264,12 @@ TEST_F(FxTimeControlTest, SwitchDrawnBeforeTheStatusImageArea)
     auto& wide = library.addImageList(L"Wide Switch", 80, 15, 1);
     library.addImageList(L"Status On", 20, 20, 4);
     MakeCell();
-    cell->SetValue(16, 1);
-    cell->SetValue(21, 1);
-    cell->SetValue(18, L"Wide Switch");
+    cell->SetValue(FxTimeCellId::SwitchState, 1);
+    cell->SetValue(FxTimeCellId::SwitchAsImage, 1);
+    cell->SetValue(FxTimeCellId::SwitchOnLabel, L"Wide Switch");
     for (int status : {-1, 2}) {
-        cell->SetValue(11, status);
-        cell->SetValue(12, L"Status On");
+        cell->SetValue(FxTimeCellId::StatusImageIndex, status);
+        cell->SetValue(FxTimeCellId::StatusImageListActive, L"Status On");
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(64, 68), status == -1 ? wide.FrameColour(0) : kBlack) << status;
     }
@@ -262,8 +277,17 @@ TEST_F(FxTimeControlTest, SwitchDrawnBeforeTheStatusImageArea)
 
 TEST(TimeControlLibraries, CreateControlMakesEachCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroTimeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 31});
-    ExpectCreateControlMakesTheCell({L"QiroFXTimeControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 25});
+    // The first refused id is the one past each table.
+    ExpectCreateControlMakesTheCell({L"QiroTimeControl.dll",
+                                     TimeCellId::BaseColourName,
+                                     {TimeCellId::StripIndex, TimeCellId::UseStripParity, TimeCellId::Enabled},
+                                     {3, 1, 1},
+                                     31});
+    ExpectCreateControlMakesTheCell({L"QiroFXTimeControl.dll",
+                                     FxTimeCellId::BaseColourName,
+                                     {FxTimeCellId::StripIndex, FxTimeCellId::UseStripParity, FxTimeCellId::Enabled},
+                                     {3, 1, 1},
+                                     25});
 }
 
 } // namespace
