@@ -159,7 +159,7 @@ TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
 TEST_F(FxBarControlTest, EmptySecondLabelKeepsItsHighlightBand)
 {
     MakeCell();
-    cell->SetValue(8, 5);
+    cell->SetValue(FxBarCellId::IntegerValue, 5);
     // The band of an empty one-line description in (5,55)-(50,79): from 1 px in to 2 px past
     // the (empty) text's box, which starts 4 px in and 2 px down and is as high as the font.
     qiro_testkit::Canvas fonts(1, 1);
@@ -175,7 +175,7 @@ TEST_F(FxBarControlTest, EmptySecondLabelKeepsItsHighlightBand)
     EXPECT_EQ(*black, band);
     EXPECT_EQ(canvas->count(bandBlack), (band.right - band.left) * (band.bottom - band.top));
     // No second label without a value step: the band goes with it.
-    cell->SetValue(7, 5);
+    cell->SetValue(FxBarCellId::ValueType, 5);
     EXPECT_EQ(Draw()->count(bandBlack), 0);
 }
 

@@ -135,9 +135,9 @@ TEST_F(TimeControlTest, IntegerMetresInTheTallRectangleWithTheUnitBelowTheNumber
     // 100 ms: 34 m; 291 ms: 99 m; 1000 ms: 3 /100m; 2911 ms: 9 /100m; 29118 ms: 99 /100m.
     for (const int ms : {100, 291, 1000, 2911, 29118}) {
         MakeCell();
-        cell->SetValue(26, 1);
-        cell->SetValue(7, 0);
-        cell->SetValue(8, ms);
+        cell->SetValue(TimeCellId::DisplayUnit, 1);
+        cell->SetValue(TimeCellId::ValueType, 0);
+        cell->SetValue(TimeCellId::TimeInMsInteger, ms);
         const auto canvas = Draw();
         // Nothing else is drawn: every pixel off the background is the number's or the unit's.
         const auto text = canvas->boundingBoxOfOthers(kBackground);
