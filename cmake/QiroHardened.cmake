@@ -19,6 +19,22 @@ function(qiro_harden target)
   target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS QIRO_HARDENED_CONTROLS)
 endfunction()
 
+# <windows.h>, which nearly every control source includes, parsed once per flavour: the control
+# framework's precompiled header, which every other control library and DLL of the same flavour
+# reuses (a precompiled header is only valid for the compile flags it was made with). Standard
+# headers stay out: read from a precompiled header, GCC 12 no longer treats their inlined code as
+# system code and warns about std::wstring's copies.
+set(QIRO_CONTROL_PRECOMPILED_HEADERS <windows.h>)
+set(QIRO_CONTROL_PRECOMPILED_OWNER qiro_control_framework)
+
+function(qiro_control_precompiled_headers target flavour_suffix)
+  if(target STREQUAL "${QIRO_CONTROL_PRECOMPILED_OWNER}${flavour_suffix}")
+    target_precompile_headers(${target} PRIVATE ${QIRO_CONTROL_PRECOMPILED_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${QIRO_CONTROL_PRECOMPILED_OWNER}${flavour_suffix})
+  endif()
+endfunction()
+
 # The hardened twins of the given control libraries, by their declared names. Each name is noted
 # with the target that links it, so that a library declared without a twin fails the configure
 # step once every folder has been read (qiro_check_hardened_flavour).
@@ -52,6 +68,8 @@ function(qiro_add_control_library name)
   endforeach()
   target_link_libraries(${name} PUBLIC ${L_LIBS} ${L_WINDOWS_LIBS})
   target_link_libraries(${name}_hardened PUBLIC ${twins} ${L_WINDOWS_LIBS})
+  qiro_control_precompiled_headers(${name} "")
+  qiro_control_precompiled_headers(${name}_hardened _hardened)
 endfunction()
 
 # Run once every folder has been read: a control library linked without a declared twin, or fuzz

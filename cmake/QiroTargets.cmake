@@ -70,6 +70,12 @@ function(qiro_add_plugin target)
   qiro_version_resource(${target} DESCRIPTION "${P_DESCRIPTION}")
 endfunction()
 
+# The test programs compile against GoogleTest's precompiled header (tests/support). Read from a
+# precompiled header, the standard library's inlined string copies are no longer treated as
+# system code, and GCC 12 reports them as out-of-bounds accesses wherever a test builds a
+# std::wstring; those reports are false, so the tests do without these warnings.
+set(QIRO_TEST_COMPILE_OPTIONS -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+
 # A GoogleTest executable run by ctest under Wine.
 # qiro_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
 function(qiro_add_test name)
@@ -77,6 +83,8 @@ function(qiro_add_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QIRO_TEST_DIR})
   target_link_libraries(${name} PRIVATE qiro_test_main ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM qiro_test_main)
+  target_compile_options(${name} PRIVATE ${QIRO_TEST_COMPILE_OPTIONS})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

@@ -27,6 +27,7 @@ function(qiro_add_control name)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
     RUNTIME_OUTPUT_DIRECTORY ${C_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE qiro_control_framework ${C_LIBS})
+  qiro_control_precompiled_headers(${name} "")
 
   qiro_hardened_twins(hardened_libs ${name} qiro_control_framework ${C_LIBS})
   add_library(${name}_hardened SHARED EXCLUDE_FROM_ALL ${C_SOURCES}
@@ -35,6 +36,7 @@ function(qiro_add_control name)
     RUNTIME_OUTPUT_DIRECTORY ${QIRO_HARDENED_DIR} ARCHIVE_OUTPUT_DIRECTORY ${QIRO_HARDENED_DIR}/lib)
   target_link_libraries(${name}_hardened PRIVATE ${hardened_libs})
   qiro_harden(${name}_hardened)
+  qiro_control_precompiled_headers(${name}_hardened _hardened)
   add_dependencies(hardened_controls ${name}_hardened)
 endfunction()
 
