@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,35 +12,58 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
-struct BandwidthCellParameters {
-    int stripIndex = 0;          // 1: parity picks "Bright" or "Dark"
-    int useStripParity = 0;      // 2: not 0: the background suffix comes from the strip index
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4: used when id 2 is 0
-    int spare5 = 0;              // 5: stored, never read
-    double value = std::numeric_limits<double>::infinity(); // 7: +infinity is no value
-    int statusImage = -1;        // 8: -1 no status image
-    std::wstring statusListActive;   // 9
-    std::wstring statusListInactive; // 10
-    int alternateImage = -1;     // 11: 1 shows image 1 of the alternate lists instead of the value
-    std::wstring alternateListActive;   // 12
-    std::wstring alternateListInactive; // 13
-    std::wstring description;    // 14
-    std::wstring subDescription; // 15
-    int switchState = -1;        // 16: 1 on, -1 none, else off
-    std::wstring switchOffLabel; // 17: key label, or image-list name in image mode
-    std::wstring switchOnLabel;  // 18
-    int keyActive = 1;           // 19: 1 draws the key in colour
-    int decimals = 1;            // 20
-    int descriptionCopyMark = 0; // 21: > 0 marked
-    int keyCopyMark = 0;         // 22: > 0 marked
-    int descriptionIsolationMark = 0; // 23: > 0 marked
-    int switchAsImage = 0;       // 24: not 0: the switch is an image
-    std::wstring backgroundListActive;   // 26
-    std::wstring backgroundListInactive; // 25
-    int backgroundImages = 0;    // 27: not 0: background from image lists
+// Parameter ids of the bandwidth and Q cells, in the order of their parameter table.
+struct BandwidthCellId : KnobHeadId {
+    enum : std::int16_t {
+        SpareInt = 5,
+        Value = 7,
+        StatusImageIndex = 8,
+        StatusImageListActive = 9,
+        StatusImageListInactive = 10,
+        AlternateImageFlag = 11,
+        AlternateImageListActive = 12,
+        AlternateImageListInactive = 13,
+        Description = 14,
+        SubDescription = 15,
+        SwitchState = 16,
+        SwitchOffLabel = 17,
+        SwitchOnLabel = 18,
+        KeyActive = 19,
+        Decimals = 20,
+        DescriptionCopyMark = 21,
+        KeyCopyMark = 22,
+        DescriptionIsolationMark = 23,
+        SwitchAsImage = 24,
+        BackgroundListActive = 26,
+        BackgroundListInactive = 25,
+        BackgroundImages = 27,
+    };
+};
+
+// Every parameter with its default.
+struct BandwidthCellParameters : KnobHeadParameters {
+    int spare5 = 0;              // stored, never read
+    double value = std::numeric_limits<double>::infinity(); // +infinity is no value
+    int statusImage = -1;        // -1 no status image
+    std::wstring statusListActive;
+    std::wstring statusListInactive;
+    int alternateImage = -1;     // 1 shows image 1 of the alternate lists instead of the value
+    std::wstring alternateListActive;
+    std::wstring alternateListInactive;
+    std::wstring description;
+    std::wstring subDescription;
+    int switchState = -1;        // 1 on, -1 none, else off
+    std::wstring switchOffLabel; // key label, or image-list name in image mode
+    std::wstring switchOnLabel;
+    int keyActive = 1;           // 1 draws the key in colour
+    int decimals = 1;
+    int descriptionCopyMark = 0; // > 0 marked
+    int keyCopyMark = 0;         // > 0 marked
+    int descriptionIsolationMark = 0; // > 0 marked
+    int switchAsImage = 0;       // not 0: the switch is an image
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of a known id (1 to 27) when the cell holds the id's kind; any other id or

@@ -4,6 +4,7 @@
 // dynamic-EQ band frequency with its function-group label), without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/FrequencyRatioRun.h"
 
 #include <cstdint>
 #include <limits>
@@ -14,38 +15,25 @@ namespace qiro::cells {
 // The frequency cell takes ids 1-23; the dynamic-EQ frequency cell adds its function group (24).
 enum class FrequencyCellKind { Plain, Quell };
 
-// Every parameter with its default; the comment is the parameter id.
-struct FrequencyCellParameters {
-    explicit FrequencyCellParameters(FrequencyCellKind kind)
-        : kind(kind), spare5(kind == FrequencyCellKind::Quell ? 2 : 0)
+// Parameter ids of the frequency cells: the run they share with the ratio cell, then their own in
+// the order of their parameter table.
+struct FrequencyCellId : FrequencyRatioRunId {
+    enum : std::int16_t {
+        FrequencyInHz = 7,
+        FunctionGroupText = 24, // the dynamic-EQ cell only
+    };
+};
+
+// Every parameter with its default.
+struct FrequencyCellParameters : FrequencyRatioRunParameters {
+    explicit FrequencyCellParameters(FrequencyCellKind kind) : kind(kind)
     {
+        if (kind == FrequencyCellKind::Quell) spare5 = 2;
     }
 
     FrequencyCellKind kind;
-    int stripIndex = 0;          // 1: parity picks "Bright" or "Dark"
-    int useStripParity = 0;      // 2: not 0: the background suffix comes from the strip index
-    int enabled = -1;            // 6
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4: used when id 2 is 0
-    int spare5;                  // 5: stored, never read
-    double frequency = std::numeric_limits<double>::infinity(); // 7: Hz; +infinity is no value
-    int statusImage = -1;        // 8: -1 no status image
-    std::wstring statusListActive;   // 9
-    std::wstring statusListInactive; // 10
-    std::wstring description;    // 11
-    std::wstring subDescription; // 12
-    std::wstring functionGroup;  // 24: dynamic-EQ cell only
-    int switchState = -1;        // 13: 1 on, -1 none, else off
-    std::wstring switchOffLabel; // 14: key label, or image-list name in image mode
-    std::wstring switchOnLabel;  // 15
-    int keyActive = 1;           // 16: 1 draws the key in colour
-    int descriptionCopyMark = 0; // 17: > 0 marked
-    int keyCopyMark = 0;         // 18: > 0 marked
-    int descriptionIsolationMark = 0; // 19: > 0 marked
-    int switchAsImage = 0;       // 20: not 0: the switch is an image
-    std::wstring backgroundListActive;   // 22
-    std::wstring backgroundListInactive; // 21
-    int backgroundImages = 0;    // 23: not 0: background from image lists
+    double frequency = std::numeric_limits<double>::infinity(); // Hz; +infinity is no value
+    std::wstring functionGroup;  // dynamic-EQ cell only
 };
 
 // Stores the value of a known id when the cell holds the id's kind; any other id or kind stores

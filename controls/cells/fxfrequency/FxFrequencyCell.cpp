@@ -5,31 +5,26 @@ namespace qiro::cells {
 bool SetFxFrequencyParameter(FxFrequencyCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerHz);
-    case 9: return cell.read(p.doubleHz);
-    case 10: return cell.read(p.valueText);
-    case 11: return cell.read(p.statusImage);
-    case 12: return cell.read(p.statusListActive);
-    case 13: return cell.read(p.statusListInactive);
-    case 14: return cell.read(p.description);
-    case 15: return cell.read(p.subDescription);
-    case 16: return cell.read(p.switchState);
-    case 17: return cell.read(p.switchOffLabel);
-    case 18: return cell.read(p.switchOnLabel);
-    case 19: return cell.read(p.keyActive);
-    case 20: return cell.read(p.descriptionCopyMark);
-    case 21: return cell.read(p.switchAsImage);
-    case 22: return cell.read(p.backgroundListInactive);
-    case 23: return cell.read(p.backgroundListActive);
-    case 24: return cell.read(p.backgroundImages);
-    default: return false;
+    case FxFrequencyCellId::SpareInt: return cell.read(p.spare5);
+    case FxFrequencyCellId::ValueType: return cell.read(p.valueType);
+    case FxFrequencyCellId::IntegerFrequencyInHz: return cell.read(p.integerHz);
+    case FxFrequencyCellId::DoubleFrequencyInHz: return cell.read(p.doubleHz);
+    case FxFrequencyCellId::ValueText: return cell.read(p.valueText);
+    case FxFrequencyCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case FxFrequencyCellId::StatusImageListActive: return cell.read(p.statusListActive);
+    case FxFrequencyCellId::StatusImageListInactive: return cell.read(p.statusListInactive);
+    case FxFrequencyCellId::Description: return cell.read(p.description);
+    case FxFrequencyCellId::SubDescription: return cell.read(p.subDescription);
+    case FxFrequencyCellId::SwitchState: return cell.read(p.switchState);
+    case FxFrequencyCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case FxFrequencyCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case FxFrequencyCellId::KeyActive: return cell.read(p.keyActive);
+    case FxFrequencyCellId::DescriptionCopyMark: return cell.read(p.descriptionCopyMark);
+    case FxFrequencyCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case FxFrequencyCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case FxFrequencyCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case FxFrequencyCellId::BackgroundImages: return cell.read(p.backgroundImages);
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

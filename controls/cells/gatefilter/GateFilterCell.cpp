@@ -7,20 +7,20 @@ namespace qiro::cells {
 bool SetGateFilterParameter(GateFilterCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.enabled);
-    case 4: return cell.read(p.cutOff);
-    case 5: return cell.read(p.statusImage);
-    case 6: return cell.read(p.switchState);
-    case 7: return cell.read(p.copyMark);
-    case 8: return cell.read(p.descriptionIsolationMark);
-    case 9: return cell.read(p.switchOffList);
-    case 10: return cell.read(p.switchOnList);
-    case 11: return cell.read(p.switchAsImage);
-    case 12: return cell.read(p.backgroundListInactive);
-    case 13: return cell.read(p.backgroundListActive);
-    case 14: return cell.read(p.backgroundImages);
+    case GateFilterCellId::StripIndex: return cell.read(p.stripIndex);
+    case GateFilterCellId::UseStripParity: return cell.read(p.useStripParity);
+    case GateFilterCellId::Enabled: return cell.read(p.enabled);
+    case GateFilterCellId::CutOffFrequencyInHz: return cell.read(p.cutOff);
+    case GateFilterCellId::StatusImageIndex: return cell.read(p.statusImage);
+    case GateFilterCellId::SwitchState: return cell.read(p.switchState);
+    case GateFilterCellId::CopyMark: return cell.read(p.copyMark);
+    case GateFilterCellId::DescriptionIsolationMark: return cell.read(p.descriptionIsolationMark);
+    case GateFilterCellId::SwitchOffImageList: return cell.read(p.switchOffList);
+    case GateFilterCellId::SwitchOnImageList: return cell.read(p.switchOnList);
+    case GateFilterCellId::SwitchAsImage: return cell.read(p.switchAsImage);
+    case GateFilterCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case GateFilterCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case GateFilterCellId::BackgroundImages: return cell.read(p.backgroundImages);
     default: return false;
     }
 }

@@ -7,33 +7,28 @@ namespace qiro::cells {
 bool SetKnobValueParameter(KnobValueCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.stripIndex);
-    case 2: return cell.read(p.useStripParity);
-    case 3: return cell.read(p.baseColour);
-    case 4: return cell.read(p.backgroundSuffix);
-    case 5: return cell.read(p.spare5);
-    case 6: return cell.read(p.enabled);
-    case 7: return cell.read(p.valueType);
-    case 8: return cell.read(p.integerValue);
-    case 9: return cell.read(p.doubleValue);
-    case 10: return cell.read(p.description);
-    case 11: return cell.read(p.subDescription);
-    case 12: return cell.read(p.spare12);
-    case 13: return cell.read(p.switchState);
-    case 14: return cell.read(p.switchOffLabel);
-    case 15: return cell.read(p.switchOnLabel);
-    case 16: return cell.read(p.keyActive);
-    case 17: return cell.read(p.valueText);
-    case 18: return cell.read(p.greyValueText);
-    case 19: return cell.read(p.fontName);
-    case 20: return cell.read(p.boxListInactive);
-    case 21: return cell.read(p.boxListActive);
-    case 22: return cell.read(p.spare22);
-    case 23: return cell.read(p.backgroundListInactive);
-    case 24: return cell.read(p.backgroundListActive);
-    case 25: return cell.read(p.backgroundImages);
-    case 26: return cell.read(p.images);
-    default: return false;
+    case KnobValueCellId::SpareInt5: return cell.read(p.spare5);
+    case KnobValueCellId::GreyValueText: return cell.read(p.greyValueText);
+    case KnobValueCellId::ValueType: return cell.read(p.valueType);
+    case KnobValueCellId::DoubleValue: return cell.read(p.doubleValue);
+    case KnobValueCellId::IntegerValue: return cell.read(p.integerValue);
+    case KnobValueCellId::Description: return cell.read(p.description);
+    case KnobValueCellId::SubDescription: return cell.read(p.subDescription);
+    case KnobValueCellId::SpareString: return cell.read(p.spare12);
+    case KnobValueCellId::SwitchState: return cell.read(p.switchState);
+    case KnobValueCellId::SwitchOffLabel: return cell.read(p.switchOffLabel);
+    case KnobValueCellId::SwitchOnLabel: return cell.read(p.switchOnLabel);
+    case KnobValueCellId::KeyActive: return cell.read(p.keyActive);
+    case KnobValueCellId::ValueText: return cell.read(p.valueText);
+    case KnobValueCellId::ValueFontName: return cell.read(p.fontName);
+    case KnobValueCellId::SpareInt22: return cell.read(p.spare22);
+    case KnobValueCellId::ValueBoxImageListInactive: return cell.read(p.boxListInactive);
+    case KnobValueCellId::ValueBoxImageListActive: return cell.read(p.boxListActive);
+    case KnobValueCellId::BackgroundImages: return cell.read(p.backgroundImages);
+    case KnobValueCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
+    case KnobValueCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
+    case KnobValueCellId::ImagesInsteadOfBoxes: return cell.read(p.images);
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

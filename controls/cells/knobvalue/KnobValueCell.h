@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,34 +12,57 @@
 
 namespace qiro::cells {
 
-// Every parameter with its default; the comment is the parameter id.
-struct KnobValueCellParameters {
-    int stripIndex = 0;          // 1: parity picks "Bright" or "Dark"
-    int useStripParity = 0;      // 2: not 0: the background suffix comes from the strip index
-    int spare5 = 0;              // 5: stored, never read
-    int enabled = -1;            // 6: exactly 1 is active
-    int greyValueText = 0;       // 18: not 0: the value in "GREY Dark" instead of "White"
-    std::wstring baseColour;     // 3
-    std::wstring backgroundSuffix; // 4: used when id 2 is 0
-    int valueType = -1;          // 7: -1 none, 0 integer, 1 double, other values the text
-    double doubleValue = std::numeric_limits<double>::infinity(); // 9: +infinity is no value
-    int integerValue = 0;        // 8
-    std::wstring description;    // 10
-    std::wstring subDescription; // 11
-    std::wstring spare12;        // 12: stored, never read
-    int switchState = -1;        // 13: 1 on, -1 none, else off
-    std::wstring switchOffLabel; // 14: key label, or image-list name in image mode
-    std::wstring switchOnLabel;  // 15
-    int keyActive = 1;           // 16: 1 draws the key in colour
-    std::wstring valueText;      // 17
-    std::wstring fontName = L"Textcontrol Text"; // 19
-    int spare22 = 0;             // 22: stored, never read
-    std::wstring boxListInactive; // 20
-    std::wstring boxListActive;  // 21
-    int backgroundImages = 0;    // 25
-    std::wstring backgroundListActive;   // 24
-    std::wstring backgroundListInactive; // 23
-    int images = 0;              // 26: not 0: the value box and the switch are images
+// Parameter ids of the knob value cell: the knob head, then its own in the order of its
+// parameter table.
+struct KnobValueCellId : KnobHeadId {
+    enum : std::int16_t {
+        SpareInt5 = 5,
+        GreyValueText = 18,
+        ValueType = 7,
+        DoubleValue = 9,
+        IntegerValue = 8,
+        Description = 10,
+        SubDescription = 11,
+        SpareString = 12,
+        SwitchState = 13,
+        SwitchOffLabel = 14,
+        SwitchOnLabel = 15,
+        KeyActive = 16,
+        ValueText = 17,
+        ValueFontName = 19,
+        SpareInt22 = 22,
+        ValueBoxImageListInactive = 20,
+        ValueBoxImageListActive = 21,
+        BackgroundImages = 25,
+        BackgroundListActive = 24,
+        BackgroundListInactive = 23,
+        ImagesInsteadOfBoxes = 26,
+    };
+};
+
+// Every parameter with its default; enabled is active only when exactly 1.
+struct KnobValueCellParameters : KnobHeadParameters {
+    int spare5 = 0;              // stored, never read
+    int greyValueText = 0;       // not 0: the value in "GREY Dark" instead of "White"
+    int valueType = -1;          // -1 none, 0 integer, 1 double, other values the text
+    double doubleValue = std::numeric_limits<double>::infinity(); // +infinity is no value
+    int integerValue = 0;
+    std::wstring description;
+    std::wstring subDescription;
+    std::wstring spare12;        // stored, never read
+    int switchState = -1;        // 1 on, -1 none, else off
+    std::wstring switchOffLabel; // key label, or image-list name in image mode
+    std::wstring switchOnLabel;
+    int keyActive = 1;           // 1 draws the key in colour
+    std::wstring valueText;
+    std::wstring fontName = L"Textcontrol Text";
+    int spare22 = 0;             // stored, never read
+    std::wstring boxListInactive;
+    std::wstring boxListActive;
+    int backgroundImages = 0;
+    std::wstring backgroundListActive;
+    std::wstring backgroundListInactive;
+    int images = 0;              // not 0: the value box and the switch are images
 };
 
 // Stores the value of a known id (1 to 26) when the cell holds the id's kind; any other id or

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::BandwidthCellId;
 using qiro::cells::BandwidthCellParameters;
 using qiro::cells::CellValueText;
 
@@ -31,9 +32,9 @@ protected:
     BandwidthCellControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroQuellBwOctControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(BandwidthCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(BandwidthCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(BandwidthCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -71,9 +72,9 @@ TEST_F(BandwidthControlTest, FixedValueFourWideRightAligned)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " decimals " << c.decimals << " alternate " << c.alternate);
         MakeCell();
-        cell->SetValue(7, c.value);
-        cell->SetValue(20, c.decimals);
-        cell->SetValue(11, c.alternate);
+        cell->SetValue(BandwidthCellId::Value, c.value);
+        cell->SetValue(BandwidthCellId::Decimals, c.decimals);
+        cell->SetValue(BandwidthCellId::AlternateImageFlag, c.alternate);
         cell->Initialise(kWidth, kHeight);
         std::optional<CellValueText> value;
         if (c.text != nullptr) value = CellValueText{c.text, L"", 1};
@@ -98,13 +99,13 @@ TEST_F(BandwidthControlTest, AlternateImageReplacesTheStatusImage)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.statusIndex << " " << c.alternateFlag << " " << c.enabled);
         MakeCell(c.enabled);
-        cell->SetValue(7, 0.5);
-        cell->SetValue(8, c.statusIndex);
-        cell->SetValue(11, c.alternateFlag);
-        cell->SetValue(9, L"Status");
-        cell->SetValue(10, L"Status Grey");
-        cell->SetValue(12, L"Alternate");
-        cell->SetValue(13, L"Alternate Grey");
+        cell->SetValue(BandwidthCellId::Value, 0.5);
+        cell->SetValue(BandwidthCellId::StatusImageIndex, c.statusIndex);
+        cell->SetValue(BandwidthCellId::AlternateImageFlag, c.alternateFlag);
+        cell->SetValue(BandwidthCellId::StatusImageListActive, L"Status");
+        cell->SetValue(BandwidthCellId::StatusImageListInactive, L"Status Grey");
+        cell->SetValue(BandwidthCellId::AlternateImageListActive, L"Alternate");
+        cell->SetValue(BandwidthCellId::AlternateImageListInactive, L"Alternate Grey");
         cell->Initialise(kWidth, kHeight);
         for (auto* list : {&status, &statusGrey, &alternate, &alternateGrey}) list->clear();
         const auto canvas = DrawCell(*cell);
@@ -124,23 +125,26 @@ TEST_F(BandwidthControlTest, AlternateImageReplacesTheStatusImage)
 
 TEST_F(BandwidthControlTest, SwitchAndKey)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 24, 18, 17});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {BandwidthCellId::SwitchState, BandwidthCellId::SwitchAsImage,
+                                       BandwidthCellId::SwitchOnLabel, BandwidthCellId::SwitchOffLabel});
     MakeCell();
-    cell->SetValue(16, 0);
-    cell->SetValue(22, 1);
-    cell->SetValue(17, L"OFF");
+    cell->SetValue(BandwidthCellId::SwitchState, 0);
+    cell->SetValue(BandwidthCellId::KeyCopyMark, 1);
+    cell->SetValue(BandwidthCellId::SwitchOffLabel, L"OFF");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
 }
 
 TEST_F(BandwidthControlTest, DescriptionMarks)
 {
-    for (int mark : {21, 23}) {
+    for (int mark : {BandwidthCellId::DescriptionCopyMark, BandwidthCellId::DescriptionIsolationMark}) {
         MakeCell(0);
-        cell->SetValue(14, L"BW");
+        cell->SetValue(BandwidthCellId::Description, L"BW");
         cell->SetValue(mark, 1);
         cell->Initialise(kWidth, kHeight);
-        EXPECT_GT(DrawCell(*cell)->count(mark == 21 ? kYellow : kIsolation), 5) << mark;
+        const COLORREF markColour = mark == BandwidthCellId::DescriptionCopyMark ? kYellow : kIsolation;
+        EXPECT_GT(DrawCell(*cell)->count(markColour), 5) << mark;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "BandwidthCell.h"
 #include "qiro/Control.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using qiro::cells::BandwidthCellId;
 
 // The same parameters give the same picture from each of the libraries.
 TEST(BandwidthLibraries, EveryLibraryDrawsTheSamePicture)
@@ -23,11 +26,16 @@ TEST(BandwidthLibraries, EveryLibraryDrawsTheSamePicture)
         EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
                   control.createControl());
         const double value = 1.25;
-        EXPECT_TRUE(control->SetValue(3, L"EQ"));
-        EXPECT_TRUE(control->SetValues({1, 2, 6, 8, 16, 20, 24}, std::vector<int>{3, 1, 1, 2, 1, 2, 1}));
+        EXPECT_TRUE(control->SetValue(BandwidthCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(control->SetValues({BandwidthCellId::StripIndex, BandwidthCellId::UseStripParity,
+                                        BandwidthCellId::Enabled, BandwidthCellId::StatusImageIndex,
+                                        BandwidthCellId::SwitchState, BandwidthCellId::Decimals,
+                                        BandwidthCellId::SwitchAsImage}, std::vector<int>{3, 1, 1, 2, 1, 2, 1}));
         EXPECT_TRUE(
-            control->SetValues({9, 14, 15, 18}, std::vector<std::wstring>{L"Status", L"BW", L"oct", L"Switch"}));
-        EXPECT_TRUE(control->SetValue(7, value));
+            control->SetValues({BandwidthCellId::StatusImageListActive, BandwidthCellId::Description,
+                                BandwidthCellId::SubDescription, BandwidthCellId::SwitchOnLabel},
+                               std::vector<std::wstring>{L"Status", L"BW", L"oct", L"Switch"}));
+        EXPECT_TRUE(control->SetValue(BandwidthCellId::Value, value));
         EXPECT_FALSE(control->SetValue(28, 1));
         control->Initialise(100, 82);
         qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));

@@ -14,6 +14,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::FrequencyCellId;
 using qiro::cells::FrequencyCellKind;
 using qiro::cells::FrequencyCellParameters;
 using qiro_testkit::DrawKind;
@@ -51,9 +52,9 @@ protected:
         } else {
             cell = std::make_unique<QiroFrequencyControl>(&library);
         }
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(FrequencyCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(FrequencyCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(FrequencyCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -91,7 +92,7 @@ TEST_P(FrequencyControlTest, FrequencyRightAlignedAtTheTopRight)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hz);
         MakeCell();
-        cell->SetValue(7, c.hz);
+        cell->SetValue(FrequencyCellId::FrequencyInHz, c.hz);
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
         if (c.hz == 1e300) {
@@ -107,7 +108,10 @@ TEST_P(FrequencyControlTest, FrequencyRightAlignedAtTheTopRight)
 
 TEST_P(FrequencyControlTest, StatusImageByActivityOverTheBlackArea)
 {
-    ExpectStatusImageByActivity(library, Maker(), {8, 9, 10}, POINT{7, 20});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {FrequencyCellId::StatusImageIndex, FrequencyCellId::StatusImageListActive,
+                                 FrequencyCellId::StatusImageListInactive},
+                                POINT{7, 20});
     MakeCell(0);
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(Draw()->pixel(95, 45), GreyOf(kBackground));
@@ -125,10 +129,10 @@ TEST_P(FrequencyControlTest, SwitchWheneverThereIsAState)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         MakeCell();
-        cell->SetValue(13, c.state);
-        cell->SetValue(20, 1);
-        cell->SetValue(15, L"Switch On");
-        cell->SetValue(14, L"Switch Off");
+        cell->SetValue(FrequencyCellId::SwitchState, c.state);
+        cell->SetValue(FrequencyCellId::SwitchAsImage, 1);
+        cell->SetValue(FrequencyCellId::SwitchOnLabel, L"Switch On");
+        cell->SetValue(FrequencyCellId::SwitchOffLabel, L"Switch Off");
         cell->Initialise(kWidth, kHeight);
         on.clear();
         off.clear();
@@ -157,11 +161,11 @@ TEST_P(FrequencyControlTest, FunctionKeyFaceAndMark)
     } cases[] = {{1, 1, 0, kIndication}, {0, 1, 0, kBright}, {0, 0, 0, GreyOf(kBright)}, {1, 0, 1, kYellow}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(13, c.state);
-        cell->SetValue(16, c.keyActive);
-        cell->SetValue(18, c.keyMark);
-        cell->SetValue(15, L"ON");
-        cell->SetValue(14, L"OFF");
+        cell->SetValue(FrequencyCellId::SwitchState, c.state);
+        cell->SetValue(FrequencyCellId::KeyActive, c.keyActive);
+        cell->SetValue(FrequencyCellId::KeyCopyMark, c.keyMark);
+        cell->SetValue(FrequencyCellId::SwitchOnLabel, L"ON");
+        cell->SetValue(FrequencyCellId::SwitchOffLabel, L"OFF");
         cell->Initialise(kWidth, kHeight);
         EXPECT_EQ(Draw()->pixel(6, 66), c.face) << c.state << c.keyActive << c.keyMark;
     }
@@ -172,7 +176,8 @@ TEST_P(FrequencyControlTest, FunctionGroupOnlyInTheDynamicEqCell)
     for (int enabled : {1, 0}) {
         SCOPED_TRACE(enabled);
         MakeCell(enabled);
-        EXPECT_EQ(cell->SetValue(24, L"BAND 2"), GetParam() == FrequencyCellKind::Quell);
+        const bool takesFunctionGroup = GetParam() == FrequencyCellKind::Quell;
+        EXPECT_EQ(cell->SetValue(FrequencyCellId::FunctionGroupText, L"BAND 2"), takesFunctionGroup);
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
         const COLORREF colour = enabled == 1 ? kIndication : GreyOf(kIndication);
@@ -189,17 +194,17 @@ TEST_P(FrequencyControlTest, DescriptionGreyWhenDisabledAndMarked)
 {
     for (int enabled : {1, 0}) {
         MakeCell(enabled);
-        cell->SetValue(11, L"FREQ");
+        cell->SetValue(FrequencyCellId::Description, L"FREQ");
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
         EXPECT_GT(canvas->count(enabled == 1 ? kIndication : GreyOf(kIndication), RECT{0, 0, 52, 16}), 5) << enabled;
     }
-    for (int mark : {17, 19}) {
+    for (int mark : {FrequencyCellId::DescriptionCopyMark, FrequencyCellId::DescriptionIsolationMark}) {
         MakeCell(0);
-        cell->SetValue(11, L"FREQ");
+        cell->SetValue(FrequencyCellId::Description, L"FREQ");
         cell->SetValue(mark, 1);
         cell->Initialise(kWidth, kHeight);
-        EXPECT_GT(Draw()->count(mark == 17 ? kYellow : kIsolation), 5) << mark;
+        EXPECT_GT(Draw()->count(mark == FrequencyCellId::DescriptionCopyMark ? kYellow : kIsolation), 5) << mark;
     }
 }
 

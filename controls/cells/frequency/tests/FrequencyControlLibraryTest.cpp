@@ -1,3 +1,4 @@
+#include "FrequencyCell.h"
 #include "qiro/Control.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+using qiro::cells::FrequencyCellId;
+
 TEST(FrequencyControlLibraries, CreateControlMakesAFrequencyCell)
 {
     for (const wchar_t* dll : {L"QiroFrequencyControl.dll", L"QiroQuellFrequencyControl.dll"}) {
@@ -18,8 +21,9 @@ TEST(FrequencyControlLibraries, CreateControlMakesAFrequencyCell)
         ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
         EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
                   control.createControl());
-        EXPECT_TRUE(control->SetValue(3, L"EQ"));
-        EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+        EXPECT_TRUE(control->SetValue(FrequencyCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(control->SetValues({FrequencyCellId::StripIndex, FrequencyCellId::UseStripParity,
+                                        FrequencyCellId::Enabled}, std::vector<int>{3, 1, 1}));
         EXPECT_FALSE(control->SetValue(0, 1));
         EXPECT_FALSE(control->SetValue(25, 1));
         control->Initialise(100, 82);

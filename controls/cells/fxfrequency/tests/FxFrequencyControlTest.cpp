@@ -13,6 +13,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::FxFrequencyCellId;
 using qiro::cells::FxFrequencyCellParameters;
 
 constexpr RECT kValueBox{36, 2, 98, 18};
@@ -32,9 +33,9 @@ protected:
     QiroFXFrequencyControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroFXFrequencyControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(FxFrequencyCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(FxFrequencyCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(FxFrequencyCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -76,10 +77,10 @@ TEST_F(FxFrequencyControlTest, ValueByTextOrType)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MakeCell();
-        cell->SetValue(7, c.type);
-        cell->SetValue(8, c.integer);
-        cell->SetValue(9, c.value);
-        cell->SetValue(10, std::wstring(c.text));
+        cell->SetValue(FxFrequencyCellId::ValueType, c.type);
+        cell->SetValue(FxFrequencyCellId::IntegerFrequencyInHz, c.integer);
+        cell->SetValue(FxFrequencyCellId::DoubleFrequencyInHz, c.value);
+        cell->SetValue(FxFrequencyCellId::ValueText, std::wstring(c.text));
         cell->Initialise(kWidth, kHeight);
         std::optional<CellValueText> value;
         if (c.shown != nullptr) value = CellValueText{c.shown, c.unit, 2};
@@ -90,7 +91,7 @@ TEST_F(FxFrequencyControlTest, ValueByTextOrType)
 TEST_F(FxFrequencyControlTest, TextWithKilohertzLooksTheSameOnEveryPaint)
 {
     MakeCell();
-    cell->SetValue(10, L"2.5kHz");
+    cell->SetValue(FxFrequencyCellId::ValueText, L"2.5kHz");
     cell->Initialise(kWidth, kHeight);
     const auto first = DrawCell(*cell);
     const auto second = DrawCell(*cell);
@@ -101,16 +102,19 @@ TEST_F(FxFrequencyControlTest, TextWithKilohertzLooksTheSameOnEveryPaint)
 
 TEST_F(FxFrequencyControlTest, StatusImageAtItsOwnPointByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {11, 12, 13}, POINT{6, 20});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {FxFrequencyCellId::StatusImageIndex, FxFrequencyCellId::StatusImageListActive,
+                                 FxFrequencyCellId::StatusImageListInactive},
+                                POINT{6, 20});
 }
 
 TEST_F(FxFrequencyControlTest, KeyNeverMarkedDescriptionMarkedByTwenty)
 {
     MakeCell();
-    cell->SetValue(14, L"FREQ");
-    cell->SetValue(16, 1);
-    cell->SetValue(18, L"ON");
-    cell->SetValue(20, 1);
+    cell->SetValue(FxFrequencyCellId::Description, L"FREQ");
+    cell->SetValue(FxFrequencyCellId::SwitchState, 1);
+    cell->SetValue(FxFrequencyCellId::SwitchOnLabel, L"ON");
+    cell->SetValue(FxFrequencyCellId::DescriptionCopyMark, 1);
     EXPECT_FALSE(cell->SetValue(25, 1));
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
@@ -120,7 +124,9 @@ TEST_F(FxFrequencyControlTest, KeyNeverMarkedDescriptionMarkedByTwenty)
 
 TEST_F(FxFrequencyControlTest, SwitchForStateZeroAndOne)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {16, 21, 18, 17});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {FxFrequencyCellId::SwitchState, FxFrequencyCellId::SwitchAsImage,
+                                       FxFrequencyCellId::SwitchOnLabel, FxFrequencyCellId::SwitchOffLabel});
 }
 
 TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)
@@ -131,8 +137,9 @@ TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"FX"));
-    EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+    EXPECT_TRUE(control->SetValue(FxFrequencyCellId::BaseColourName, L"FX"));
+    EXPECT_TRUE(control->SetValues({FxFrequencyCellId::StripIndex, FxFrequencyCellId::UseStripParity,
+                                    FxFrequencyCellId::Enabled}, std::vector<int>{3, 1, 1}));
     EXPECT_FALSE(control->SetValue(25, 1));
     control->Initialise(100, 82);
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro::cells::GateFilterCellId;
 using qiro::cells::GateFilterCellParameters;
 
 constexpr COLORREF kFilterBright = RGB(0x60, 0x70, 0x20);
@@ -65,7 +66,7 @@ protected:
     QiroGateLPFControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroGateLPFControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, enabled));
+        EXPECT_TRUE(cell->SetValue(GateFilterCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -80,8 +81,8 @@ TEST_F(GateFilterControlTest, InitialiseAsksForTheBackgroundByIdTwoAndTheStrip)
     for (int useParity : {0, 1, 2}) {
         for (int strip : {-3, -1, 0, 1}) {
             MakeCell();
-            cell->SetValue(2, useParity);
-            cell->SetValue(1, strip);
+            cell->SetValue(GateFilterCellId::UseStripParity, useParity);
+            cell->SetValue(GateFilterCellId::StripIndex, strip);
             library.clearRecords();
             cell->Initialise(kWidth, kHeight);
             const bool dark = useParity == 1 && (strip == -3 || strip == 1);
@@ -98,8 +99,8 @@ TEST_F(GateFilterControlTest, DisabledGreysDescriptionAndStatusListButNotTheKey)
     for (int enabled : {1, 0}) {
         SCOPED_TRACE(enabled);
         MakeCell(enabled);
-        cell->SetValue(5, 3);
-        cell->SetValue(6, 0);
+        cell->SetValue(GateFilterCellId::StatusImageIndex, 3);
+        cell->SetValue(GateFilterCellId::SwitchState, 0);
         cell->Initialise(kWidth, kHeight);
         status->clear();
         statusGrey->clear();
@@ -122,10 +123,10 @@ TEST_F(GateFilterControlTest, KeyBandIsDarkOverABackgroundImage)
     for (int images : {0, 1}) {
         SCOPED_TRACE(images);
         MakeCell();
-        cell->SetValue(14, images);
-        cell->SetValue(13, L"Back");
-        cell->SetValue(12, L"Back");
-        cell->SetValue(6, 1);
+        cell->SetValue(GateFilterCellId::BackgroundImages, images);
+        cell->SetValue(GateFilterCellId::BackgroundListActive, L"Back");
+        cell->SetValue(GateFilterCellId::BackgroundListInactive, L"Back");
+        cell->SetValue(GateFilterCellId::SwitchState, 1);
         cell->Initialise(kWidth, kHeight);
         back.clear();
         const auto canvas = DrawCell(*cell);
@@ -147,10 +148,10 @@ TEST_F(GateFilterControlTest, NoBandWithoutASwitchOrInImageMode)
     auto& off = library.addImageList(L"Ext Off", 30, 12, 1);
     for (int state : {-1, 0, 1}) {
         MakeCell();
-        cell->SetValue(6, state);
-        cell->SetValue(11, 1);
-        cell->SetValue(10, L"Ext On");
-        cell->SetValue(9, L"Ext Off");
+        cell->SetValue(GateFilterCellId::SwitchState, state);
+        cell->SetValue(GateFilterCellId::SwitchAsImage, 1);
+        cell->SetValue(GateFilterCellId::SwitchOnImageList, L"Ext On");
+        cell->SetValue(GateFilterCellId::SwitchOffImageList, L"Ext Off");
         cell->Initialise(kWidth, kHeight);
         on.clear();
         off.clear();
@@ -170,8 +171,8 @@ TEST_F(GateFilterControlTest, NoBandWithoutASwitchOrInImageMode)
 TEST_F(GateFilterControlTest, CopyMarkMarksDescriptionAndKey)
 {
     MakeCell();
-    cell->SetValue(6, 0);
-    cell->SetValue(7, 1);
+    cell->SetValue(GateFilterCellId::SwitchState, 0);
+    cell->SetValue(GateFilterCellId::CopyMark, 1);
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->pixel(40, 65), kYellow);
@@ -179,8 +180,8 @@ TEST_F(GateFilterControlTest, CopyMarkMarksDescriptionAndKey)
     EXPECT_EQ(canvas->pixel(2, 5), RGB(0, 0, 0));
 
     MakeCell();
-    cell->SetValue(6, 0);
-    cell->SetValue(8, 1);
+    cell->SetValue(GateFilterCellId::SwitchState, 0);
+    cell->SetValue(GateFilterCellId::DescriptionIsolationMark, 1);
     cell->Initialise(kWidth, kHeight);
     const auto isolated = DrawCell(*cell);
     EXPECT_GT(isolated->count(kIsolation, RECT{0, 0, 50, 16}), 5);
@@ -196,7 +197,7 @@ TEST_F(GateFilterControlTest, CutOffFrequency)
                  {std::numeric_limits<double>::quiet_NaN(), false}, {-std::numeric_limits<double>::infinity(), false}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(4, c.hz);
+        cell->SetValue(GateFilterCellId::CutOffFrequencyInHz, c.hz);
         cell->Initialise(kWidth, kHeight);
         const auto canvas = DrawCell(*cell);
         EXPECT_EQ(canvas->count(kWhite, RECT{52, 5, 98, 19}) > 5, c.drawn) << c.hz;
@@ -212,7 +213,8 @@ TEST(GateFilterControlLibrary, CreateControlMakesTheCell)
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValues({1, 2, 3}, std::vector<int>{3, 1, 1}));
+    EXPECT_TRUE(control->SetValues({GateFilterCellId::StripIndex, GateFilterCellId::UseStripParity,
+                                    GateFilterCellId::Enabled}, std::vector<int>{3, 1, 1}));
     EXPECT_FALSE(control->SetValue(15, 1));
     control->Initialise(100, 82);
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));

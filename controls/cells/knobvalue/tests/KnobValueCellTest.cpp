@@ -14,6 +14,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::KnobValueBoxText;
+using qiro::cells::KnobValueCellId;
 using qiro::cells::KnobValueCellParameters;
 
 constexpr RECT kBox{7, 21, 94, 50};
@@ -77,10 +78,10 @@ protected:
     QiroKnobValueOnOffControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroKnobValueOnOffControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(KnobValueCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(KnobValueCellId::BackgroundSuffix, L"Mid"));
         if (enabled != -1) {
-            EXPECT_TRUE(cell->SetValue(6, enabled));
+            EXPECT_TRUE(cell->SetValue(KnobValueCellId::Enabled, enabled));
         }
         return *cell;
     }
@@ -128,10 +129,10 @@ TEST_F(KnobValueControlTest, DefaultsDrawOnlyTheGreyBackground)
 TEST_F(KnobValueControlTest, NoValueTypeDrawsNoBoxButTheDescriptionAndSwitch)
 {
     MakeCell();
-    cell->SetValue(10, L"DELAY");
-    cell->SetValue(13, 1);
-    cell->SetValue(15, L"ON");
-    cell->SetValue(9, 0.5);
+    cell->SetValue(KnobValueCellId::Description, L"DELAY");
+    cell->SetValue(KnobValueCellId::SwitchState, 1);
+    cell->SetValue(KnobValueCellId::SwitchOnLabel, L"ON");
+    cell->SetValue(KnobValueCellId::DoubleValue, 0.5);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kBlack), 0);
     EXPECT_EQ(canvas->count(RGB(0, 0, 0), kBox), 0);
@@ -149,11 +150,11 @@ TEST_F(KnobValueControlTest, BoxTextCentredInWhiteOrGreyDark)
     } cases[] = {{0, 0, L"-3"}, {1, 0, L"0.5"}, {2, 0, L"Tap & Hold"}, {5, 1, L"Tap & Hold"}, {0, 1, L"-3"}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(7, c.type);
-        cell->SetValue(8, -3);
-        cell->SetValue(9, 0.5);
-        cell->SetValue(17, L"Tap & Hold");
-        cell->SetValue(18, c.grey);
+        cell->SetValue(KnobValueCellId::ValueType, c.type);
+        cell->SetValue(KnobValueCellId::IntegerValue, -3);
+        cell->SetValue(KnobValueCellId::DoubleValue, 0.5);
+        cell->SetValue(KnobValueCellId::ValueText, L"Tap & Hold");
+        cell->SetValue(KnobValueCellId::GreyValueText, c.grey);
         const COLORREF colour = c.grey != 0 ? kGreyDark : kWhite;
         const auto canvas = Draw();
         EXPECT_GT(canvas->count(colour), 0) << c.type;
@@ -164,7 +165,7 @@ TEST_F(KnobValueControlTest, BoxTextCentredInWhiteOrGreyDark)
 TEST_F(KnobValueControlTest, DoubleWithoutValueLeavesTheBoxEmpty)
 {
     MakeCell();
-    cell->SetValue(7, 1);
+    cell->SetValue(KnobValueCellId::ValueType, 1);
     EXPECT_EQ(Draw()->pixels(), BoxReference(L"", kWhite)->pixels());
 }
 
@@ -172,7 +173,7 @@ TEST_F(KnobValueControlTest, DescriptionGreyUnlessEnabledIsOne)
 {
     for (int enabled : {-1, 0, 1, 2}) {
         MakeCell(enabled);
-        cell->SetValue(10, L"DELAY");
+        cell->SetValue(KnobValueCellId::Description, L"DELAY");
         const auto canvas = Draw();
         const bool active = enabled == 1;
         EXPECT_EQ(canvas->count(kIndication) > 0, active) << enabled;
@@ -187,12 +188,12 @@ TEST_F(KnobValueControlTest, ImagesForBoxAndSwitchWithTheBoxListByEnabled)
     auto& on = library.addImageList(L"Switch On", 39, 15, 1);
     for (int enabled : {-1, 0, 1, 2}) {
         MakeCell(enabled);
-        cell->SetValue(7, 0);
-        cell->SetValue(26, 1);
-        cell->SetValue(21, L"Box On");
-        cell->SetValue(20, L"Box Off");
-        cell->SetValue(13, 1);
-        cell->SetValue(15, L"Switch On");
+        cell->SetValue(KnobValueCellId::ValueType, 0);
+        cell->SetValue(KnobValueCellId::ImagesInsteadOfBoxes, 1);
+        cell->SetValue(KnobValueCellId::ValueBoxImageListActive, L"Box On");
+        cell->SetValue(KnobValueCellId::ValueBoxImageListInactive, L"Box Off");
+        cell->SetValue(KnobValueCellId::SwitchState, 1);
+        cell->SetValue(KnobValueCellId::SwitchOnLabel, L"Switch On");
         active.clear();
         inactive.clear();
         on.clear();
@@ -211,23 +212,30 @@ TEST_F(KnobValueControlTest, ImagesForBoxAndSwitchWithTheBoxListByEnabled)
 
 TEST_F(KnobValueControlTest, SwitchWheneverThereIsAState)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {13, 26, 15, 14});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {KnobValueCellId::SwitchState, KnobValueCellId::ImagesInsteadOfBoxes,
+                                       KnobValueCellId::SwitchOnLabel, KnobValueCellId::SwitchOffLabel});
 }
 
 TEST_F(KnobValueControlTest, KeyGreyUnlessKeyActiveIsOne)
 {
     for (int keyActive : {1, 0, -1, 2}) {
         MakeCell();
-        cell->SetValue(13, 1);
-        cell->SetValue(15, L"ON");
-        cell->SetValue(16, keyActive);
+        cell->SetValue(KnobValueCellId::SwitchState, 1);
+        cell->SetValue(KnobValueCellId::SwitchOnLabel, L"ON");
+        cell->SetValue(KnobValueCellId::KeyActive, keyActive);
         EXPECT_EQ(Draw()->pixel(5, 65), keyActive == 1 ? kIndication : GreyOf(kIndication)) << keyActive;
     }
 }
 
 TEST(KnobValueControlLibrary, CreateControlMakesTheCell)
 {
-    ExpectCreateControlMakesTheCell({L"QiroKnobValueOnOffControl.dll", 3, {1, 2, 6}, {3, 1, 1}, 27});
+    ExpectCreateControlMakesTheCell({L"QiroKnobValueOnOffControl.dll",
+                                     KnobValueCellId::BaseColourName,
+                                     {KnobValueCellId::StripIndex, KnobValueCellId::UseStripParity,
+                                      KnobValueCellId::Enabled},
+                                     {3, 1, 1},
+                                     27});
 }
 
 } // namespace

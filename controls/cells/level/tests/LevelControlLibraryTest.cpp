@@ -1,3 +1,4 @@
+#include "LevelCell.h"
 #include "qiro/Control.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+using qiro::cells::LevelCellId;
+
 TEST(LevelControlLibrary, CreateControlMakesALevelCell)
 {
     qiro_testkit::FakeResourceLibrary library;
@@ -18,8 +21,9 @@ TEST(LevelControlLibrary, CreateControlMakesALevelCell)
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"DYN"));
-    EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+    EXPECT_TRUE(control->SetValue(LevelCellId::BaseColourName, L"DYN"));
+    EXPECT_TRUE(control->SetValues({LevelCellId::StripIndex, LevelCellId::UseStripParity, LevelCellId::Enabled},
+                                   std::vector<int>{3, 1, 1}));
     EXPECT_FALSE(control->SetValue(0, 1));
     EXPECT_FALSE(control->SetValue(39, 1));
     control->Initialise(100, 82);

@@ -12,6 +12,7 @@
 
 namespace {
 
+using qiro::cells::LevelCellId;
 using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
@@ -42,9 +43,9 @@ protected:
     QiroLevelControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroLevelControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(LevelCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(LevelCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(LevelCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -90,8 +91,8 @@ TEST_F(LevelControlTest, StripParityPicksBrightOrDark)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strip);
         MakeCell();
-        EXPECT_TRUE(cell->SetValue(1, c.strip));
-        EXPECT_TRUE(cell->SetValue(2, 1));
+        EXPECT_TRUE(cell->SetValue(LevelCellId::StripIndex, c.strip));
+        EXPECT_TRUE(cell->SetValue(LevelCellId::UseStripParity, 1));
         library.clearRecords();
         cell->Initialise(kWidth, kHeight);
         ASSERT_FALSE(library.colourNames().empty());
@@ -114,13 +115,13 @@ TEST_F(LevelControlTest, ActivityMatrix)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << " forced " << c.forced);
         MakeCell(c.enabled);
-        cell->SetValue(30, c.forced);
-        cell->SetValue(13, L"HIGH");
-        cell->SetValue(20, L"BAND");
-        cell->SetValue(10, 1);
-        cell->SetValue(29, 0);
-        cell->SetValue(11, L"Status On");
-        cell->SetValue(12, L"Status Off");
+        cell->SetValue(LevelCellId::ForcedInactive, c.forced);
+        cell->SetValue(LevelCellId::Description, L"HIGH");
+        cell->SetValue(LevelCellId::FunctionGroupText, L"BAND");
+        cell->SetValue(LevelCellId::StatusImageIndex, 1);
+        cell->SetValue(LevelCellId::BlackArea, 0);
+        cell->SetValue(LevelCellId::StatusImageListActive, L"Status On");
+        cell->SetValue(LevelCellId::StatusImageListInactive, L"Status Off");
         cell->Initialise(kWidth, kHeight);
         statusOn.clear();
         statusOff.clear();
@@ -168,12 +169,12 @@ TEST_F(LevelControlTest, ValueTableAgainstTheHelpersOwnDrawing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MakeCell();
-        cell->SetValue(7, c.type);
-        cell->SetValue(8, c.integer);
-        cell->SetValue(9, c.value);
-        cell->SetValue(31, c.withSign);
-        cell->SetValue(15, L"dB");
-        cell->SetValue(38, L"A&B");
+        cell->SetValue(LevelCellId::ValueType, c.type);
+        cell->SetValue(LevelCellId::IntegerValue, c.integer);
+        cell->SetValue(LevelCellId::DoubleValue, c.value);
+        cell->SetValue(LevelCellId::WithSign, c.withSign);
+        cell->SetValue(LevelCellId::Unit, L"dB");
+        cell->SetValue(LevelCellId::ValueText, L"A&B");
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
         const auto reference = Reference(kBackground, c.text, c.unit, c.layout);
@@ -194,8 +195,8 @@ TEST_F(LevelControlTest, BandMarkerOnlyOnTheSelectedBand)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected << "," << c.own);
         MakeCell();
-        cell->SetValue(22, c.selected);
-        cell->SetValue(23, c.own);
+        cell->SetValue(LevelCellId::SelectedBand, c.selected);
+        cell->SetValue(LevelCellId::OwnBand, c.own);
         cell->Initialise(kWidth, kHeight);
         eye.clear();
         Draw();
@@ -219,11 +220,11 @@ TEST_F(LevelControlTest, SwitchImageOnlyWhenShownIsOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shown << "," << c.state);
         MakeCell();
-        cell->SetValue(17, c.shown);
-        cell->SetValue(16, c.state);
-        cell->SetValue(32, 1);
-        cell->SetValue(19, L"Switch On");
-        cell->SetValue(18, L"Switch Off");
+        cell->SetValue(LevelCellId::SwitchShown, c.shown);
+        cell->SetValue(LevelCellId::SwitchState, c.state);
+        cell->SetValue(LevelCellId::SwitchAsImage, 1);
+        cell->SetValue(LevelCellId::SwitchOnLabel, L"Switch On");
+        cell->SetValue(LevelCellId::SwitchOffLabel, L"Switch Off");
         cell->Initialise(kWidth, kHeight);
         on.clear();
         off.clear();
@@ -254,12 +255,12 @@ TEST_F(LevelControlTest, FunctionKeyFaceByStateActivityAndMark)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MakeCell();
-        cell->SetValue(17, 1);
-        cell->SetValue(16, c.state);
-        cell->SetValue(21, c.keyActive);
-        cell->SetValue(25, c.keyMark);
-        cell->SetValue(19, L"ON");
-        cell->SetValue(18, L"OFF");
+        cell->SetValue(LevelCellId::SwitchShown, 1);
+        cell->SetValue(LevelCellId::SwitchState, c.state);
+        cell->SetValue(LevelCellId::KeyActive, c.keyActive);
+        cell->SetValue(LevelCellId::KeyCopyMark, c.keyMark);
+        cell->SetValue(LevelCellId::SwitchOnLabel, L"ON");
+        cell->SetValue(LevelCellId::SwitchOffLabel, L"OFF");
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
         // The face is (3, 63)-(42, 78) on an 82 px cell; its corner inside the frame and bevel.
@@ -275,22 +276,22 @@ TEST_F(LevelControlTest, ABaseColourSetBetweenPaintsShowsItsColoursAtTheNextPain
     constexpr COLORREF kDynIndication = RGB(0x30, 0xC0, 0x60);
     library.setColour(L"Dyn Indication", kDynIndication);
     MakeCell();
-    cell->SetValue(17, 1);
-    cell->SetValue(16, 1);
-    cell->SetValue(20, L"GROUP");
+    cell->SetValue(LevelCellId::SwitchShown, 1);
+    cell->SetValue(LevelCellId::SwitchState, 1);
+    cell->SetValue(LevelCellId::FunctionGroupText, L"GROUP");
     cell->Initialise(kWidth, kHeight);
     const RECT face{6, 66, 40, 68};
     const RECT group{4, 49, 54, 67};
     const auto first = Draw();
     EXPECT_EQ(first->count(kIndication, face), 34 * 2);
     EXPECT_GT(first->count(kIndication, group), 0);
-    EXPECT_TRUE(cell->SetValue(3, L"Dyn"));
+    EXPECT_TRUE(cell->SetValue(LevelCellId::BaseColourName, L"Dyn"));
     const auto second = Draw();
     EXPECT_EQ(second->count(kDynIndication, face), 34 * 2);
     EXPECT_GT(second->count(kDynIndication, group), 0);
     EXPECT_EQ(second->count(kIndication), 0);
     // And back: the kept first answer is the library's.
-    EXPECT_TRUE(cell->SetValue(3, L"EQ"));
+    EXPECT_TRUE(cell->SetValue(LevelCellId::BaseColourName, L"EQ"));
     EXPECT_EQ(Draw()->pixels(), first->pixels());
 }
 
@@ -299,9 +300,9 @@ TEST_F(LevelControlTest, StatusImageOverBlackAreaAndOverlay)
     auto& status = library.addImageList(L"Status", 4, 4, 8);
     auto& overlay = library.addImageList(L"Overlay", 6, 6, 1);
     MakeCell();
-    cell->SetValue(10, 3);
-    cell->SetValue(11, L"Status");
-    cell->SetValue(28, L"Overlay");
+    cell->SetValue(LevelCellId::StatusImageIndex, 3);
+    cell->SetValue(LevelCellId::StatusImageListActive, L"Status");
+    cell->SetValue(LevelCellId::OverlayImageList, L"Overlay");
     cell->Initialise(kWidth, kHeight);
     auto canvas = Draw();
     EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
@@ -311,9 +312,9 @@ TEST_F(LevelControlTest, StatusImageOverBlackAreaAndOverlay)
     EXPECT_EQ(overlay.calls()[0].at.x, 5);
     EXPECT_EQ(overlay.calls()[0].at.y, 58);
 
-    cell->SetValue(29, 0);
-    cell->SetValue(36, 70);
-    cell->SetValue(37, 10);
+    cell->SetValue(LevelCellId::BlackArea, 0);
+    cell->SetValue(LevelCellId::OverlayX, 70);
+    cell->SetValue(LevelCellId::OverlayY, 10);
     overlay.clear();
     canvas = Draw();
     EXPECT_EQ(canvas->count(kBlack), 0);
@@ -325,19 +326,19 @@ TEST_F(LevelControlTest, StatusImageOverBlackAreaAndOverlay)
 TEST_F(LevelControlTest, UnknownImageListsDrawNothing)
 {
     MakeCell();
-    cell->SetValue(10, 2);
-    cell->SetValue(29, 0);
-    cell->SetValue(11, L"Nowhere");
-    cell->SetValue(12, L"Nowhere");
-    cell->SetValue(17, 1);
-    cell->SetValue(16, 1);
-    cell->SetValue(32, 1);
-    cell->SetValue(19, L"Nowhere");
-    cell->SetValue(28, L"Nowhere");
-    cell->SetValue(22, 0);
-    cell->SetValue(23, 0);
-    cell->SetValue(35, 1);
-    cell->SetValue(34, L"Nowhere");
+    cell->SetValue(LevelCellId::StatusImageIndex, 2);
+    cell->SetValue(LevelCellId::BlackArea, 0);
+    cell->SetValue(LevelCellId::StatusImageListActive, L"Nowhere");
+    cell->SetValue(LevelCellId::StatusImageListInactive, L"Nowhere");
+    cell->SetValue(LevelCellId::SwitchShown, 1);
+    cell->SetValue(LevelCellId::SwitchState, 1);
+    cell->SetValue(LevelCellId::SwitchAsImage, 1);
+    cell->SetValue(LevelCellId::SwitchOnLabel, L"Nowhere");
+    cell->SetValue(LevelCellId::OverlayImageList, L"Nowhere");
+    cell->SetValue(LevelCellId::SelectedBand, 0);
+    cell->SetValue(LevelCellId::OwnBand, 0);
+    cell->SetValue(LevelCellId::BackgroundImages, 1);
+    cell->SetValue(LevelCellId::BackgroundListActive, L"Nowhere");
     cell->Initialise(kWidth, kHeight);
     // Background images named but unknown: nothing over the memory bitmap's black start.
     const auto canvas = Draw();
@@ -352,9 +353,9 @@ TEST_F(LevelControlTest, BackgroundImagesByPaintActivity)
     for (int enabled : {1, 0}) {
         SCOPED_TRACE(enabled);
         MakeCell(enabled);
-        cell->SetValue(35, 1);
-        cell->SetValue(34, L"Back On");
-        cell->SetValue(33, L"Back Off");
+        cell->SetValue(LevelCellId::BackgroundImages, 1);
+        cell->SetValue(LevelCellId::BackgroundListActive, L"Back On");
+        cell->SetValue(LevelCellId::BackgroundListInactive, L"Back Off");
         cell->Initialise(kWidth, kHeight);
         active.clear();
         inactive.clear();
@@ -370,14 +371,14 @@ TEST_F(LevelControlTest, BackgroundImagesByPaintActivity)
 TEST_F(LevelControlTest, DescriptionMarksWinOverGrey)
 {
     library.setColour(L"Isolation", RGB(0x00, 0xC0, 0xFF));
-    for (int mark : {24, 26}) {
+    for (int mark : {LevelCellId::DescriptionCopyMark, LevelCellId::DescriptionIsolationMark}) {
         SCOPED_TRACE(mark);
         MakeCell(0);
-        cell->SetValue(13, L"GAIN");
+        cell->SetValue(LevelCellId::Description, L"GAIN");
         cell->SetValue(mark, 1);
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
-        EXPECT_GT(canvas->count(mark == 24 ? kYellow : RGB(0x00, 0xC0, 0xFF)), 5);
+        EXPECT_GT(canvas->count(mark == LevelCellId::DescriptionCopyMark ? kYellow : RGB(0x00, 0xC0, 0xFF)), 5);
         EXPECT_EQ(canvas->pixel(1, 3), RGB(0, 0, 0));
     }
 }

@@ -12,6 +12,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::PanCellId;
 using qiro::cells::PanCellParameters;
 
 TEST(PanCellParameters, TableTakesIdsOneToTwentyTwo)
@@ -32,8 +33,8 @@ protected:
     QiroPanControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroPanControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, enabled));
+        EXPECT_TRUE(cell->SetValue(PanCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(PanCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -59,8 +60,8 @@ TEST_F(PanControlTest, BackgroundIsBrightWithoutTheStripParity)
         {0, 1, L"EQ Bright"}, {0, 0, L"EQ Bright"}, {1, 1, L"EQ Dark"}, {1, -1, L"EQ Bright"}, {2, 3, L"EQ Dark"}};
     for (const auto& c : cases) {
         MakeCell();
-        cell->SetValue(2, c.useParity);
-        cell->SetValue(1, c.strip);
+        cell->SetValue(PanCellId::UseStripParity, c.useParity);
+        cell->SetValue(PanCellId::StripIndex, c.strip);
         library.clearRecords();
         cell->Initialise(kWidth, kHeight);
         ASSERT_FALSE(library.colourNames().empty());
@@ -72,7 +73,7 @@ TEST_F(PanControlTest, BackgroundIsBrightWithoutTheStripParity)
 TEST_F(PanControlTest, HostTextRightAlignedAtTheTopRight)
 {
     MakeCell();
-    cell->SetValue(5, L"L&30");
+    cell->SetValue(PanCellId::ValueText, L"L&30");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"L&30", L"", 2}, RECT{52, 5, 97, 19})->pixels());
@@ -81,7 +82,7 @@ TEST_F(PanControlTest, HostTextRightAlignedAtTheTopRight)
 TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
 {
     MakeCell();
-    cell->SetValue(9, L"PAN");
+    cell->SetValue(PanCellId::Description, L"PAN");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"PAN")->pixels());
@@ -90,23 +91,28 @@ TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
 
 TEST_F(PanControlTest, StatusImageOverTheKnobByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {6, 7, 8}, POINT{7, 20});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {PanCellId::StatusImageIndex, PanCellId::StatusImageListActive,
+                                 PanCellId::StatusImageListInactive},
+                                POINT{7, 20});
 }
 
 TEST_F(PanControlTest, SwitchDescriptionMarksAndKeyMark)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {11, 19, 13, 12});
-    for (int mark : {16, 18}) {
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {PanCellId::SwitchState, PanCellId::SwitchAsImage, PanCellId::SwitchOnLabel,
+                                       PanCellId::SwitchOffLabel});
+    for (int mark : {PanCellId::DescriptionCopyMark, PanCellId::DescriptionIsolationMark}) {
         MakeCell(0);
-        cell->SetValue(9, L"PAN");
+        cell->SetValue(PanCellId::Description, L"PAN");
         cell->SetValue(mark, 1);
         cell->Initialise(kWidth, kHeight);
-        EXPECT_GT(DrawCell(*cell)->count(mark == 16 ? kYellow : kIsolation), 5) << mark;
+        EXPECT_GT(DrawCell(*cell)->count(mark == PanCellId::DescriptionCopyMark ? kYellow : kIsolation), 5) << mark;
     }
     MakeCell();
-    cell->SetValue(11, 1);
-    cell->SetValue(17, 1);
-    cell->SetValue(13, L"ON");
+    cell->SetValue(PanCellId::SwitchState, 1);
+    cell->SetValue(PanCellId::KeyCopyMark, 1);
+    cell->SetValue(PanCellId::SwitchOnLabel, L"ON");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
 }
@@ -119,8 +125,8 @@ TEST(PanControlLibrary, CreateControlMakesTheCell)
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"PAN"));
-    EXPECT_TRUE(control->SetValues({1, 4}, std::vector<int>{3, 1}));
+    EXPECT_TRUE(control->SetValue(PanCellId::BaseColourName, L"PAN"));
+    EXPECT_TRUE(control->SetValues({PanCellId::StripIndex, PanCellId::Enabled}, std::vector<int>{3, 1}));
     EXPECT_FALSE(control->SetValue(23, 1));
     control->Initialise(100, 82);
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));

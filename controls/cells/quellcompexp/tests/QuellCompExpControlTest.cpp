@@ -13,6 +13,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::QuellCompExpCellId;
 using qiro::cells::QuellCompExpCellParameters;
 using qiro_testkit::DrawKind;
 
@@ -40,9 +41,9 @@ protected:
     QiroQuellCompExpControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroQuellCompExpControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(2, 0));
-        EXPECT_TRUE(cell->SetValue(4, enabled));
+        EXPECT_TRUE(cell->SetValue(QuellCompExpCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(QuellCompExpCellId::UseStripParity, 0));
+        EXPECT_TRUE(cell->SetValue(QuellCompExpCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -75,8 +76,8 @@ TEST_F(QuellCompExpControlTest, BipolarMeterOfTheNamedBand)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " " << c.images);
         MakeCell();
-        cell->SetValue(40, std::wstring(c.band));
-        cell->SetValue(25, c.value); // band 2
+        cell->SetValue(QuellCompExpCellId::BandText, std::wstring(c.band));
+        cell->SetValue(QuellCompExpCellId::MeterValues + 1, c.value); // band 2
         cell->Initialise(kWidth, kHeight);
         meter.clear();
         DrawCell(*cell);
@@ -96,13 +97,13 @@ TEST_F(QuellCompExpControlTest, BipolarMeterOfTheNamedBand)
 TEST_F(QuellCompExpControlTest, BackgroundIsBrightWithoutTheStripParity)
 {
     MakeCell();
-    cell->SetValue(1, 1);
+    cell->SetValue(QuellCompExpCellId::StripIndex, 1);
     library.clearRecords();
     cell->Initialise(kWidth, kHeight);
     ASSERT_FALSE(library.colourNames().empty());
     EXPECT_EQ(library.colourNames().front(), L"EQ Bright");
     EXPECT_EQ(DrawCell(*cell)->pixel(95, 45), kBright);
-    cell->SetValue(2, 1);
+    cell->SetValue(QuellCompExpCellId::UseStripParity, 1);
     library.clearRecords();
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(library.colourNames().front(), L"EQ Dark");
@@ -115,9 +116,9 @@ TEST_F(QuellCompExpControlTest, BlackAreaAlwaysBeforeTheStatusImage)
     for (int enabled : {1, 0}) {
         SCOPED_TRACE(enabled);
         MakeCell(enabled);
-        cell->SetValue(6, 2);
-        cell->SetValue(7, L"Status");
-        cell->SetValue(8, L"Status Grey");
+        cell->SetValue(QuellCompExpCellId::StatusImageIndex, 2);
+        cell->SetValue(QuellCompExpCellId::StatusImageListActive, L"Status");
+        cell->SetValue(QuellCompExpCellId::StatusImageListInactive, L"Status Grey");
         cell->Initialise(kWidth, kHeight);
         status.clear();
         statusGrey.clear();
@@ -139,12 +140,12 @@ TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
     // The library's answers stay the same while a cell lives: the colour is set before.
     library.setColour(L"EQ Bright", kBackground);
     MakeCell();
-    cell->SetValue(5, L"1:2&");
+    cell->SetValue(QuellCompExpCellId::ValueText, L"1:2&");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"1:2&", L"", 2}, RECT{52, 5, 97, 19})->pixels());
-    cell->SetValue(5, L"");
-    cell->SetValue(9, L"COMP");
+    cell->SetValue(QuellCompExpCellId::ValueText, L"");
+    cell->SetValue(QuellCompExpCellId::Description, L"COMP");
     const auto canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"COMP")->pixels());
     EXPECT_EQ(canvas->count(kWhite), 0);
@@ -152,19 +153,22 @@ TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
 
 TEST_F(QuellCompExpControlTest, SwitchForStateZeroAndOneAndMarks)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {11, 19, 13, 12});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {QuellCompExpCellId::SwitchState, QuellCompExpCellId::SwitchAsImage,
+                                       QuellCompExpCellId::SwitchOnLabel, QuellCompExpCellId::SwitchOffLabel});
     MakeCell();
-    cell->SetValue(11, 1);
-    cell->SetValue(17, 1);
-    cell->SetValue(13, L"ON");
+    cell->SetValue(QuellCompExpCellId::SwitchState, 1);
+    cell->SetValue(QuellCompExpCellId::KeyCopyMark, 1);
+    cell->SetValue(QuellCompExpCellId::SwitchOnLabel, L"ON");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
-    for (int mark : {16, 18}) {
+    for (int mark : {QuellCompExpCellId::DescriptionCopyMark, QuellCompExpCellId::DescriptionIsolationMark}) {
         MakeCell(0);
-        cell->SetValue(9, L"COMP");
+        cell->SetValue(QuellCompExpCellId::Description, L"COMP");
         cell->SetValue(mark, 1);
         cell->Initialise(kWidth, kHeight);
-        EXPECT_GT(DrawCell(*cell)->count(mark == 16 ? kYellow : kIsolation), 5) << mark;
+        const COLORREF markColour = mark == QuellCompExpCellId::DescriptionCopyMark ? kYellow : kIsolation;
+        EXPECT_GT(DrawCell(*cell)->count(markColour), 5) << mark;
     }
 }
 
@@ -177,8 +181,10 @@ TEST(QuellCompExpControlLibrary, CreateControlMakesTheCell)
     EXPECT_TRUE(library.asked(L"Quell CompExp Meter"));
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"DYN"));
-    EXPECT_TRUE(control->SetValues({1, 2, 4, 39}, std::vector<int>{3, 1, 1, 5}));
+    EXPECT_TRUE(control->SetValue(QuellCompExpCellId::BaseColourName, L"DYN"));
+    EXPECT_TRUE(control->SetValues({QuellCompExpCellId::StripIndex, QuellCompExpCellId::UseStripParity,
+                                    QuellCompExpCellId::Enabled, QuellCompExpCellId::MeterValues + 15},
+                                   std::vector<int>{3, 1, 1, 5}));
     EXPECT_FALSE(control->SetValue(41, 1));
     control->Initialise(100, 82);
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));

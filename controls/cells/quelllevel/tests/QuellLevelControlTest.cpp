@@ -13,6 +13,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::QuellLevelCellId;
 using qiro::cells::QuellLevelCellParameters;
 using qiro_testkit::DrawKind;
 
@@ -30,21 +31,23 @@ TEST(QuellLevelCellParameters, TableIsTheLevelCellsShiftedWithBandTextAndMeters)
 TEST(QuellLevelCellParameters, IdsReachTheirMembers)
 {
     QuellLevelCellParameters p;
-    for (int n = 0; n < 16; ++n)
-        EXPECT_TRUE(SetQuellLevelParameter(p, static_cast<std::int16_t>(50 + n), qiro::ValueCell(100 + n)));
+    for (int n = 0; n < 16; ++n) {
+        const auto id = static_cast<std::int16_t>(QuellLevelCellId::MeterValues + n);
+        EXPECT_TRUE(SetQuellLevelParameter(p, id, qiro::ValueCell(100 + n)));
+    }
     for (int n = 0; n < 16; ++n) EXPECT_EQ(p.meters[static_cast<size_t>(n)], 100 + n);
     const std::wstring band = L"3 DynamicEQ", spare = L"spare", active = L"active", inactive = L"inactive";
-    EXPECT_TRUE(SetQuellLevelParameter(p, 39, qiro::ValueCell(band)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 29, qiro::ValueCell(spare)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 35, qiro::ValueCell(active)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 34, qiro::ValueCell(inactive)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 37, qiro::ValueCell(11)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 38, qiro::ValueCell(12)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 30, qiro::ValueCell(0)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 31, qiro::ValueCell(1)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 32, qiro::ValueCell(0)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 33, qiro::ValueCell(1)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, 36, qiro::ValueCell(1)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BandText, qiro::ValueCell(band)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::SpareString, qiro::ValueCell(spare)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundListActive, qiro::ValueCell(active)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundListInactive, qiro::ValueCell(inactive)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::OverlayX, qiro::ValueCell(11)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::OverlayY, qiro::ValueCell(12)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BlackArea, qiro::ValueCell(0)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::ForcedInactive, qiro::ValueCell(1)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::WithSign, qiro::ValueCell(0)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::SwitchAsImage, qiro::ValueCell(1)));
+    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundImages, qiro::ValueCell(1)));
     EXPECT_EQ(p.bandText, band);
     EXPECT_EQ(p.spare29, spare);
     EXPECT_EQ(p.backgroundListActive, active);
@@ -106,9 +109,9 @@ protected:
     QiroQuellLevelControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroQuellLevelControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(QuellLevelCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(QuellLevelCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(QuellLevelCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -130,10 +133,10 @@ TEST_F(QuellLevelControlTest, RelativeMeterShowsTheNamedBandsValue)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " image " << c.image);
         MakeCell();
-        cell->SetValue(39, std::wstring(c.band));
+        cell->SetValue(QuellLevelCellId::BandText, std::wstring(c.band));
         // Meter 2 (band 3) carries the value; meter 0 (the band without a blank) carries 5 + 1.
-        cell->SetValue(52, c.value);
-        cell->SetValue(50, c.value + 1);
+        cell->SetValue(QuellLevelCellId::MeterValues + 2, c.value);
+        cell->SetValue(QuellLevelCellId::MeterValues, c.value + 1);
         cell->Initialise(kWidth, kHeight);
         meter.clear();
         DrawCell(*cell);
@@ -157,7 +160,7 @@ TEST_F(QuellLevelControlTest, MeterListIsFetchedOnceAtCreation)
 {
     library.clearRecords();
     MakeCell();
-    cell->SetValue(39, L"DynamicEQ");
+    cell->SetValue(QuellLevelCellId::BandText, L"DynamicEQ");
     cell->Initialise(kWidth, kHeight);
     DrawCell(*cell);
     DrawCell(*cell);
@@ -169,9 +172,9 @@ TEST_F(QuellLevelControlTest, MeterListIsFetchedOnceAtCreation)
 TEST_F(QuellLevelControlTest, ValueInTheLevelCellsPlace)
 {
     MakeCell();
-    cell->SetValue(7, 2);
-    cell->SetValue(9, -120.0);
-    cell->SetValue(15, L"dB");
+    cell->SetValue(QuellLevelCellId::ValueType, 2);
+    cell->SetValue(QuellLevelCellId::DoubleValue, -120.0);
+    cell->SetValue(QuellLevelCellId::Unit, L"dB");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"-120", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
@@ -184,16 +187,16 @@ TEST_F(QuellLevelControlTest, LevelCellStepsWithTheShiftedIds)
     auto& overlay = library.addImageList(L"Overlay", 6, 6, 1);
     auto& eye = library.addImageList(L"EQ EYE", 12, 8, 1);
     MakeCell();
-    cell->SetValue(10, 3);
-    cell->SetValue(11, L"Status");
-    cell->SetValue(12, L"Status Grey");
-    cell->SetValue(28, L"Overlay");
-    cell->SetValue(37, 70);
-    cell->SetValue(38, 10);
-    cell->SetValue(22, 2);
-    cell->SetValue(23, 2);
-    cell->SetValue(16, 1);
-    cell->SetValue(19, L"ON");
+    cell->SetValue(QuellLevelCellId::StatusImageIndex, 3);
+    cell->SetValue(QuellLevelCellId::StatusImageListActive, L"Status");
+    cell->SetValue(QuellLevelCellId::StatusImageListInactive, L"Status Grey");
+    cell->SetValue(QuellLevelCellId::OverlayImageList, L"Overlay");
+    cell->SetValue(QuellLevelCellId::OverlayX, 70);
+    cell->SetValue(QuellLevelCellId::OverlayY, 10);
+    cell->SetValue(QuellLevelCellId::SelectedBand, 2);
+    cell->SetValue(QuellLevelCellId::OwnBand, 2);
+    cell->SetValue(QuellLevelCellId::SwitchState, 1);
+    cell->SetValue(QuellLevelCellId::SwitchOnLabel, L"ON");
     cell->Initialise(kWidth, kHeight);
     auto canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
@@ -205,12 +208,12 @@ TEST_F(QuellLevelControlTest, LevelCellStepsWithTheShiftedIds)
     EXPECT_EQ(overlay.calls()[0].at.x, 70);
     EXPECT_EQ(overlay.calls()[0].at.y, 10);
     ASSERT_EQ(eye.calls().size(), 1u);
-    // The switch shows only with id 17 = 1.
+    // The switch shows only with SwitchShown = 1.
     EXPECT_EQ(canvas->pixel(6, 66), kBackground);
 
-    cell->SetValue(30, 0);
-    cell->SetValue(31, 1);
-    cell->SetValue(17, 1);
+    cell->SetValue(QuellLevelCellId::BlackArea, 0);
+    cell->SetValue(QuellLevelCellId::ForcedInactive, 1);
+    cell->SetValue(QuellLevelCellId::SwitchShown, 1);
     status.clear();
     canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->count(kBlack), 0);
@@ -229,8 +232,10 @@ TEST(QuellLevelControlLibrary, CreateControlMakesTheCell)
     EXPECT_TRUE(library.asked(L"Quell Rel Meter"));
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"DYN"));
-    EXPECT_TRUE(control->SetValues({1, 2, 6, 65}, std::vector<int>{3, 1, 1, 4}));
+    EXPECT_TRUE(control->SetValue(QuellLevelCellId::BaseColourName, L"DYN"));
+    EXPECT_TRUE(control->SetValues({QuellLevelCellId::StripIndex, QuellLevelCellId::UseStripParity,
+                                    QuellLevelCellId::Enabled, QuellLevelCellId::MeterValues + 15},
+                                   std::vector<int>{3, 1, 1, 4}));
     EXPECT_FALSE(control->SetValue(40, 1));
     EXPECT_FALSE(control->SetValue(66, 1));
     control->Initialise(100, 82);

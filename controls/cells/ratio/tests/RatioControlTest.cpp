@@ -12,6 +12,7 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::CellValueText;
+using qiro::cells::RatioCellId;
 using qiro::cells::RatioCellParameters;
 
 TEST(RatioCellParameters, TableTakesIdsOneToTwentyThree)
@@ -28,9 +29,9 @@ protected:
     QiroRatioControl& MakeCell(int enabled = 1)
     {
         cell = std::make_unique<QiroRatioControl>(&library);
-        EXPECT_TRUE(cell->SetValue(3, L"EQ"));
-        EXPECT_TRUE(cell->SetValue(4, L"Mid"));
-        EXPECT_TRUE(cell->SetValue(6, enabled));
+        EXPECT_TRUE(cell->SetValue(RatioCellId::BaseColourName, L"EQ"));
+        EXPECT_TRUE(cell->SetValue(RatioCellId::BackgroundSuffix, L"Mid"));
+        EXPECT_TRUE(cell->SetValue(RatioCellId::Enabled, enabled));
         return *cell;
     }
 
@@ -50,7 +51,7 @@ protected:
 TEST_F(RatioControlTest, HostTextLeftAlignedInTheValuePlace)
 {
     MakeCell();
-    cell->SetValue(7, L"4:1&");
+    cell->SetValue(RatioCellId::ValueText, L"4:1&");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixels(),
               ValueReference(library, kBackground, CellValueText{L"4:1&", L"", 0}, RECT{4, 16, 54, 32})->pixels());
@@ -59,7 +60,7 @@ TEST_F(RatioControlTest, HostTextLeftAlignedInTheValuePlace)
 TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
 {
     MakeCell();
-    cell->SetValue(11, L"RATIO");
+    cell->SetValue(RatioCellId::Description, L"RATIO");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
     EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"RATIO")->pixels());
@@ -68,16 +69,21 @@ TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
 
 TEST_F(RatioControlTest, StatusImageBesideTheValueByActivity)
 {
-    ExpectStatusImageByActivity(library, Maker(), {8, 9, 10}, POINT{48, 5});
+    ExpectStatusImageByActivity(library, Maker(),
+                                {RatioCellId::StatusImageIndex, RatioCellId::StatusImageListActive,
+                                 RatioCellId::StatusImageListInactive},
+                                POINT{48, 5});
 }
 
 TEST_F(RatioControlTest, SwitchForStateZeroAndOneAndKeyMark)
 {
-    ExpectSwitchWheneverThereIsAState(library, Maker(), {13, 20, 15, 14});
+    ExpectSwitchWheneverThereIsAState(library, Maker(),
+                                      {RatioCellId::SwitchState, RatioCellId::SwitchAsImage, RatioCellId::SwitchOnLabel,
+                                       RatioCellId::SwitchOffLabel});
     MakeCell();
-    cell->SetValue(13, 0);
-    cell->SetValue(18, 1);
-    cell->SetValue(14, L"OFF");
+    cell->SetValue(RatioCellId::SwitchState, 0);
+    cell->SetValue(RatioCellId::KeyCopyMark, 1);
+    cell->SetValue(RatioCellId::SwitchOffLabel, L"OFF");
     cell->Initialise(kWidth, kHeight);
     EXPECT_EQ(DrawCell(*cell)->pixel(6, 66), kYellow);
 }
@@ -90,8 +96,9 @@ TEST(RatioControlLibrary, CreateControlMakesTheCell)
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
               control.createControl());
-    EXPECT_TRUE(control->SetValue(3, L"DYN"));
-    EXPECT_TRUE(control->SetValues({1, 2, 6}, std::vector<int>{3, 1, 1}));
+    EXPECT_TRUE(control->SetValue(RatioCellId::BaseColourName, L"DYN"));
+    EXPECT_TRUE(control->SetValues({RatioCellId::StripIndex, RatioCellId::UseStripParity, RatioCellId::Enabled},
+                                   std::vector<int>{3, 1, 1}));
     EXPECT_FALSE(control->SetValue(24, 1));
     control->Initialise(100, 82);
     qiro_testkit::Canvas canvas(101, 82, RGB(255, 0, 255));
