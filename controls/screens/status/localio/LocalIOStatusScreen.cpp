@@ -35,12 +35,8 @@ int PanelSize(const LocalIoStatusParameters& p) { return std::min(p.topPanelSize
 bool SetLocalIoStatusParameter(LocalIoStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     using Id = LocalIoStatusId;
+    if (id >= Id::CardTypeTexts && id <= Id::CardWidths) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case Id::CardTypeTexts:
-    case Id::CardStateTexts:
-    case Id::PatchInMarks:
-    case Id::PatchOutMarks:
-    case Id::CardWidths: return SetSlotListParameter(p.slots, id, cell);
     case Id::PowerSupplyStates: return cell.read(p.powerSupplies);
     case Id::VdSupplyState: return cell.read(p.vdSupply);
     case Id::VaSupplyState: return cell.read(p.vaSupply);

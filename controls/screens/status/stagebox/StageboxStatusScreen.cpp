@@ -33,12 +33,8 @@ std::wstring TwoDigits(int number) { return (number < 10 ? L"0" : L"") + std::to
 bool SetStageboxStatusParameter(StageboxStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     using Id = StageboxStatusId;
+    if (id >= Id::CardTypeTexts && id <= Id::CardWidths) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case Id::CardTypeTexts:
-    case Id::CardStateTexts:
-    case Id::PatchInMarks:
-    case Id::PatchOutMarks:
-    case Id::CardWidths: return SetSlotListParameter(p.slots, id, cell);
     case Id::PowerSupplyStates: return cell.read(p.powerSupplies);
     case Id::SupplyVoltageState7: return cell.read(p.vdSupply);
     case Id::SupplyVoltageState8: return cell.read(p.vaSupply);
