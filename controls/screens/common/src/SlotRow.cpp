@@ -23,11 +23,11 @@ std::wstring SlotLetter(int index) { return std::wstring(1, static_cast<wchar_t>
 bool SetSlotListParameter(SlotLists& lists, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(lists.cardTypes);
-    case 2: return cell.read(lists.cardStates);
-    case 3: return cell.read(lists.patchIn);
-    case 4: return cell.read(lists.patchOut);
-    case 5: return cell.read(lists.cardWidths);
+    case SlotListId::CardTypeTexts: return cell.read(lists.cardTypes);
+    case SlotListId::CardStateTexts: return cell.read(lists.cardStates);
+    case SlotListId::PatchInMarks: return cell.read(lists.patchIn);
+    case SlotListId::PatchOutMarks: return cell.read(lists.patchOut);
+    case SlotListId::CardWidths: return cell.read(lists.cardWidths);
     default: return false;
     }
 }

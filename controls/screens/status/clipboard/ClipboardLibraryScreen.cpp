@@ -10,28 +10,28 @@ namespace qiro::screens {
 bool SetClipboardParameter(ClipboardParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.columnWidths);
-    case 2: return cell.read(p.entries);
-    case 3: return cell.read(p.selected);
-    case 4: return cell.read(p.libraryName);
-    case 5: return cell.read(p.typeName);
-    case 6: return cell.read(p.importExport);
-    case 7: return cell.read(p.driveEntries);
-    case 8: return cell.read(p.driveSelected);
-    case 9: return cell.read(p.unused);
-    case 10: return cell.read(p.usbDrive);
-    case 11: return cell.read(p.freeSpace);
-    case 12: return cell.read(p.driveFreeSpace);
-    case 13: return cell.read(p.level);
-    case 14: return cell.read(p.pending);
-    case 15: return cell.read(p.message);
-    case 16: return cell.read(p.showAction);
-    case 17: return cell.read(p.showDriveAction);
-    case 18: return cell.read(p.marked);
-    case 19: return cell.read(p.driveLevel);
-    case 20: return cell.read(p.driveLibraryName);
-    case 21: return cell.read(p.driveTypeName);
-    case 22: return cell.read(p.secondMarked);
+    case ClipboardId::ColumnWidths: return cell.read(p.columnWidths);
+    case ClipboardId::MainEntries: return cell.read(p.entries);
+    case ClipboardId::MainSelectedEntry: return cell.read(p.selected);
+    case ClipboardId::MainLibraryName: return cell.read(p.libraryName);
+    case ClipboardId::MainTypeName: return cell.read(p.typeName);
+    case ClipboardId::ShowImportExport: return cell.read(p.importExport);
+    case ClipboardId::DriveEntries: return cell.read(p.driveEntries);
+    case ClipboardId::DriveSelectedEntry: return cell.read(p.driveSelected);
+    case ClipboardId::SpareInt9: return cell.read(p.unused);
+    case ClipboardId::SelectedUsbDrive: return cell.read(p.usbDrive);
+    case ClipboardId::MainFreeSpace: return cell.read(p.freeSpace);
+    case ClipboardId::DriveFreeSpace: return cell.read(p.driveFreeSpace);
+    case ClipboardId::MainBrowseLevel: return cell.read(p.level);
+    case ClipboardId::PendingOperation: return cell.read(p.pending);
+    case ClipboardId::MessageLine: return cell.read(p.message);
+    case ClipboardId::ShowMainAction: return cell.read(p.showAction);
+    case ClipboardId::ShowDriveAction: return cell.read(p.showDriveAction);
+    case ClipboardId::MarkedEntryName: return cell.read(p.marked);
+    case ClipboardId::DriveBrowseLevel: return cell.read(p.driveLevel);
+    case ClipboardId::DriveLibraryName: return cell.read(p.driveLibraryName);
+    case ClipboardId::DriveTypeName: return cell.read(p.driveTypeName);
+    case ClipboardId::SecondMarkedEntryName: return cell.read(p.secondMarked);
     default: return false;
     }
 }

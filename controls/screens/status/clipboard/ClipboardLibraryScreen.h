@@ -12,31 +12,58 @@
 
 namespace qiro::screens {
 
-// Every parameter of the page; ints and doubles start at 0, texts and lists empty. The comment
-// is the id.
+// Parameter ids of the clipboard library screen, in the order of its parameter table.
+struct ClipboardId {
+    enum : std::int16_t {
+        ColumnWidths = 1,
+        MainEntries = 2,
+        MainSelectedEntry = 3,
+        MainLibraryName = 4,
+        MainTypeName = 5,
+        ShowImportExport = 6,
+        DriveEntries = 7,
+        DriveSelectedEntry = 8,
+        SpareInt9 = 9,
+        SelectedUsbDrive = 10,
+        MainFreeSpace = 11,
+        DriveFreeSpace = 12,
+        MainBrowseLevel = 13,
+        PendingOperation = 14,
+        MessageLine = 15,
+        ShowMainAction = 16,
+        ShowDriveAction = 17,
+        MarkedEntryName = 18,
+        DriveBrowseLevel = 19,
+        DriveLibraryName = 20,
+        DriveTypeName = 21,
+        SecondMarkedEntryName = 22,
+    };
+};
+
+// Every parameter of the page; ints and doubles start at 0, texts and lists empty.
 struct ClipboardParameters {
-    std::vector<int> columnWidths;          // 1: entry 0 the main list's name column, 1 the drive list's
-    std::vector<std::wstring> entries;      // 2: the main list
-    int selected = 0;                       // 3
-    std::wstring libraryName;               // 4: its file-name part marks the current entry
-    std::wstring typeName;                  // 5
-    std::wstring importExport;              // 6: "true" shows the import and export panel
-    std::vector<std::wstring> driveEntries; // 7
-    int driveSelected = 0;                  // 8
-    int unused = 0;                         // 9: stored, not drawn
-    int usbDrive = 0;                       // 10: 0 to 2
-    double freeSpace = 0;                   // 11: MB
-    double driveFreeSpace = 0;              // 12: MB
-    std::wstring level;                     // 13
-    std::wstring pending;                   // 14: "COPY TO" or "PASTE FROM"
-    std::wstring message;                   // 15
-    std::wstring showAction;                // 16: "true" shows the main action button
-    std::wstring showDriveAction;           // 17: "true" shows the drive action button
-    std::wstring marked;                    // 18: drawn black on white in the middle row
-    std::wstring driveLevel;                // 19
-    std::wstring driveLibraryName;          // 20
-    std::wstring driveTypeName;             // 21
-    std::wstring secondMarked;              // 22
+    std::vector<int> columnWidths;          // entry 0 the main list's name column, 1 the drive list's
+    std::vector<std::wstring> entries;      // the main list
+    int selected = 0;
+    std::wstring libraryName;               // its file-name part marks the current entry
+    std::wstring typeName;
+    std::wstring importExport;              // "true" shows the import and export panel
+    std::vector<std::wstring> driveEntries;
+    int driveSelected = 0;
+    int unused = 0;                         // stored, not drawn
+    int usbDrive = 0;                       // 0 to 2
+    double freeSpace = 0;                   // MB
+    double driveFreeSpace = 0;              // MB
+    std::wstring level;
+    std::wstring pending;                   // "COPY TO" or "PASTE FROM"
+    std::wstring message;
+    std::wstring showAction;                // "true" shows the main action button
+    std::wstring showDriveAction;           // "true" shows the drive action button
+    std::wstring marked;                    // drawn black on white in the middle row
+    std::wstring driveLevel;
+    std::wstring driveLibraryName;
+    std::wstring driveTypeName;
+    std::wstring secondMarked;
 };
 
 // Stores a known id's value (1 to 22) when the cell holds the id's kind; false otherwise.

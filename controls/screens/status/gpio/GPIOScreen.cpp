@@ -14,6 +14,7 @@ constexpr int kRowHeight = 25;
 constexpr int kSelectedHeight = 50;
 constexpr int kRowInset = 2;
 
+// column: how far the id lies past its table's row entries id.
 bool ReadTableColumn(PortTable& t, int column, const qiro::ValueCell& cell)
 {
     switch (column) {
@@ -33,15 +34,19 @@ bool ReadTableColumn(PortTable& t, int column, const qiro::ValueCell& cell)
 
 bool SetGpioScreenParameter(GpioScreenParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 5 && id <= 12) return ReadTableColumn(p.upper, id - 5, cell);
-    if (id >= 13 && id <= 20) return ReadTableColumn(p.lower, id - 13, cell);
+    if (id >= GpioScreenId::UpperRowEntries && id <= GpioScreenId::UpperFirstCells) {
+        return ReadTableColumn(p.upper, id - GpioScreenId::UpperRowEntries, cell);
+    }
+    if (id >= GpioScreenId::LowerRowEntries && id <= GpioScreenId::LowerFirstCells) {
+        return ReadTableColumn(p.lower, id - GpioScreenId::LowerRowEntries, cell);
+    }
     switch (id) {
-    case 1: return cell.read(p.location);
-    case 2: return cell.read(p.titles);
-    case 3: return cell.read(p.widths);
-    case 4: return cell.read(p.stored4);
-    case 21: return cell.read(p.upperSelected);
-    case 22: return cell.read(p.lowerSelected);
+    case GpioScreenId::Location: return cell.read(p.location);
+    case GpioScreenId::ColumnTitles: return cell.read(p.titles);
+    case GpioScreenId::ColumnWidths: return cell.read(p.widths);
+    case GpioScreenId::SpareTexts4: return cell.read(p.stored4);
+    case GpioScreenId::UpperSelectedRow: return cell.read(p.upperSelected);
+    case GpioScreenId::LowerSelectedRow: return cell.read(p.lowerSelected);
     default: return false;
     }
 }

@@ -13,28 +13,57 @@
 
 namespace qiro::screens {
 
-// The columns of one port table, one entry per row in each (ids 5 to 12 upper, 13 to 20 lower).
+// The columns of one port table, one entry per row in each, in the order of their ids (from
+// UpperRowEntries for the upper table, from LowerRowEntries for the lower).
 struct PortTable {
-    std::vector<int> rows;               // 5 / 13: one entry per row
-    std::vector<int> second;             // 6 / 14: drawn in decimal
-    std::vector<std::wstring> third;     // 7 / 15
-    std::vector<std::wstring> fourth;    // 8 / 16
-    std::vector<std::wstring> fifth;     // 9 / 17
-    std::vector<int> sixth;              // 10 / 18: drawn in decimal
-    std::vector<std::wstring> seventh;   // 11 / 19
-    std::vector<std::wstring> first;     // 12 / 20
+    std::vector<int> rows;               // one entry per row
+    std::vector<int> second;             // drawn in decimal
+    std::vector<std::wstring> third;
+    std::vector<std::wstring> fourth;
+    std::vector<std::wstring> fifth;
+    std::vector<int> sixth;              // drawn in decimal
+    std::vector<std::wstring> seventh;
+    std::vector<std::wstring> first;
 };
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the GPIO screen, in the order of its parameter table.
+struct GpioScreenId {
+    enum : std::int16_t {
+        Location = 1,
+        ColumnTitles = 2,
+        ColumnWidths = 3,
+        SpareTexts4 = 4,
+        UpperRowEntries = 5,
+        UpperSecondCells = 6,
+        UpperThirdCells = 7,
+        UpperFourthCells = 8,
+        UpperFifthCells = 9,
+        UpperSixthCells = 10,
+        UpperSeventhCells = 11,
+        UpperFirstCells = 12,
+        LowerRowEntries = 13,
+        LowerSecondCells = 14,
+        LowerThirdCells = 15,
+        LowerFourthCells = 16,
+        LowerFifthCells = 17,
+        LowerSixthCells = 18,
+        LowerSeventhCells = 19,
+        LowerFirstCells = 20,
+        UpperSelectedRow = 21,
+        LowerSelectedRow = 22,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct GpioScreenParameters {
-    std::wstring location;               // 1: "Local" lights LOCAL I/O, anything else STAGE BOX
-    std::vector<std::wstring> titles;    // 2
-    std::vector<int> widths;             // 3
-    std::vector<std::wstring> stored4;   // 4: stored, not drawn
-    PortTable upper;                     // 5 to 12
-    PortTable lower;                     // 13 to 20
-    int upperSelected = 0;               // 21
-    int lowerSelected = 0;               // 22
+    std::wstring location;               // "Local" lights LOCAL I/O, anything else STAGE BOX
+    std::vector<std::wstring> titles;
+    std::vector<int> widths;
+    std::vector<std::wstring> stored4;   // stored, not drawn
+    PortTable upper;
+    PortTable lower;
+    int upperSelected = 0;
+    int lowerSelected = 0;
 };
 
 // Stores a known id's value (1 to 22) when the cell holds the id's kind; false otherwise.

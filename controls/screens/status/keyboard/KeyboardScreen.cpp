@@ -13,22 +13,22 @@ namespace qiro::screens {
 bool SetKeyboardParameter(KeyboardParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.modifierLevel);
-    case 2: return cell.read(p.capsActive);
-    case 3: return cell.read(p.activeLabel);
-    case 4: return cell.read(p.longLabel);
-    case 5: return cell.read(p.shortLabel);
-    case 7: return cell.read(p.cursor);
-    case 8: return cell.read(p.pressed);
-    case 9: return cell.read(p.longCaption);
-    case 10: return cell.read(p.shortCaption);
-    case 11: return cell.read(p.longSelected);
-    case 12: return cell.read(p.shortSelected);
-    case 13: return cell.read(p.swatch);
-    case 14: return cell.read(p.colourRow);
-    case 20: return cell.read(p.captions[0]);
-    case 21: return cell.read(p.captions[1]);
-    case 22: return cell.read(p.captions[2]);
+    case KeyboardId::ModifierLevel: return cell.read(p.modifierLevel);
+    case KeyboardId::CapsPressed: return cell.read(p.capsActive);
+    case KeyboardId::ActiveLabel: return cell.read(p.activeLabel);
+    case KeyboardId::LongLabelText: return cell.read(p.longLabel);
+    case KeyboardId::ShortLabelText: return cell.read(p.shortLabel);
+    case KeyboardId::CursorIndex: return cell.read(p.cursor);
+    case KeyboardId::PressedKeys: return cell.read(p.pressed);
+    case KeyboardId::LongLabelCaption: return cell.read(p.longCaption);
+    case KeyboardId::ShortLabelCaption: return cell.read(p.shortCaption);
+    case KeyboardId::LongLabelSelected: return cell.read(p.longSelected);
+    case KeyboardId::ShortLabelSelected: return cell.read(p.shortSelected);
+    case KeyboardId::SelectedSwatch: return cell.read(p.swatch);
+    case KeyboardId::ShowColourRow: return cell.read(p.colourRow);
+    case KeyboardId::CaptionsLevel0: return cell.read(p.captions[0]);
+    case KeyboardId::CaptionsLevel1: return cell.read(p.captions[1]);
+    case KeyboardId::CaptionsLevel2: return cell.read(p.captions[2]);
     default: return false;
     }
 }

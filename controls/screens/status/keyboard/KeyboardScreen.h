@@ -13,22 +13,44 @@
 
 namespace qiro::screens {
 
-// Every parameter with its default; the comment is the id.
+// Parameter ids of the on-screen keyboard, in the order of its parameter table.
+struct KeyboardId {
+    enum : std::int16_t {
+        ModifierLevel = 1,
+        CapsPressed = 2,
+        ActiveLabel = 3,
+        LongLabelText = 4,
+        ShortLabelText = 5,
+        CursorIndex = 7,
+        PressedKeys = 8,
+        LongLabelCaption = 9,
+        ShortLabelCaption = 10,
+        LongLabelSelected = 11,
+        ShortLabelSelected = 12,
+        SelectedSwatch = 13,
+        ShowColourRow = 14,
+        CaptionsLevel0 = 20,
+        CaptionsLevel1 = 21,
+        CaptionsLevel2 = 22,
+    };
+};
+
+// Every parameter with its default.
 struct KeyboardParameters {
-    int modifierLevel = 0;          // 1: which caption set is shown, 0 to 2
-    int capsActive = 0;             // 2: 1 draws the caps key pressed
-    int activeLabel = 0;            // 3: 0 the long label, 1 the short label
-    std::wstring longLabel;         // 4
-    std::wstring shortLabel;        // 5
-    int cursor = 0;                 // 7
-    std::vector<int> pressed;       // 8: one entry per key, 1 pressed
-    std::wstring longCaption;       // 9
-    std::wstring shortCaption;      // 10: empty: the item has no short label
-    int longSelected = 1;           // 11: non-zero: the long label selected as a whole
-    int shortSelected = 0;          // 12
-    std::wstring swatch;            // 13: the selected swatch as decimal text
-    std::wstring colourRow;         // 14: non-empty shows the colour row
-    std::array<std::vector<std::wstring>, 3> captions; // 20, 21, 22
+    int modifierLevel = 0;          // which caption set is shown, 0 to 2
+    int capsActive = 0;             // 1 draws the caps key pressed
+    int activeLabel = 0;            // 0 the long label, 1 the short label
+    std::wstring longLabel;
+    std::wstring shortLabel;
+    int cursor = 0;
+    std::vector<int> pressed;       // one entry per key, 1 pressed
+    std::wstring longCaption;
+    std::wstring shortCaption;      // empty: the item has no short label
+    int longSelected = 1;           // non-zero: the long label selected as a whole
+    int shortSelected = 0;
+    std::wstring swatch;            // the selected swatch as decimal text
+    std::wstring colourRow;         // non-empty shows the colour row
+    std::array<std::vector<std::wstring>, 3> captions; // modifier levels 0, 1 and 2
 };
 
 // Stores a known id's value (1 to 5, 7 to 14, 20 to 22) when the cell holds the id's kind.

@@ -34,23 +34,24 @@ int PanelSize(const LocalIoStatusParameters& p) { return std::min(p.topPanelSize
 
 bool SetLocalIoStatusParameter(LocalIoStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 1 && id <= 5) return SetSlotListParameter(p.slots, id, cell);
+    using Id = LocalIoStatusId;
+    if (id >= Id::CardTypeTexts && id <= Id::CardWidths) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case 6: return cell.read(p.powerSupplies);
-    case 7: return cell.read(p.vdSupply);
-    case 8: return cell.read(p.vaSupply);
-    case 9: return cell.read(p.connection);
-    case 10: return cell.read(p.topCardType);
-    case 11: return cell.read(p.topCardState);
-    case 12: return cell.read(p.topPatchIn);
-    case 13: return cell.read(p.topPatchOut);
-    case 14: return cell.read(p.topPanelSize);
-    case 15: return cell.read(p.fan);
-    case 16: return cell.read(p.dspTypes);
-    case 17: return cell.read(p.dspStates);
-    case 18: return cell.read(p.dspRevisions);
-    case 19: return cell.read(p.model);
-    case 20: return cell.read(p.hideFan);
+    case Id::PowerSupplyStates: return cell.read(p.powerSupplies);
+    case Id::VdSupplyState: return cell.read(p.vdSupply);
+    case Id::VaSupplyState: return cell.read(p.vaSupply);
+    case Id::ConnectionState: return cell.read(p.connection);
+    case Id::TopCardTypeText: return cell.read(p.topCardType);
+    case Id::TopCardStateText: return cell.read(p.topCardState);
+    case Id::TopCardPatchInMark: return cell.read(p.topPatchIn);
+    case Id::TopCardPatchOutMark: return cell.read(p.topPatchOut);
+    case Id::TopCardPanelSize: return cell.read(p.topPanelSize);
+    case Id::FanState: return cell.read(p.fan);
+    case Id::DspCardTypeTexts: return cell.read(p.dspTypes);
+    case Id::DspCardStateTexts: return cell.read(p.dspStates);
+    case Id::DspCardRevisions: return cell.read(p.dspRevisions);
+    case Id::ConsoleModelName: return cell.read(p.model);
+    case Id::HideFan: return cell.read(p.hideFan);
     default: return false;
     }
 }

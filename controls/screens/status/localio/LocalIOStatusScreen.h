@@ -15,24 +15,46 @@
 
 namespace qiro::screens {
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the local I/O status screen, in the order of its parameter table; the slot
+// lists come first, as on the stagebox page.
+struct LocalIoStatusId : SlotListId {
+    enum : std::int16_t {
+        PowerSupplyStates = 6,
+        VdSupplyState = 7,
+        VaSupplyState = 8,
+        ConnectionState = 9,
+        TopCardTypeText = 10,
+        TopCardStateText = 11,
+        TopCardPatchInMark = 12,
+        TopCardPatchOutMark = 13,
+        TopCardPanelSize = 14,
+        FanState = 15,
+        DspCardTypeTexts = 16,
+        DspCardStateTexts = 17,
+        DspCardRevisions = 18,
+        ConsoleModelName = 19,
+        HideFan = 20,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct LocalIoStatusParameters {
-    SlotLists slots;                      // 1 to 5: the slot row
-    std::vector<int> powerSupplies;       // 6: PSU 1, PSU 2
-    int vdSupply = -1;                    // 7
-    int vaSupply = -1;                    // 8
-    int connection = -1;                  // 9
-    std::wstring topCardType;             // 10: the first top card
-    std::wstring topCardState;            // 11
-    int topPatchIn = 0;                   // 12
-    int topPatchOut = 0;                  // 13
-    int topPanelSize = 1;                 // 14: below 2 a single panel
-    int fan = -1;                         // 15
-    std::vector<std::wstring> dspTypes;   // 16
-    std::vector<std::wstring> dspStates;  // 17
-    std::vector<int> dspRevisions;        // 18
-    std::wstring model;                   // 19
-    int hideFan = -1;                     // 20: 1 hides the fan indicator
+    SlotLists slots;                      // the slot row
+    std::vector<int> powerSupplies;       // PSU 1, PSU 2
+    int vdSupply = -1;
+    int vaSupply = -1;
+    int connection = -1;
+    std::wstring topCardType;             // the first top card
+    std::wstring topCardState;
+    int topPatchIn = 0;
+    int topPatchOut = 0;
+    int topPanelSize = 1;                 // below 2 a single panel
+    int fan = -1;
+    std::vector<std::wstring> dspTypes;
+    std::vector<std::wstring> dspStates;
+    std::vector<int> dspRevisions;
+    std::wstring model;
+    int hideFan = -1;                     // 1 hides the fan indicator
 };
 
 // Stores a known id's value (1 to 20) when the cell holds the id's kind; false otherwise.

@@ -27,21 +27,21 @@ constexpr qiro::drawing::CellInsets kTextInsets{6, 6};
 bool SetMessagesScreenParameter(MessagesScreenParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.keys);
-    case 2: return cell.read(p.titles);
-    case 3: return cell.read(p.widths);
-    case 4: return cell.read(p.alignments);
-    case 5: {
+    case MessagesScreenId::ColumnKeys: return cell.read(p.keys);
+    case MessagesScreenId::ColumnTitles: return cell.read(p.titles);
+    case MessagesScreenId::ColumnWidths: return cell.read(p.widths);
+    case MessagesScreenId::ColumnAlignments: return cell.read(p.alignments);
+    case MessagesScreenId::Messages: {
         const auto* messages = cell.pointed<std::list<std::wstring>>(qiro::ValueKind::StringList);
         if (messages == nullptr) return false;
         p.messages.assign(messages->begin(), messages->end());
         return true;
     }
-    case 6: return cell.read(p.selected);
-    case 7: return cell.read(p.autoScroll);
-    case 8: return cell.read(p.doubleRows);
-    case 9: return cell.read(p.rowHeightLabels);
-    case 10: return cell.read(p.stored10);
+    case MessagesScreenId::SelectedMessage: return cell.read(p.selected);
+    case MessagesScreenId::AutoScroll: return cell.read(p.autoScroll);
+    case MessagesScreenId::DoubleHeightRows: return cell.read(p.doubleRows);
+    case MessagesScreenId::RowHeightLabels: return cell.read(p.rowHeightLabels);
+    case MessagesScreenId::SpareText10: return cell.read(p.stored10);
     default: return false;
     }
 }

@@ -13,18 +13,34 @@
 
 namespace qiro::screens {
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the messages screen, in the order of its parameter table.
+struct MessagesScreenId {
+    enum : std::int16_t {
+        ColumnKeys = 1,
+        ColumnTitles = 2,
+        ColumnWidths = 3,
+        ColumnAlignments = 4,
+        Messages = 5,
+        SelectedMessage = 6,
+        AutoScroll = 7,
+        DoubleHeightRows = 8,
+        RowHeightLabels = 9,
+        SpareText10 = 10,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct MessagesScreenParameters {
-    std::vector<std::wstring> keys;       // 1: one per column
-    std::vector<std::wstring> titles;     // 2
-    std::vector<int> widths;              // 3
-    std::vector<std::wstring> alignments; // 4: "left", "right", anything else centred
-    std::vector<std::wstring> messages;   // 5: a list of texts, oldest first
-    int selected = 0;                     // 6: used while auto scroll is off
-    int autoScroll = 0;                   // 7: 1 on
-    int doubleRows = 0;                   // 8: non-zero: double-height rows
-    std::vector<std::wstring> rowHeightLabels{L"", L""}; // 9: shown with double rows, otherwise
-    std::wstring stored10;                // 10: stored, not drawn
+    std::vector<std::wstring> keys;       // one per column
+    std::vector<std::wstring> titles;
+    std::vector<int> widths;
+    std::vector<std::wstring> alignments; // "left", "right", anything else centred
+    std::vector<std::wstring> messages;   // a list of texts, oldest first
+    int selected = 0;                     // used while auto scroll is off
+    int autoScroll = 0;                   // 1 on
+    int doubleRows = 0;                   // non-zero: double-height rows
+    std::vector<std::wstring> rowHeightLabels{L"", L""}; // shown with double rows, otherwise
+    std::wstring stored10;                // stored, not drawn
 };
 
 // Stores a known id's value (1 to 10) when the cell holds the id's kind; false otherwise.

@@ -12,17 +12,17 @@ using qiro::drawing::ItemOrDefault;
 bool SetMidiDeviceConfigParameter(MidiDeviceConfigParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.columnWidths);
-    case 2: return cell.read(p.mode);
-    case 3: return cell.read(p.rxChannels);
-    case 4: return cell.read(p.rxDevices);
-    case 5: return cell.read(p.txChannels);
-    case 6: return cell.read(p.txDevices);
-    case 7: return cell.read(p.rxSelected);
-    case 8: return cell.read(p.txSelected);
-    case 9: return cell.read(p.deviceIds);
-    case 10: return cell.read(p.idDevices);
-    case 11: return cell.read(p.idSelected);
+    case MidiDeviceConfigId::ColumnWidths: return cell.read(p.columnWidths);
+    case MidiDeviceConfigId::Mode: return cell.read(p.mode);
+    case MidiDeviceConfigId::RxChannelTexts: return cell.read(p.rxChannels);
+    case MidiDeviceConfigId::RxDeviceNames: return cell.read(p.rxDevices);
+    case MidiDeviceConfigId::TxChannelTexts: return cell.read(p.txChannels);
+    case MidiDeviceConfigId::TxDeviceNames: return cell.read(p.txDevices);
+    case MidiDeviceConfigId::RxSelectedRow: return cell.read(p.rxSelected);
+    case MidiDeviceConfigId::TxSelectedRow: return cell.read(p.txSelected);
+    case MidiDeviceConfigId::DeviceIds: return cell.read(p.deviceIds);
+    case MidiDeviceConfigId::DeviceIdDeviceNames: return cell.read(p.idDevices);
+    case MidiDeviceConfigId::DeviceIdSelectedRow: return cell.read(p.idSelected);
     default: return false;
     }
 }

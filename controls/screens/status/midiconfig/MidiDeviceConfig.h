@@ -12,19 +12,36 @@
 
 namespace qiro::screens {
 
-// Every parameter of the page with its default; the comment is the parameter id.
+// Parameter ids of the MIDI device configuration screen, in the order of its parameter table.
+struct MidiDeviceConfigId {
+    enum : std::int16_t {
+        ColumnWidths = 1,
+        Mode = 2,
+        RxChannelTexts = 3,
+        RxDeviceNames = 4,
+        TxChannelTexts = 5,
+        TxDeviceNames = 6,
+        RxSelectedRow = 7,
+        TxSelectedRow = 8,
+        DeviceIds = 9,
+        DeviceIdDeviceNames = 10,
+        DeviceIdSelectedRow = 11,
+    };
+};
+
+// Every parameter of the page with its default.
 struct MidiDeviceConfigParameters {
-    std::vector<int> columnWidths;          // 1: only the first entry is used
-    std::wstring mode;                      // 2: "RX", "TX", anything else the device-ID list
-    std::vector<std::wstring> rxChannels;   // 3
-    std::vector<std::wstring> rxDevices;    // 4
-    std::vector<std::wstring> txChannels;   // 5
-    std::vector<std::wstring> txDevices;    // 6
-    int rxSelected = 0;                     // 7
-    int txSelected = 0;                     // 8
-    std::vector<std::wstring> deviceIds;    // 9
-    std::vector<std::wstring> idDevices;    // 10
-    int idSelected = 0;                     // 11
+    std::vector<int> columnWidths;          // only the first entry is used
+    std::wstring mode;                      // "RX", "TX", anything else the device-ID list
+    std::vector<std::wstring> rxChannels;
+    std::vector<std::wstring> rxDevices;
+    std::vector<std::wstring> txChannels;
+    std::vector<std::wstring> txDevices;
+    int rxSelected = 0;
+    int txSelected = 0;
+    std::vector<std::wstring> deviceIds;
+    std::vector<std::wstring> idDevices;
+    int idSelected = 0;
 };
 
 // Stores a known id's value (1 to 11) when the cell holds the id's kind; false otherwise.

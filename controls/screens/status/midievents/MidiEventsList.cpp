@@ -42,19 +42,19 @@ std::wstring LineTime(const MidiEventsParameters& p, int i)
 bool SetMidiEventsParameter(MidiEventsParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.descriptions);
-    case 2: return cell.read(p.kinds);
-    case 3: return cell.read(p.firstNumbers);
-    case 4: return cell.read(p.secondNumbers);
-    case 5: return cell.read(p.lamps);
-    case 6: return cell.read(p.highlighted);
-    case 7: return cell.read(p.cueDescriptions);
-    case 8: return cell.read(p.cueNumbers);
-    case 9: return cell.read(p.hours);
-    case 10: return cell.read(p.minutes);
-    case 11: return cell.read(p.seconds);
-    case 12: return cell.read(p.frames);
-    case 13: return cell.read(p.sysExTexts);
+    case MidiEventsId::DescriptionTexts: return cell.read(p.descriptions);
+    case MidiEventsId::EventKindTexts: return cell.read(p.kinds);
+    case MidiEventsId::FirstNumbers: return cell.read(p.firstNumbers);
+    case MidiEventsId::SecondNumbers: return cell.read(p.secondNumbers);
+    case MidiEventsId::Lamps: return cell.read(p.lamps);
+    case MidiEventsId::HighlightedLine: return cell.read(p.highlighted);
+    case MidiEventsId::CueDescriptionTexts: return cell.read(p.cueDescriptions);
+    case MidiEventsId::CueNumbers: return cell.read(p.cueNumbers);
+    case MidiEventsId::Hours: return cell.read(p.hours);
+    case MidiEventsId::Minutes: return cell.read(p.minutes);
+    case MidiEventsId::Seconds: return cell.read(p.seconds);
+    case MidiEventsId::Frames: return cell.read(p.frames);
+    case MidiEventsId::SysExTexts: return cell.read(p.sysExTexts);
     default: return false;
     }
 }

@@ -12,21 +12,40 @@
 
 namespace qiro::screens {
 
-// Every parameter of the list; vectors hold one entry per line. The comment is the id.
+// Parameter ids of the MIDI events list, in the order of its parameter table.
+struct MidiEventsId {
+    enum : std::int16_t {
+        DescriptionTexts = 1,
+        EventKindTexts = 2,
+        FirstNumbers = 3,
+        SecondNumbers = 4,
+        Lamps = 5,
+        HighlightedLine = 6,
+        CueDescriptionTexts = 7,
+        CueNumbers = 8,
+        Hours = 9,
+        Minutes = 10,
+        Seconds = 11,
+        Frames = 12,
+        SysExTexts = 13,
+    };
+};
+
+// Every parameter of the list; vectors hold one entry per line.
 struct MidiEventsParameters {
-    std::vector<std::wstring> descriptions;     // 1: generic events
-    std::vector<std::wstring> kinds;            // 2
-    std::vector<int> firstNumbers;              // 3
-    std::vector<int> secondNumbers;             // 4
-    std::vector<int> lamps;                     // 5: non-zero lit
-    int highlighted = 0;                        // 6: -1 none
-    std::vector<std::wstring> cueDescriptions;  // 7: cue, time-code and MMC events
-    std::vector<double> cueNumbers;             // 8
-    std::vector<int> hours;                     // 9
-    std::vector<int> minutes;                   // 10
-    std::vector<int> seconds;                   // 11
-    std::vector<int> frames;                    // 12
-    std::vector<std::wstring> sysExTexts;       // 13
+    std::vector<std::wstring> descriptions;     // generic events
+    std::vector<std::wstring> kinds;
+    std::vector<int> firstNumbers;
+    std::vector<int> secondNumbers;
+    std::vector<int> lamps;                     // non-zero lit
+    int highlighted = 0;                        // -1 none
+    std::vector<std::wstring> cueDescriptions;  // cue, time-code and MMC events
+    std::vector<double> cueNumbers;
+    std::vector<int> hours;
+    std::vector<int> minutes;
+    std::vector<int> seconds;
+    std::vector<int> frames;
+    std::vector<std::wstring> sysExTexts;
 };
 
 // Stores a known id's value (1 to 13) when the cell holds the id's kind; false otherwise.

@@ -32,27 +32,28 @@ std::wstring TwoDigits(int number) { return (number < 10 ? L"0" : L"") + std::to
 
 bool SetStageboxStatusParameter(StageboxStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 1 && id <= 5) return SetSlotListParameter(p.slots, id, cell);
+    using Id = StageboxStatusId;
+    if (id >= Id::CardTypeTexts && id <= Id::CardWidths) return SetSlotListParameter(p.slots, id, cell);
     switch (id) {
-    case 6: return cell.read(p.powerSupplies);
-    case 7: return cell.read(p.vdSupply);
-    case 8: return cell.read(p.vaSupply);
-    case 9: return cell.read(p.connection);
-    case 10: return cell.read(p.text10);
-    case 11: return cell.read(p.text11);
-    case 12: return cell.read(p.value12);
-    case 13: return cell.read(p.value13);
-    case 14: return cell.read(p.value14);
-    case 15: return cell.read(p.value15);
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21: return cell.read(p.stageboxStates[id - 16]);
-    case 22: return cell.read(p.selected);
-    case 23: return cell.read(p.model);
-    case 24: return cell.read(p.hideCards);
+    case Id::PowerSupplyStates: return cell.read(p.powerSupplies);
+    case Id::SupplyVoltageState7: return cell.read(p.vdSupply);
+    case Id::SupplyVoltageState8: return cell.read(p.vaSupply);
+    case Id::ConnectionState: return cell.read(p.connection);
+    case Id::SpareText10: return cell.read(p.text10);
+    case Id::SpareText11: return cell.read(p.text11);
+    case Id::SpareInt12: return cell.read(p.value12);
+    case Id::SpareInt13: return cell.read(p.value13);
+    case Id::SpareInt14: return cell.read(p.value14);
+    case Id::SpareInt15: return cell.read(p.value15);
+    case Id::StageboxState1:
+    case Id::StageboxState2:
+    case Id::StageboxState3:
+    case Id::StageboxState4:
+    case Id::StageboxState5:
+    case Id::StageboxState6: return cell.read(p.stageboxStates[id - Id::StageboxState1]);
+    case Id::SelectedStagebox: return cell.read(p.selected);
+    case Id::ConsoleModelName: return cell.read(p.model);
+    case Id::HideCards: return cell.read(p.hideCards);
     default: return false;
     }
 }

@@ -15,23 +15,49 @@
 
 namespace qiro::screens {
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the stagebox status screen, in the order of its parameter table; the slot
+// lists come first, as on the local I/O page.
+struct StageboxStatusId : SlotListId {
+    enum : std::int16_t {
+        PowerSupplyStates = 6,
+        SupplyVoltageState7 = 7,
+        SupplyVoltageState8 = 8,
+        ConnectionState = 9,
+        SpareText10 = 10,
+        SpareText11 = 11,
+        SpareInt12 = 12,
+        SpareInt13 = 13,
+        SpareInt14 = 14,
+        SpareInt15 = 15,
+        StageboxState1 = 16,
+        StageboxState2 = 17,
+        StageboxState3 = 18,
+        StageboxState4 = 19,
+        StageboxState5 = 20,
+        StageboxState6 = 21,
+        SelectedStagebox = 22,
+        ConsoleModelName = 23,
+        HideCards = 24,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct StageboxStatusParameters {
-    SlotLists slots;                      // 1 to 5: the slot row
-    std::vector<int> powerSupplies;       // 6: stored, not drawn
-    int vdSupply = -1;                    // 7: stored, not drawn
-    int vaSupply = -1;                    // 8: stored, not drawn
-    int connection = 0;                   // 9: of the selected stagebox; 1 ok, -1 none
-    std::wstring text10;                  // 10: stored, not drawn
-    std::wstring text11;                  // 11: stored, not drawn
-    int value12 = 0;                      // 12 to 15: stored, not drawn
+    SlotLists slots;                      // the slot row
+    std::vector<int> powerSupplies;       // stored, not drawn
+    int vdSupply = -1;                    // stored, not drawn
+    int vaSupply = -1;                    // stored, not drawn
+    int connection = 0;                   // of the selected stagebox; 1 ok, -1 none
+    std::wstring text10;                  // stored, not drawn
+    std::wstring text11;                  // stored, not drawn
+    int value12 = 0;                      // these four stored, not drawn
     int value13 = 0;
     int value14 = 1;
     int value15 = -1;
-    int stageboxStates[6] = {0, 0, 0, 0, 0, 0}; // 16 to 21: stagebox 1 to 6
-    std::wstring selected;                // 22: the selected stagebox's number as text
-    std::wstring model;                   // 23
-    int hideCards = 0;                    // 24: with id 9 = -1, non-zero hides the card area
+    int stageboxStates[6] = {0, 0, 0, 0, 0, 0}; // stagebox 1 to 6
+    std::wstring selected;                // the selected stagebox's number as text
+    std::wstring model;
+    int hideCards = 0;                    // with the connection state -1, non-zero hides the card area
 };
 
 // Stores a known id's value (1 to 24) when the cell holds the id's kind; false otherwise.

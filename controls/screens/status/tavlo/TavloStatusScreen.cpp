@@ -22,18 +22,18 @@ constexpr int kSerialChars = 6;
 bool SetTavloStatusParameter(TavloStatusParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.networkEnabled);
-    case 2: return cell.read(p.linkState);
-    case 3: return cell.read(p.tavloAddress);
-    case 4: return cell.read(p.serialNumber);
-    case 5: return cell.read(p.ipAddress);
-    case 6: return cell.read(p.columnWidths);
-    case 7: return cell.read(p.columnTitles);
-    case 8: return cell.read(p.firstColumn);
-    case 9: return cell.read(p.secondColumn);
-    case 10: return cell.read(p.thirdColumn);
-    case 11: return cell.read(p.rowActive);
-    case 12: return cell.read(p.selectedRow);
+    case TavloStatusId::NetworkEnabled: return cell.read(p.networkEnabled);
+    case TavloStatusId::LinkState: return cell.read(p.linkState);
+    case TavloStatusId::TavloAddress: return cell.read(p.tavloAddress);
+    case TavloStatusId::SerialNumberText: return cell.read(p.serialNumber);
+    case TavloStatusId::IpAddressText: return cell.read(p.ipAddress);
+    case TavloStatusId::ColumnWidths: return cell.read(p.columnWidths);
+    case TavloStatusId::ColumnTitles: return cell.read(p.columnTitles);
+    case TavloStatusId::FirstColumnTexts: return cell.read(p.firstColumn);
+    case TavloStatusId::SecondColumnTexts: return cell.read(p.secondColumn);
+    case TavloStatusId::ThirdColumnTexts: return cell.read(p.thirdColumn);
+    case TavloStatusId::RowActiveFlags: return cell.read(p.rowActive);
+    case TavloStatusId::SelectedRow: return cell.read(p.selectedRow);
     default: return false;
     }
 }

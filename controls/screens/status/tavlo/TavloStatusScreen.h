@@ -13,20 +13,38 @@
 
 namespace qiro::screens {
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the network status screen, in the order of its parameter table.
+struct TavloStatusId {
+    enum : std::int16_t {
+        NetworkEnabled = 1,
+        LinkState = 2,
+        TavloAddress = 3,
+        SerialNumberText = 4,
+        IpAddressText = 5,
+        ColumnWidths = 6,
+        ColumnTitles = 7,
+        FirstColumnTexts = 8,
+        SecondColumnTexts = 9,
+        ThirdColumnTexts = 10,
+        RowActiveFlags = 11,
+        SelectedRow = 12,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct TavloStatusParameters {
-    int networkEnabled = 0;             // 1: 1 the network function is on
-    int linkState = 0;                  // 2: 1 connected, -2 acquiring an IP address
-    int tavloAddress = -1;              // 3
-    std::wstring serialNumber;          // 4
-    std::wstring ipAddress;             // 5
-    std::vector<int> columnWidths;      // 6
-    std::vector<std::wstring> columnTitles; // 7
-    std::vector<std::wstring> firstColumn;  // 8: one device row per entry
-    std::vector<std::wstring> secondColumn; // 9: last six characters shown
-    std::vector<std::wstring> thirdColumn;  // 10
-    std::vector<int> rowActive;         // 11: non-zero: the row's text in "White"
-    int selectedRow = 0;                // 12: -1 no selected row
+    int networkEnabled = 0;             // 1: the network function is on
+    int linkState = 0;                  // 1: connected, -2: acquiring an IP address
+    int tavloAddress = -1;
+    std::wstring serialNumber;
+    std::wstring ipAddress;
+    std::vector<int> columnWidths;
+    std::vector<std::wstring> columnTitles;
+    std::vector<std::wstring> firstColumn;  // one device row per entry
+    std::vector<std::wstring> secondColumn; // last six characters shown
+    std::vector<std::wstring> thirdColumn;
+    std::vector<int> rowActive;         // non-zero: the row's text in "White"
+    int selectedRow = 0;                // -1 no selected row
 };
 
 // Stores a known id's value (1 to 12) when the cell holds the id's kind; false otherwise.

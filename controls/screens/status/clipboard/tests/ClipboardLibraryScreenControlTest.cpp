@@ -9,6 +9,7 @@
 
 namespace {
 
+using Id = qiro::screens::ClipboardId;
 using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
@@ -98,14 +99,14 @@ TEST_F(ClipboardLibraryScreenControlTest, NoImportExportPanelUnlessTrue)
 {
     for (const std::wstring& flag : {std::wstring(L""), std::wstring(L"TRUE"), std::wstring(L"false"), std::wstring(L"true ")}) {
         ClearCalls();
-        control->SetValue(6, flag);
+        control->SetValue(Id::ShowImportExport, flag);
         Draw();
         EXPECT_TRUE(library.imageList(L"SCREEN CPL Ext List Table BG")->calls().empty()) << flag;
         EXPECT_TRUE(library.imageList(L"SCREEN MENU SHOW Light Grey Button ON")->calls().empty()) << flag;
         EXPECT_TRUE(library.imageList(L"SCREEN MENU SHOW Left Arrow Button")->calls().empty()) << flag;
     }
     ClearCalls();
-    control->SetValue(6, std::wstring(L"true"));
+    control->SetValue(Id::ShowImportExport, std::wstring(L"true"));
     Draw();
     const auto table = Places(L"SCREEN CPL Ext List Table BG");
     ASSERT_EQ(table.size(), 1u);
@@ -116,10 +117,10 @@ TEST_F(ClipboardLibraryScreenControlTest, NoImportExportPanelUnlessTrue)
 
 TEST_F(ClipboardLibraryScreenControlTest, UsbButtonOfIdTenIsSelected)
 {
-    control->SetValue(6, std::wstring(L"true"));
+    control->SetValue(Id::ShowImportExport, std::wstring(L"true"));
     for (int drive : {0, 1, 2, 3, -1}) {
         ClearCalls();
-        control->SetValue(10, drive);
+        control->SetValue(Id::SelectedUsbDrive, drive);
         Draw();
         const auto on = Places(L"SCREEN MENU SHOW Light Grey Button ON");
         const auto off = Places(L"SCREEN MENU SHOW Light Grey Button OFF");
@@ -136,11 +137,11 @@ TEST_F(ClipboardLibraryScreenControlTest, UsbButtonOfIdTenIsSelected)
 
 TEST_F(ClipboardLibraryScreenControlTest, SaveAsAndNewOnlyAtTheLibrariesLevel)
 {
-    control->SetValue(13, std::wstring(L"ClipboardLibraries"));
+    control->SetValue(Id::MainBrowseLevel, std::wstring(L"ClipboardLibraries"));
     Draw();
     EXPECT_EQ(Places(L"SCREEN MENU SHOW Light Grey Button OFF").size(), 2u);
     ClearCalls();
-    control->SetValue(13, std::wstring(L"ClipboardLibraryTypes"));
+    control->SetValue(Id::MainBrowseLevel, std::wstring(L"ClipboardLibraryTypes"));
     Draw();
     EXPECT_TRUE(Places(L"SCREEN MENU SHOW Light Grey Button OFF").empty());
 }
@@ -149,7 +150,7 @@ TEST_F(ClipboardLibraryScreenControlTest, ActionButtonOnlyWhenTrue)
 {
     Draw();
     EXPECT_TRUE(Places(L"SCREEN CPL Green Button OFF").empty());
-    control->SetValue(16, std::wstring(L"true"));
+    control->SetValue(Id::ShowMainAction, std::wstring(L"true"));
     Draw();
     const auto green = Places(L"SCREEN CPL Green Button OFF");
     ASSERT_EQ(green.size(), 1u);
@@ -159,11 +160,11 @@ TEST_F(ClipboardLibraryScreenControlTest, ActionButtonOnlyWhenTrue)
 
 TEST_F(ClipboardLibraryScreenControlTest, ListRowsFillsAndDriveOutline)
 {
-    control->SetValue(1, std::vector<int>{150, 100});
-    control->SetValue(2, Entries(2));
-    control->SetValue(6, std::wstring(L"true"));
-    control->SetValue(7, Entries(9));
-    control->SetValue(8, 4);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{150, 100});
+    control->SetValue(Id::MainEntries, Entries(2));
+    control->SetValue(Id::ShowImportExport, std::wstring(L"true"));
+    control->SetValue(Id::DriveEntries, Entries(9));
+    control->SetValue(Id::DriveSelectedEntry, 4);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"clipboard-two-panels"));
     // Main list rows 0 (sequence 0, even) and 1 (odd); row 3 has the select image.
@@ -185,11 +186,11 @@ TEST_F(ClipboardLibraryScreenControlTest, ListRowsFillsAndDriveOutline)
 
 TEST_F(ClipboardLibraryScreenControlTest, ZeroOrOneWidthDrawsNoSeparatorAndNoCrash)
 {
-    control->SetValue(2, Entries(3));
-    control->SetValue(6, std::wstring(L"true"));
-    control->SetValue(7, Entries(3));
+    control->SetValue(Id::MainEntries, Entries(3));
+    control->SetValue(Id::ShowImportExport, std::wstring(L"true"));
+    control->SetValue(Id::DriveEntries, Entries(3));
     for (const std::vector<int>& widths : {std::vector<int>{}, std::vector<int>{150}}) {
-        control->SetValue(1, widths);
+        control->SetValue(Id::ColumnWidths, widths);
         const auto canvas = Draw();
         EXPECT_NE(canvas->pixel(224, 80), kWhite);
         EXPECT_NE(canvas->pixel(227 + 300, 80), kWhite);

@@ -10,6 +10,7 @@
 
 namespace {
 
+using Id = qiro::screens::GpioScreenId;
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
@@ -46,7 +47,7 @@ protected:
         return canvas;
     }
 
-    // An even table of `rows` ports in ids first..first + 7.
+    // An even table of `rows` ports in the eight ids from `first`, its row entries id.
     void SetTable(int first, int rows)
     {
         std::vector<int> numbers;
@@ -64,9 +65,9 @@ protected:
 
     void SetColumns()
     {
-        control->SetValue(
-            2, std::vector<std::wstring>{L"Name", L"No", L"Function", L"Param", L"Contact", L"Pol", L"Info"});
-        control->SetValue(3, std::vector<int>{120, 50, 110, 90, 90, 50, 110});
+        const std::vector<std::wstring> titles{L"Name", L"No", L"Function", L"Param", L"Contact", L"Pol", L"Info"};
+        control->SetValue(Id::ColumnTitles, titles);
+        control->SetValue(Id::ColumnWidths, std::vector<int>{120, 50, 110, 90, 90, 50, 110});
     }
 
     FakeResourceLibrary library;
@@ -99,7 +100,7 @@ TEST_F(GPIOScreenControlTest, LocationButtonsLitOnlyByLocal)
 {
     for (const auto& [location, localLit] : std::vector<std::pair<std::wstring, bool>>{
              {L"Local", true}, {L"local", false}, {L"", false}}) {
-        control->SetValue(1, location);
+        control->SetValue(Id::Location, location);
         Draw();
         ASSERT_EQ(on->calls().size(), 1u);
         ASSERT_EQ(off->calls().size(), 1u);
@@ -112,10 +113,10 @@ TEST_F(GPIOScreenControlTest, LocationButtonsLitOnlyByLocal)
 TEST_F(GPIOScreenControlTest, SelectedRowsDrawTheirImagesAtTheRowStart)
 {
     SetColumns();
-    SetTable(5, 10);
-    SetTable(13, 2);
-    control->SetValue(21, 9);
-    control->SetValue(22, 1);
+    SetTable(Id::UpperRowEntries, 10);
+    SetTable(Id::LowerRowEntries, 2);
+    control->SetValue(Id::UpperSelectedRow, 9);
+    control->SetValue(Id::LowerSelectedRow, 1);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"gpio-rows"));
     // Upper: rows 7 to 9, the selected row 9 last at 37 + 50.
@@ -138,9 +139,9 @@ TEST_F(GPIOScreenControlTest, SelectedRowsDrawTheirImagesAtTheRowStart)
 TEST_F(GPIOScreenControlTest, UnevenGroupDrawsNoRowsButEverythingElse)
 {
     SetColumns();
-    SetTable(5, 4);
-    SetTable(13, 2);
-    control->SetValue(9, std::vector<std::wstring>{L"a", L"b", L"c"});
+    SetTable(Id::UpperRowEntries, 4);
+    SetTable(Id::LowerRowEntries, 2);
+    control->SetValue(Id::UpperFifthCells, std::vector<std::wstring>{L"a", L"b", L"c"});
     const auto canvas = Draw();
     EXPECT_TRUE(blue->calls().empty());
     EXPECT_TRUE(red->calls().empty());
@@ -158,10 +159,10 @@ TEST_F(GPIOScreenControlTest, UnevenGroupDrawsNoRowsButEverythingElse)
 
 TEST_F(GPIOScreenControlTest, NumbersDrawnInDecimalIncludingNegatives)
 {
-    control->SetValue(3, std::vector<int>{100, 100});
-    SetTable(5, 1);
-    control->SetValue(6, std::vector<int>{-3});
-    control->SetValue(21, -1);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{100, 100});
+    SetTable(Id::UpperRowEntries, 1);
+    control->SetValue(Id::UpperSecondCells, std::vector<int>{-3});
+    control->SetValue(Id::UpperSelectedRow, -1);
     const auto canvas = Draw();
     EXPECT_GT(canvas->count(kWhite, RECT{108, 38, 206, 61}), 0) << "the -3 in the second cell";
 }
@@ -172,9 +173,9 @@ TEST_F(GPIOScreenControlTest, EveryListEmptyDrawsTheFrame)
     EXPECT_EQ(canvas->pixel(300, 100), kUpperFill) << "three empty rows in each table";
     EXPECT_EQ(blue->calls().size(), 1u) << "row 0 is the selected one";
     EXPECT_EQ(red->calls().size(), 1u);
-    control->SetValue(21, 0x7FFFFFFF);
-    control->SetValue(22, -0x7FFFFFFF - 1);
-    control->SetValue(3, std::vector<int>{0x7FFFFFFF, -5, 0x7FFFFFFF});
+    control->SetValue(Id::UpperSelectedRow, 0x7FFFFFFF);
+    control->SetValue(Id::LowerSelectedRow, -0x7FFFFFFF - 1);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{0x7FFFFFFF, -5, 0x7FFFFFFF});
     Draw();
 }
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+using Id = qiro::screens::KeyboardId;
 using namespace qiro::screens;
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
@@ -129,12 +130,12 @@ TEST_F(KeyboardControlTest, CapsKeyPressedByIdTwoOnly)
 {
     std::vector<int> pressed(60, 0);
     pressed[28] = 1;
-    control->SetValue(8, pressed);
+    control->SetValue(Id::PressedKeys, pressed);
     Draw();
     for (const POINT& at : Places(KeyImageListName(KeySize::Size50x50, true))) EXPECT_FALSE(at.x == 1 && at.y == 151);
     ClearCalls();
-    control->SetValue(8, std::vector<int>(60, 0));
-    control->SetValue(2, 1);
+    control->SetValue(Id::PressedKeys, std::vector<int>(60, 0));
+    control->SetValue(Id::CapsPressed, 1);
     Draw();
     const auto lit = Places(KeyImageListName(KeySize::Size50x50, true));
     ASSERT_EQ(lit.size(), 1u);
@@ -144,11 +145,11 @@ TEST_F(KeyboardControlTest, CapsKeyPressedByIdTwoOnly)
 
 TEST_F(KeyboardControlTest, SwatchOfIdThirteen)
 {
-    control->SetValue(14, std::wstring(L"yes"));
+    control->SetValue(Id::ShowColourRow, std::wstring(L"yes"));
     const std::pair<std::wstring, int> cases[] = {{L"3", 3}, {L"", 0}, {L"abc", 0}, {L"7", -1}, {L"-1", -1}};
     for (const auto& [text, selected] : cases) {
         ClearCalls();
-        control->SetValue(13, text);
+        control->SetValue(Id::SelectedSwatch, text);
         Draw();
         for (int k = 0; k < 6; ++k) {
             const auto select = Places(Swatch(k, L"Select"));
@@ -162,18 +163,18 @@ TEST_F(KeyboardControlTest, SwatchOfIdThirteen)
         }
     }
     ClearCalls();
-    control->SetValue(14, std::wstring());
+    control->SetValue(Id::ShowColourRow, std::wstring());
     Draw();
     for (int k = 0; k < 6; ++k) EXPECT_TRUE(Places(Swatch(k, L"Deselect")).empty());
 }
 
 TEST_F(KeyboardControlTest, CaptionsOfTheLevelInBlackWhenPressed)
 {
-    control->SetValue(20, std::vector<std::wstring>(58, L"M"));
-    control->SetValue(21, std::vector<std::wstring>(58, L"W"));
+    control->SetValue(Id::CaptionsLevel0, std::vector<std::wstring>(58, L"M"));
+    control->SetValue(Id::CaptionsLevel1, std::vector<std::wstring>(58, L"W"));
     std::vector<int> pressed(60, 0);
     pressed[0] = 1;
-    control->SetValue(8, pressed);
+    control->SetValue(Id::PressedKeys, pressed);
     auto canvas = Draw();
     const RECT key0{1, 51, 49, 99};
     const RECT key1{51, 51, 99, 99};
@@ -181,11 +182,11 @@ TEST_F(KeyboardControlTest, CaptionsOfTheLevelInBlackWhenPressed)
     EXPECT_EQ(canvas->count(kCaption, key0), 0);
     EXPECT_GT(canvas->count(kCaption, key1), 0);
     const int levelZero = canvas->count(kCaption, key1);
-    control->SetValue(1, 1);
+    control->SetValue(Id::ModifierLevel, 1);
     canvas = Draw();
     EXPECT_NE(canvas->count(kCaption, key1), levelZero);
     // A level outside 0 to 2 draws no captions.
-    control->SetValue(1, 5);
+    control->SetValue(Id::ModifierLevel, 5);
     canvas = Draw();
     EXPECT_EQ(canvas->count(kCaption, key1), 0);
     EXPECT_EQ(canvas->count(kBlack, key0), 0);
@@ -193,20 +194,20 @@ TEST_F(KeyboardControlTest, CaptionsOfTheLevelInBlackWhenPressed)
 
 TEST_F(KeyboardControlTest, ActiveShortLabelShowsItsTailInRedAndTheCursor)
 {
-    control->SetValue(9, std::wstring(L"Long"));
-    control->SetValue(10, std::wstring(L"Short"));
-    control->SetValue(5, std::wstring(L"ABCDEFGH"));
-    control->SetValue(3, 1);
-    control->SetValue(11, 0);
-    control->SetValue(12, 0);
-    control->SetValue(7, 8);
+    control->SetValue(Id::LongLabelCaption, std::wstring(L"Long"));
+    control->SetValue(Id::ShortLabelCaption, std::wstring(L"Short"));
+    control->SetValue(Id::ShortLabelText, std::wstring(L"ABCDEFGH"));
+    control->SetValue(Id::ActiveLabel, 1);
+    control->SetValue(Id::LongLabelSelected, 0);
+    control->SetValue(Id::ShortLabelSelected, 0);
+    control->SetValue(Id::CursorIndex, 8);
     auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"keyboard-short-label"));
     const RECT fields{0, 10, 750, 40};
     EXPECT_GT(canvas->count(kRed, fields), 0);
     EXPECT_GT(canvas->count(kGrey170, fields), 0);
     // Selected as a whole: no cursor.
-    control->SetValue(12, 1);
+    control->SetValue(Id::ShortLabelSelected, 1);
     canvas = Draw();
     EXPECT_EQ(canvas->count(kGrey170, fields), 0);
     EXPECT_GT(canvas->count(kRed, fields), 0);

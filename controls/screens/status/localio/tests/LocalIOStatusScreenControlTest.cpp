@@ -14,6 +14,7 @@
 
 namespace {
 
+using Id = qiro::screens::LocalIoStatusId;
 using qiro_testkit::Canvas;
 using qiro_testkit::Cycled;
 using qiro_testkit::FakeResourceLibrary;
@@ -82,11 +83,11 @@ TEST_F(LocalIOStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 TEST_F(LocalIOStatusScreenControlTest, NoHealthColumnUnlessTwoSupplies)
 {
     const RECT column{621, 21, 680, 186};
-    control->SetValue(9, 1);
+    control->SetValue(Id::ConnectionState, 1);
     EXPECT_EQ(Drawn(*Draw(), column), 0);
-    control->SetValue(6, std::vector<int>{1});
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1});
     EXPECT_EQ(Drawn(*Draw(), column), 0);
-    control->SetValue(6, std::vector<int>{1, 0});
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1, 0});
     const auto canvas = Draw();
     EXPECT_GT(Drawn(*canvas, column), 0);
     // CONNECT ok framed in green (id 9 is 1); PSU 1 ok framed green; PSU 2 fail on red.
@@ -100,8 +101,8 @@ TEST_F(LocalIOStatusScreenControlTest, NoHealthColumnUnlessTwoSupplies)
 
 TEST_F(LocalIOStatusScreenControlTest, Ky3kSwapIsTheSameOnEveryPaint)
 {
-    control->SetValue(6, std::vector<int>{1, 0});
-    control->SetValue(19, std::wstring(L"Ky3k"));
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1, 0});
+    control->SetValue(Id::ConsoleModelName, std::wstring(L"Ky3k"));
     for (int paint = 0; paint < 2; ++paint) {
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(628, 71), kRed) << "PSU 1 shows the second supply, paint " << paint;
@@ -111,8 +112,8 @@ TEST_F(LocalIOStatusScreenControlTest, Ky3kSwapIsTheSameOnEveryPaint)
 
 TEST_F(LocalIOStatusScreenControlTest, OkFramedGreyWithoutConnection)
 {
-    control->SetValue(6, std::vector<int>{1, 1});
-    control->SetValue(9, 0);
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1, 1});
+    control->SetValue(Id::ConnectionState, 0);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(626, 69), kGreyFrame);
     EXPECT_EQ(canvas->pixel(628, 38), kRed) << "CONNECT 0 is a failure";
@@ -120,21 +121,21 @@ TEST_F(LocalIOStatusScreenControlTest, OkFramedGreyWithoutConnection)
 
 TEST_F(LocalIOStatusScreenControlTest, Id20HidesTheFan)
 {
-    control->SetValue(6, std::vector<int>{1, 1});
-    control->SetValue(15, 0);
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1, 1});
+    control->SetValue(Id::FanState, 0);
     EXPECT_EQ(Draw()->pixel(628, 203), kRed);
-    control->SetValue(20, 1);
+    control->SetValue(Id::HideFan, 1);
     const auto canvas = Draw();
     EXPECT_EQ(Drawn(*canvas, RECT{621, 186, 680, 217}), 0);
 }
 
 TEST_F(LocalIOStatusScreenControlTest, NumberCellsByPatchMarks)
 {
-    control->SetValue(1, std::vector<std::wstring>{L"", L"", L"", L""});
-    control->SetValue(2, std::vector<std::wstring>{L"", L"", L"", L""});
-    control->SetValue(3, std::vector<int>{1, 0, 1, 0});
-    control->SetValue(4, std::vector<int>{0, 1, 1, 0});
-    control->SetValue(5, std::vector<int>{1, 1, 1, 1});
+    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"", L"", L"", L""});
+    control->SetValue(Id::CardStateTexts, std::vector<std::wstring>{L"", L"", L"", L""});
+    control->SetValue(Id::PatchInMarks, std::vector<int>{1, 0, 1, 0});
+    control->SetValue(Id::PatchOutMarks, std::vector<int>{0, 1, 1, 0});
+    control->SetValue(Id::CardWidths, std::vector<int>{1, 1, 1, 1});
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"localio-patch-marks"));
     // w = 148: slot i's cell spans (2 + 150 i, 195)-(150 + 150 i, 220).
@@ -152,10 +153,10 @@ TEST_F(LocalIOStatusScreenControlTest, NumberCellsByPatchMarks)
 
 TEST_F(LocalIOStatusScreenControlTest, CardStatusCellsInTheSlotRow)
 {
-    control->SetValue(1, std::vector<std::wstring>{L"MADI", L"", L"AES"});
-    control->SetValue(2, std::vector<std::wstring>{L"ok", L"missing", L"booting"});
-    control->SetValue(5, std::vector<int>{1, 1, 1});
-    control->SetValue(9, 1);
+    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"MADI", L"", L"AES"});
+    control->SetValue(Id::CardStateTexts, std::vector<std::wstring>{L"ok", L"missing", L"booting"});
+    control->SetValue(Id::CardWidths, std::vector<int>{1, 1, 1});
+    control->SetValue(Id::ConnectionState, 1);
     const auto canvas = Draw();
     // w = 198; status boxes (x + 3, 175)-(x + 195, 190).
     EXPECT_EQ(canvas->pixel(5, 175), RGB(0x61, 0xFD, 0x54));
@@ -165,12 +166,12 @@ TEST_F(LocalIOStatusScreenControlTest, CardStatusCellsInTheSlotRow)
 
 TEST_F(LocalIOStatusScreenControlTest, Ky1DrawsReconfUnderTheFan)
 {
-    control->SetValue(19, std::wstring(L"Ky1"));
+    control->SetValue(Id::ConsoleModelName, std::wstring(L"Ky1"));
     auto withoutHealth = Draw();
     EXPECT_EQ(withoutHealth->pixel(626, 188), kBlack) << "RECONF's frame";
     EXPECT_EQ(withoutHealth->pixel(673, 218), RGB(0xAB, 0xAB, 0xAB));
-    control->SetValue(6, std::vector<int>{1, 1});
-    control->SetValue(15, 0);
+    control->SetValue(Id::PowerSupplyStates, std::vector<int>{1, 1});
+    control->SetValue(Id::FanState, 0);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"localio-ky1"));
     EXPECT_EQ(canvas->pixel(630, 205), kRed) << "FAN's box is drawn over RECONF";
@@ -189,9 +190,9 @@ TEST_F(LocalIOStatusScreenControlTest, EveryListEmptyDrawsThePage)
     EXPECT_EQ(canvas->pixel(54, 97), kCard);
     EXPECT_EQ(canvas->pixel(104 + 50 * 9, 97), kCard);
     EXPECT_EQ(Drawn(*canvas, RECT{0, 121, 620, 240}), 0) << "no slot row";
-    control->SetValue(14, 0x7FFFFFFF);
-    control->SetValue(5, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1});
-    control->SetValue(1, std::vector<std::wstring>{L"A", L"B"});
+    control->SetValue(Id::TopCardPanelSize, 0x7FFFFFFF);
+    control->SetValue(Id::CardWidths, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1});
+    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"A", L"B"});
     Draw();
 }
 
@@ -208,16 +209,19 @@ TEST_F(LocalIOStatusScreenControlTest, LongListsShowWhatAPageWideEnoughForEveryS
     for (const wchar_t* model : {L"Ky6", L"Ky1"}) {
         SCOPED_TRACE(testing::Message() << "model " << model);
         QiroLocalIOStatusScreenControl screen(&library);
-        screen.SetValue(19, std::wstring(model));
-        screen.SetValue(9, 1);
-        screen.SetValue(1, Cycled<std::wstring>({L"MADI", L"AD 8 MIC", L"", L"DA 8", L"GPIO"}, kEntries));
-        screen.SetValue(2, Cycled<std::wstring>({L"ok", L"error", L"", L"booting", L"fail"}, kEntries));
-        screen.SetValue(3, Cycled({1, 0, 0}, kEntries));
-        screen.SetValue(4, Cycled({0, 1, 1, 0}, kEntries));
-        screen.SetValue(5, Cycled({1, 2, 1, 1, 3}, kEntries));
-        screen.SetValue(16, Cycled<std::wstring>({L"DSP A", L"", L"DSP C D"}, kEntries));
-        screen.SetValue(17, Cycled<std::wstring>({L"ok", L"missing", L"booting", L"error"}, kEntries));
-        screen.SetValue(18, Cycled({3, 4}, kEntries));
+        screen.SetValue(Id::ConsoleModelName, std::wstring(model));
+        screen.SetValue(Id::ConnectionState, 1);
+        screen.SetValue(Id::CardTypeTexts,
+                        Cycled<std::wstring>({L"MADI", L"AD 8 MIC", L"", L"DA 8", L"GPIO"}, kEntries));
+        screen.SetValue(Id::CardStateTexts,
+                        Cycled<std::wstring>({L"ok", L"error", L"", L"booting", L"fail"}, kEntries));
+        screen.SetValue(Id::PatchInMarks, Cycled({1, 0, 0}, kEntries));
+        screen.SetValue(Id::PatchOutMarks, Cycled({0, 1, 1, 0}, kEntries));
+        screen.SetValue(Id::CardWidths, Cycled({1, 2, 1, 1, 3}, kEntries));
+        screen.SetValue(Id::DspCardTypeTexts, Cycled<std::wstring>({L"DSP A", L"", L"DSP C D"}, kEntries));
+        screen.SetValue(Id::DspCardStateTexts,
+                        Cycled<std::wstring>({L"ok", L"missing", L"booting", L"error"}, kEntries));
+        screen.SetValue(Id::DspCardRevisions, Cycled({3, 4}, kEntries));
         screen.Initialise(kWidth, kHeight);
         const std::vector<int> widths{250, 401, 612, 700, kWidth};
         const auto differences = qiro_testkit::DifferencesFromAWiderDraw(screen, kWideEnough, kHeight, widths);

@@ -11,6 +11,7 @@
 
 namespace {
 
+using Id = qiro::screens::MessagesScreenId;
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
@@ -52,7 +53,7 @@ protected:
     {
         std::list<std::wstring> messages;
         for (int i = 0; i < count; ++i) messages.push_back(L"Time%12:0" + std::to_wstring(i % 10) + L"%Text%Message");
-        control->SetValue(5, messages);
+        control->SetValue(Id::Messages, messages);
     }
 
     FakeResourceLibrary library;
@@ -78,10 +79,10 @@ TEST_F(MessagesScreenControlTest, FetchesItsImageListsOnceInOrder)
 
 TEST_F(MessagesScreenControlTest, OddMessagesShadedGrey70WhereverTheyAre)
 {
-    control->SetValue(1, std::vector<std::wstring>{L"Time", L"Text"});
-    control->SetValue(3, std::vector<int>{100, 300});
+    control->SetValue(Id::ColumnKeys, std::vector<std::wstring>{L"Time", L"Text"});
+    control->SetValue(Id::ColumnWidths, std::vector<int>{100, 300});
     SetMessages(10);
-    control->SetValue(6, 5); // messages 1 to 8: the first row shows message 1
+    control->SetValue(Id::SelectedMessage, 5); // messages 1 to 8: the first row shows message 1
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"messages-rows"));
     EXPECT_EQ(canvas->pixel(500, 50), kGrey70);
@@ -92,14 +93,14 @@ TEST_F(MessagesScreenControlTest, OddMessagesShadedGrey70WhereverTheyAre)
     EXPECT_EQ(canvas->pixel(618, 45 + 24 * 4 + 22), kWhite);
     EXPECT_EQ(canvas->pixel(500, 45 + 24 * 3), kGrey90);
     EXPECT_EQ(control->Position(), 5);
-    control->SetValue(6, 6);
+    control->SetValue(Id::SelectedMessage, 6);
     EXPECT_EQ(Draw()->pixel(500, 50), kGrey90) << "now message 2 is the first row";
 }
 
 TEST_F(MessagesScreenControlTest, AutoScrollShowsTheLastMessagesWithoutOutline)
 {
     SetMessages(10);
-    control->SetValue(7, 1);
+    control->SetValue(Id::AutoScroll, 1);
     const auto canvas = Draw();
     EXPECT_EQ(control->Position(), 9);
     EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
@@ -110,7 +111,7 @@ TEST_F(MessagesScreenControlTest, NothingOutlinedPastTheLastMessage)
 {
     // Message 10, one past the last: its row would lie just below the eighth, over the bevel.
     SetMessages(10);
-    control->SetValue(6, 10);
+    control->SetValue(Id::SelectedMessage, 10);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kWhite, RECT{0, 236, 625, 244}), 0) << "no outline below the list";
     EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
@@ -137,9 +138,9 @@ TEST_F(MessagesScreenControlTest, EveryListEmptyDrawsTheFrame)
     ASSERT_EQ(buttons->calls().size(), 3u);
     EXPECT_EQ(buttons->calls()[2].at.y, 171);
     EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
-    control->SetValue(3, std::vector<int>{0x7FFFFFFF, 0x7FFFFFFF, -1});
-    control->SetValue(2, std::vector<std::wstring>{L"a", L"b", L"c"});
-    control->SetValue(6, -0x7FFFFFFF - 1);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{0x7FFFFFFF, 0x7FFFFFFF, -1});
+    control->SetValue(Id::ColumnTitles, std::vector<std::wstring>{L"a", L"b", L"c"});
+    control->SetValue(Id::SelectedMessage, -0x7FFFFFFF - 1);
     Draw();
 }
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+using Id = qiro::screens::MidiDeviceConfigId;
 using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
@@ -52,10 +53,10 @@ protected:
 
     void SetRxRows(int count, int selected)
     {
-        EXPECT_TRUE(control->SetValue(2, std::wstring(L"RX")));
-        EXPECT_TRUE(control->SetValue(3, Numbered(L"", count)));
-        EXPECT_TRUE(control->SetValue(4, Numbered(L"Device ", count)));
-        EXPECT_TRUE(control->SetValue(7, selected));
+        EXPECT_TRUE(control->SetValue(Id::Mode, std::wstring(L"RX")));
+        EXPECT_TRUE(control->SetValue(Id::RxChannelTexts, Numbered(L"", count)));
+        EXPECT_TRUE(control->SetValue(Id::RxDeviceNames, Numbered(L"Device ", count)));
+        EXPECT_TRUE(control->SetValue(Id::RxSelectedRow, selected));
     }
 
     FakeResourceLibrary library;
@@ -95,7 +96,7 @@ TEST_F(MIDIDeviceConfigControlTest, RadioButtonOfTheModeIsLit)
     for (const Case& c : cases) {
         on->clear();
         off->clear();
-        control->SetValue(2, c.mode);
+        control->SetValue(Id::Mode, c.mode);
         Draw();
         ASSERT_EQ(on->calls().size(), 1u) << c.mode;
         EXPECT_EQ(on->calls()[0].kind, DrawKind::Alpha);
@@ -109,7 +110,7 @@ TEST_F(MIDIDeviceConfigControlTest, RadioButtonOfTheModeIsLit)
 TEST_F(MIDIDeviceConfigControlTest, ThreeRowsSelectedRowImageFillsAndNoMidiRows)
 {
     SetRxRows(3, 1);
-    control->SetValue(1, std::vector<int>{100});
+    control->SetValue(Id::ColumnWidths, std::vector<int>{100});
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"midiconfig-three-rows"));
     auto* selected = library.imageList(L"SCREEN MENU MIDI Table Row Selected");
@@ -137,7 +138,7 @@ TEST_F(MIDIDeviceConfigControlTest, OneSeparatorLineFromASingleWidth)
 {
     SetRxRows(8, 0);
     for (const std::vector<int>& widths : {std::vector<int>{100}, std::vector<int>{100, 60}}) {
-        control->SetValue(1, widths);
+        control->SetValue(Id::ColumnWidths, widths);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->count(kWhite, RECT{576, 46, 577, 221}), 175);
         EXPECT_NE(canvas->pixel(576, 45), kWhite);
@@ -154,7 +155,7 @@ TEST_F(MIDIDeviceConfigControlTest, ThumbOfTwentyRows)
     EXPECT_EQ(canvas->count(kThumb, RECT{746, 0, 788, 240}), 42 * 39);
     EXPECT_EQ(canvas->pixel(760, 45), kThumb);
     EXPECT_EQ(canvas->pixel(760, 83), kThumb);
-    control->SetValue(7, 19);
+    control->SetValue(Id::RxSelectedRow, 19);
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(760, 143), kThumb);
     EXPECT_EQ(canvas->pixel(760, 181), kThumb);
@@ -166,14 +167,14 @@ TEST_F(MIDIDeviceConfigControlTest, HeadersOfTheChosenList)
     EXPECT_GT(Draw()->count(kWhite, first), 0);
     // "CHANNEL" and "DEVICE ID" differ, so the header area differs between the lists.
     const auto idPicture = Draw()->pixels();
-    control->SetValue(2, std::wstring(L"RX"));
+    control->SetValue(Id::Mode, std::wstring(L"RX"));
     EXPECT_NE(Draw()->pixels(), idPicture);
 }
 
 TEST_F(MIDIDeviceConfigControlTest, TwoPaintsGiveTheSamePicture)
 {
     SetRxRows(3, 1);
-    control->SetValue(1, std::vector<int>{90});
+    control->SetValue(Id::ColumnWidths, std::vector<int>{90});
     const auto first = Draw()->pixels();
     EXPECT_EQ(Draw()->pixels(), first);
     EXPECT_EQ(Draw()->pixels(), first);

@@ -9,6 +9,7 @@
 
 namespace {
 
+using Id = qiro::screens::MidiEventsId;
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 
@@ -62,7 +63,7 @@ TEST_F(MIDIEventsListControlTest, PanelListAndTheAreaAroundThem)
 
 TEST_F(MIDIEventsListControlTest, LampsByPixelProbe)
 {
-    control->SetValue(5, std::vector<int>{1, 0, 7});
+    control->SetValue(Id::Lamps, std::vector<int>{1, 0, 7});
     const auto canvas = Draw();
     // Line 0 lit and sunken, lines 1 and 2 by their entries, line 3 (no entry) unlit and raised.
     const struct {
@@ -80,11 +81,11 @@ TEST_F(MIDIEventsListControlTest, LampsByPixelProbe)
 
 TEST_F(MIDIEventsListControlTest, HighlightedLineInYellowAndNoneForMinusOne)
 {
-    control->SetValue(1, std::vector<std::wstring>(20, L"Event"));
-    control->SetValue(2, std::vector<std::wstring>(20, L"Note On"));
-    control->SetValue(3, std::vector<int>(20, 60));
-    control->SetValue(4, std::vector<int>(20, 127));
-    control->SetValue(6, 3);
+    control->SetValue(Id::DescriptionTexts, std::vector<std::wstring>(20, L"Event"));
+    control->SetValue(Id::EventKindTexts, std::vector<std::wstring>(20, L"Note On"));
+    control->SetValue(Id::FirstNumbers, std::vector<int>(20, 60));
+    control->SetValue(Id::SecondNumbers, std::vector<int>(20, 127));
+    control->SetValue(Id::HighlightedLine, 3);
     auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"midievents-highlight"));
     const RECT third{5, 68, 250, 80};
@@ -92,17 +93,17 @@ TEST_F(MIDIEventsListControlTest, HighlightedLineInYellowAndNoneForMinusOne)
     EXPECT_EQ(canvas->count(kWhite, third), 0);
     EXPECT_EQ(canvas->count(kYellow, RECT{5, 29, 250, 68}), 0);
     EXPECT_GT(canvas->count(kWhite, RECT{5, 29, 250, 68}), 0);
-    control->SetValue(6, -1);
+    control->SetValue(Id::HighlightedLine, -1);
     canvas = Draw();
     EXPECT_EQ(canvas->count(kYellow), 0);
 }
 
 TEST_F(MIDIEventsListControlTest, NumbersDrawnOnEveryLineAndValuesOnlyWhereGiven)
 {
-    control->SetValue(2, std::vector<std::wstring>{L"Note Off", L"Ctrl Chng"});
-    control->SetValue(3, std::vector<int>{60, 61});
-    control->SetValue(4, std::vector<int>{127, 100});
-    control->SetValue(6, -1); // line 0 is highlighted by default
+    control->SetValue(Id::EventKindTexts, std::vector<std::wstring>{L"Note Off", L"Ctrl Chng"});
+    control->SetValue(Id::FirstNumbers, std::vector<int>{60, 61});
+    control->SetValue(Id::SecondNumbers, std::vector<int>{127, 100});
+    control->SetValue(Id::HighlightedLine, -1); // line 0 is highlighted by default
     const auto canvas = Draw();
     for (int line : {0, 1, 2, 19}) EXPECT_GT(canvas->count(kWhite, RECT{7, 29 + 13 * line, 20, 41 + 13 * line}), 0);
     // Line 0 ("Note Off") shows only its first number; line 1 both; line 2 neither.

@@ -14,6 +14,7 @@
 
 namespace {
 
+using Id = qiro::screens::StageboxStatusId;
 using qiro_testkit::Canvas;
 using qiro_testkit::Cycled;
 using qiro_testkit::FakeResourceLibrary;
@@ -114,15 +115,15 @@ TEST_F(StageboxStatusScreenControlTest, SelectorButtonsPerModelAndSelection)
         {L"Ky6", L"", {26, 126, 226, 326, 426, 526}, {}},
     };
     for (const Case& c : cases) {
-        control->SetValue(23, c.model);
-        control->SetValue(22, c.selected);
+        control->SetValue(Id::ConsoleModelName, c.model);
+        control->SetValue(Id::SelectedStagebox, c.selected);
         const auto canvas = Draw();
         EXPECT_EQ(Xs(*off), c.offXs) << std::string(c.model.begin(), c.model.end());
         EXPECT_EQ(Xs(*on), c.onXs) << std::string(c.model.begin(), c.model.end());
         for (const auto& call : on->calls()) EXPECT_EQ(call.at.y, 21);
     }
-    control->SetValue(23, std::wstring(L"Ky1"));
-    control->SetValue(22, std::wstring(L"5"));
+    control->SetValue(Id::ConsoleModelName, std::wstring(L"Ky1"));
+    control->SetValue(Id::SelectedStagebox, std::wstring(L"5"));
     const auto canvas = Draw();
     // The selected caption "R05" in black over the ON image.
     EXPECT_GT(canvas->count(kBlack, RECT{426, 21, 474, 68}), 0);
@@ -131,35 +132,35 @@ TEST_F(StageboxStatusScreenControlTest, SelectorButtonsPerModelAndSelection)
 
 TEST_F(StageboxStatusScreenControlTest, StateBoxesOfTheStageboxes)
 {
-    control->SetValue(23, std::wstring(L"Ky6"));
-    control->SetValue(9, 1);
-    control->SetValues({16, 17, 18}, std::vector<int>{-1, 0, 1});
+    control->SetValue(Id::ConsoleModelName, std::wstring(L"Ky6"));
+    control->SetValue(Id::ConnectionState, 1);
+    control->SetValues({Id::StageboxState1, Id::StageboxState2, Id::StageboxState3}, std::vector<int>{-1, 0, 1});
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"stagebox-states"));
     EXPECT_EQ(Drawn(*canvas, RECT{30, 74, 70, 89}), 0) << "state -1: no box";
     EXPECT_EQ(canvas->pixel(132, 76), kRed) << "state 0: fail";
     EXPECT_EQ(canvas->pixel(230, 74), kGreen) << "state 1: ok framed green";
-    control->SetValue(9, 0);
+    control->SetValue(Id::ConnectionState, 0);
     EXPECT_EQ(Draw()->pixel(230, 74), kGreyFrame);
 }
 
 TEST_F(StageboxStatusScreenControlTest, CardAreaHiddenOnlyWithoutConnectionAndId24)
 {
     const RECT cards{0, 96, 620, 220};
-    control->SetValue(9, -1);
-    control->SetValue(24, 1);
+    control->SetValue(Id::ConnectionState, -1);
+    control->SetValue(Id::HideCards, 1);
     EXPECT_EQ(Drawn(*Draw(), cards), 0);
-    control->SetValue(24, 0);
+    control->SetValue(Id::HideCards, 0);
     EXPECT_GT(Drawn(*Draw(), cards), 0);
-    control->SetValue(24, 1);
-    control->SetValue(9, 0);
+    control->SetValue(Id::HideCards, 1);
+    control->SetValue(Id::ConnectionState, 0);
     EXPECT_GT(Drawn(*Draw(), cards), 0);
 }
 
 TEST_F(StageboxStatusScreenControlTest, NoCardsTwelveBevelledSlots)
 {
-    control->SetValue(3, std::vector<int>{1});
-    control->SetValue(4, std::vector<int>{0});
+    control->SetValue(Id::PatchInMarks, std::vector<int>{1});
+    control->SetValue(Id::PatchOutMarks, std::vector<int>{0});
     const auto canvas = Draw();
     for (int k = 0; k < 12; ++k) {
         const int left = 50 * k + 2;
@@ -173,12 +174,12 @@ TEST_F(StageboxStatusScreenControlTest, NoCardsTwelveBevelledSlots)
 
 TEST_F(StageboxStatusScreenControlTest, CardsWithImagesStatusAndShortMarkLists)
 {
-    control->SetValue(1, std::vector<std::wstring>{L"AD8", L"DA8", L"AES"});
-    control->SetValue(2, std::vector<std::wstring>{L"ok", L"fail", L"error"});
-    control->SetValue(5, std::vector<int>{1, 1, 1});
-    control->SetValue(3, std::vector<int>{1});
-    control->SetValue(4, std::vector<int>{0});
-    control->SetValue(9, 1);
+    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"AD8", L"DA8", L"AES"});
+    control->SetValue(Id::CardStateTexts, std::vector<std::wstring>{L"ok", L"fail", L"error"});
+    control->SetValue(Id::CardWidths, std::vector<int>{1, 1, 1});
+    control->SetValue(Id::PatchInMarks, std::vector<int>{1});
+    control->SetValue(Id::PatchOutMarks, std::vector<int>{0});
+    control->SetValue(Id::ConnectionState, 1);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"stagebox-cards"));
     EXPECT_EQ(Xs(*panel), (std::vector<int>{2, 202, 402}));
@@ -194,7 +195,7 @@ TEST_F(StageboxStatusScreenControlTest, CardsWithImagesStatusAndShortMarkLists)
 
 TEST_F(StageboxStatusScreenControlTest, EveryListEmptyDrawsThePage)
 {
-    control->SetValue(1, std::vector<std::wstring>{});
+    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{});
     const auto canvas = Draw();
     EXPECT_EQ(library.imageList(L"SCREEN MENU Function Background")->calls().size(), 1u);
     EXPECT_EQ(Xs(*off).size(), 6u);
@@ -207,12 +208,12 @@ TEST_F(StageboxStatusScreenControlTest, LongListsShowWhatAPageWideEnoughForEvery
     // cards of every look. Each width leaves out the slots past it.
     constexpr int kEntries = 3000;
     constexpr int kWideEnough = 3200;
-    control->SetValue(9, 1);
-    control->SetValue(1, Cycled<std::wstring>({L"AD 8 MIC", L"", L"DA8", L"MADI", L"GPIO"}, kEntries));
-    control->SetValue(2, Cycled<std::wstring>({L"ok", L"", L"error", L"booting", L"fail"}, kEntries));
-    control->SetValue(3, Cycled({1, 0, 0}, kEntries));
-    control->SetValue(4, Cycled({0, 1, 1, 0}, kEntries));
-    control->SetValue(5, Cycled({1, 2, 1, 1, 3}, kEntries));
+    control->SetValue(Id::ConnectionState, 1);
+    control->SetValue(Id::CardTypeTexts, Cycled<std::wstring>({L"AD 8 MIC", L"", L"DA8", L"MADI", L"GPIO"}, kEntries));
+    control->SetValue(Id::CardStateTexts, Cycled<std::wstring>({L"ok", L"", L"error", L"booting", L"fail"}, kEntries));
+    control->SetValue(Id::PatchInMarks, Cycled({1, 0, 0}, kEntries));
+    control->SetValue(Id::PatchOutMarks, Cycled({0, 1, 1, 0}, kEntries));
+    control->SetValue(Id::CardWidths, Cycled({1, 2, 1, 1, 3}, kEntries));
     const std::vector<int> widths{250, 401, 612, 700, kWidth};
     const auto differences = qiro_testkit::DifferencesFromAWiderDraw(*control, kWideEnough, kHeight, widths);
     for (std::size_t i = 0; i < widths.size(); ++i) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using Id = qiro::screens::TavloStatusId;
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 
@@ -62,12 +63,13 @@ protected:
 
     void SetDevices()
     {
-        EXPECT_TRUE(control->SetValue(6, std::vector<int>{130, 120, 135}));
-        EXPECT_TRUE(control->SetValue(7, std::vector<std::wstring>{L"Name", L"Serial", L"Version"}));
-        EXPECT_TRUE(control->SetValue(8, std::vector<std::wstring>{L"FOH", L"Stage & Co", L"Monitor"}));
-        EXPECT_TRUE(control->SetValue(9, std::vector<std::wstring>{L"SN-0012345678A", L"AB"}));
-        EXPECT_TRUE(control->SetValue(10, std::vector<std::wstring>{L"1.2"}));
-        EXPECT_TRUE(control->SetValue(11, std::vector<int>{1, 0, 1}));
+        EXPECT_TRUE(control->SetValue(Id::ColumnWidths, std::vector<int>{130, 120, 135}));
+        EXPECT_TRUE(control->SetValue(Id::ColumnTitles, std::vector<std::wstring>{L"Name", L"Serial", L"Version"}));
+        EXPECT_TRUE(
+            control->SetValue(Id::FirstColumnTexts, std::vector<std::wstring>{L"FOH", L"Stage & Co", L"Monitor"}));
+        EXPECT_TRUE(control->SetValue(Id::SecondColumnTexts, std::vector<std::wstring>{L"SN-0012345678A", L"AB"}));
+        EXPECT_TRUE(control->SetValue(Id::ThirdColumnTexts, std::vector<std::wstring>{L"1.2"}));
+        EXPECT_TRUE(control->SetValue(Id::RowActiveFlags, std::vector<int>{1, 0, 1}));
     }
 
     static int CountIn(const Canvas& canvas, const RECT& area, COLORREF colour) { return canvas.count(colour, area); }
@@ -110,9 +112,9 @@ TEST_F(TavloStatusScreenControlTest, StateBoxFillAndOutline)
         {0, 1, L"", kRed, kRed},
     };
     for (const Case& c : cases) {
-        control->SetValue(1, c.enabled);
-        control->SetValue(2, c.link);
-        control->SetValue(5, c.ip);
+        control->SetValue(Id::NetworkEnabled, c.enabled);
+        control->SetValue(Id::LinkState, c.link);
+        control->SetValue(Id::IpAddressText, c.ip);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(47, 23), c.fill) << c.enabled << " " << c.link;
         EXPECT_EQ(canvas->pixel(45, 21), c.edge) << c.enabled << " " << c.link;
@@ -132,22 +134,22 @@ TEST_F(TavloStatusScreenControlTest, AddressNumberOnlyWhenTheNetworkIsOn)
     };
     const Case cases[] = {{1, 12, true}, {0, 12, false}, {1, -1, false}, {1, 0, true}};
     for (const Case& c : cases) {
-        control->SetValue(1, c.enabled);
-        control->SetValue(3, c.address);
+        control->SetValue(Id::NetworkEnabled, c.enabled);
+        control->SetValue(Id::TavloAddress, c.address);
         const auto canvas = Draw();
         EXPECT_EQ(CountOthers(*canvas, numberArea, page, page) > 0, c.shown) << c.enabled << " " << c.address;
         EXPECT_EQ(CountOthers(*canvas, serialArea, page, page), 0);
     }
-    control->SetValue(4, std::wstring(L"A&B-1234"));
+    control->SetValue(Id::SerialNumberText, std::wstring(L"A&B-1234"));
     EXPECT_GT(CountOthers(*Draw(), serialArea, page, page), 0);
 }
 
 TEST_F(TavloStatusScreenControlTest, DeviceRowsShorterListsAndTheSelectedRow)
 {
     SetDevices();
-    control->SetValue(12, 0);
-    control->SetValues({1, 2, 3}, std::vector<int>{1, 1, 12});
-    control->SetValue(4, L"Q6-004711");
+    control->SetValue(Id::SelectedRow, 0);
+    control->SetValues({Id::NetworkEnabled, Id::LinkState, Id::TavloAddress}, std::vector<int>{1, 1, 12});
+    control->SetValue(Id::SerialNumberText, L"Q6-004711");
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"tavlo-devices"));
     // Row 0 is 48 px and outlined in yellow on its inner border, rows 1 to 5 are 24 px, each
@@ -182,7 +184,7 @@ TEST_F(TavloStatusScreenControlTest, DeviceRowsShorterListsAndTheSelectedRow)
 TEST_F(TavloStatusScreenControlTest, NoSelectedRowDrawsSixEqualRows)
 {
     SetDevices();
-    control->SetValue(12, -1);
+    control->SetValue(Id::SelectedRow, -1);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kOutline), 0);
     for (int r = 0; r < 6; ++r) {
@@ -208,9 +210,9 @@ TEST_F(TavloStatusScreenControlTest, EveryListEmptyDrawsTheFrameAndEmptyRows)
         EXPECT_EQ(CountOthers(*canvas, RECT{236, top + 1, 619, bottom}, kBlack, kOutline), 0) << r;
     }
     // A large selected row over an empty list keeps the scroll bar and rows inside their bounds.
-    control->SetValue(12, 0x7FFFFFFF);
+    control->SetValue(Id::SelectedRow, 0x7FFFFFFF);
     Draw();
-    control->SetValue(12, -0x7FFFFFFF - 1);
+    control->SetValue(Id::SelectedRow, -0x7FFFFFFF - 1);
     Draw();
 }
 
@@ -218,16 +220,17 @@ TEST_F(TavloStatusScreenControlTest, EveryListEmptyDrawsTheFrameAndEmptyRows)
 // and right of the table is painted exactly as with widths that fit.
 TEST_F(TavloStatusScreenControlTest, BadColumnWidthsPaintNothingOutsideTheTable)
 {
-    control->SetValue(1, 1);
-    control->SetValue(2, 1);
-    control->SetValue(7, std::vector<std::wstring>{L"Device", L"Serial", L"Version"});
-    control->SetValue(8, std::vector<std::wstring>{L"FOH with a long name", L"Stage", L"Monitor"});
-    control->SetValue(9, std::vector<std::wstring>{L"SN-0012345678A", L"AB", L"CD"});
-    control->SetValue(10, std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page",
-                                                    L"2.0 and a long text that runs on and on", L"3.0"});
-    control->SetValue(11, std::vector<int>{1, 0, 1});
-    control->SetValue(12, 1);
-    control->SetValue(6, std::vector<int>{130, 120, 135});
+    control->SetValue(Id::NetworkEnabled, 1);
+    control->SetValue(Id::LinkState, 1);
+    control->SetValue(Id::ColumnTitles, std::vector<std::wstring>{L"Device", L"Serial", L"Version"});
+    control->SetValue(Id::FirstColumnTexts, std::vector<std::wstring>{L"FOH with a long name", L"Stage", L"Monitor"});
+    control->SetValue(Id::SecondColumnTexts, std::vector<std::wstring>{L"SN-0012345678A", L"AB", L"CD"});
+    control->SetValue(Id::ThirdColumnTexts,
+                      std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page",
+                                                L"2.0 and a long text that runs on and on", L"3.0"});
+    control->SetValue(Id::RowActiveFlags, std::vector<int>{1, 0, 1});
+    control->SetValue(Id::SelectedRow, 1);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{130, 120, 135});
     const auto fitting = Draw();
     const RECT tableColumns{235, 0, 620, kHeight};
 
@@ -245,7 +248,7 @@ TEST_F(TavloStatusScreenControlTest, BadColumnWidthsPaintNothingOutsideTheTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        control->SetValue(6, c.widths);
+        control->SetValue(Id::ColumnWidths, c.widths);
         const auto canvas = Draw();
         int differing = 0;
         for (int y = 0; y < kHeight; ++y) {
@@ -264,11 +267,12 @@ TEST_F(TavloStatusScreenControlTest, BadColumnWidthsPaintNothingOutsideTheTable)
 
 TEST_F(TavloStatusScreenControlTest, ATextCutAtTheTablesRightEdgeStillShowsItsStart)
 {
-    control->SetValue(8, std::vector<std::wstring>{L"FOH"});
-    control->SetValue(10, std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page"});
-    control->SetValue(11, std::vector<int>{1});
-    control->SetValue(12, -1);
-    control->SetValue(6, std::vector<int>{150, 110, 400});
+    control->SetValue(Id::FirstColumnTexts, std::vector<std::wstring>{L"FOH"});
+    control->SetValue(Id::ThirdColumnTexts,
+                      std::vector<std::wstring>{L"1.2 and a long text that runs on and on across the page"});
+    control->SetValue(Id::RowActiveFlags, std::vector<int>{1});
+    control->SetValue(Id::SelectedRow, -1);
+    control->SetValue(Id::ColumnWidths, std::vector<int>{150, 110, 400});
     const auto canvas = Draw();
     // The third cell starts at 235 + 150 + 110 + 2 and is cut at 620: white text in that part.
     EXPECT_GT(CountIn(*canvas, RECT{497, 45, 620, 67}, kWhite), 0);

@@ -13,15 +13,26 @@
 
 namespace qiro::screens {
 
-// The lists that describe the slots, ids 1 to 5 of both I/O pages: one entry per slot.
-struct SlotLists {
-    std::vector<std::wstring> cardTypes;  // 1
-    std::vector<std::wstring> cardStates; // 2: "ok", "error", "fail", "missing" or other
-    std::vector<int> patchIn;             // 3: non-zero: set
-    std::vector<int> patchOut;            // 4
-    std::vector<int> cardWidths;          // 5: slots per card
+// Parameter ids of the slot lists, the first five rows of both I/O pages' parameter tables.
+struct SlotListId {
+    enum : std::int16_t {
+        CardTypeTexts = 1,
+        CardStateTexts = 2,
+        PatchInMarks = 3,
+        PatchOutMarks = 4,
+        CardWidths = 5,
+    };
 };
-// Stores ids 1 to 5 when the cell holds the id's kind; false for any other id or kind.
+
+// The lists that describe the slots: one entry per slot.
+struct SlotLists {
+    std::vector<std::wstring> cardTypes;
+    std::vector<std::wstring> cardStates; // "ok", "error", "fail", "missing" or other
+    std::vector<int> patchIn;             // non-zero: set
+    std::vector<int> patchOut;
+    std::vector<int> cardWidths;          // slots per card
+};
+// Stores the slot list ids when the cell holds the id's kind; false for any other id or kind.
 bool SetSlotListParameter(SlotLists& lists, std::int16_t id, const qiro::ValueCell& cell);
 
 // General: each card of its own width, every slot with its own number cell. Ky1: slot 8 is the
