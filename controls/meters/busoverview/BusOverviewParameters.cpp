@@ -19,36 +19,39 @@ bool SetBusOverviewParameter(BusOverviewParameters& p, std::int16_t id, const qi
     bool known = false;
     BusPanel& one = p.panels[0];
     BusPanel& two = p.panels[1];
-    if (ReadBusValue(one.levels, 100, id, cell, known) || ReadBusValue(two.levels, 200, id, cell, known) ||
-        ReadBusValue(one.offsetEnables, 500, id, cell, known) || ReadBusValue(two.offsetEnables, 600, id, cell, known) ||
-        ReadBusValue(one.offsetValues, 700, id, cell, known) || ReadBusValue(two.offsetValues, 800, id, cell, known)) {
+    if (ReadBusValue(one.levels, BusOverviewId::Panel1Levels, id, cell, known) ||
+        ReadBusValue(two.levels, BusOverviewId::Panel2Levels, id, cell, known) ||
+        ReadBusValue(one.offsetEnables, BusOverviewId::Panel1OffsetEnables, id, cell, known) ||
+        ReadBusValue(two.offsetEnables, BusOverviewId::Panel2OffsetEnables, id, cell, known) ||
+        ReadBusValue(one.offsetValues, BusOverviewId::Panel1OffsetValues, id, cell, known) ||
+        ReadBusValue(two.offsetValues, BusOverviewId::Panel2OffsetValues, id, cell, known)) {
         return known;
     }
     switch (id) {
-    case 1: return cell.read(p.borderActive);
-    case 2: return cell.read(p.panel1Highlighted);
-    case 3: return cell.read(p.panel2Highlighted);
-    case 4: return cell.read(p.highestIndex);
-    case 6: return cell.read(p.frameFirst);
-    case 10: return cell.read(p.busCount);
-    case 11: return cell.read(p.list11);
-    case 12: return cell.read(p.list12);
-    case 13: return cell.read(p.list13);
-    case 14: return cell.read(p.list13X);
-    case 15: return cell.read(p.offsetMode);
-    case 1100: return cell.read(p.frameSecond);
-    case 1101: return cell.read(one.iconSecond);
-    case 1102: return cell.read(two.iconSecond);
-    case 2000: return cell.read(one.iconStates);
-    case 2001: return cell.read(two.iconStates);
-    case 2002: return cell.read(one.isolationStates);
-    case 2003: return cell.read(two.isolationStates);
-    case 2004: return cell.read(one.onStates);
-    case 2005: return cell.read(two.onStates);
-    case 2006: return cell.read(one.busTypes);
-    case 2007: return cell.read(two.busTypes);
-    case 2008: return cell.read(one.stored);
-    case 2009: return cell.read(two.stored);
+    case BusOverviewId::BorderActive: return cell.read(p.borderActive);
+    case BusOverviewId::Panel1Highlighted: return cell.read(p.panel1Highlighted);
+    case BusOverviewId::Panel2Highlighted: return cell.read(p.panel2Highlighted);
+    case BusOverviewId::HighestLevelImage: return cell.read(p.highestIndex);
+    case BusOverviewId::FrameStateFirst: return cell.read(p.frameFirst);
+    case BusOverviewId::BusCount: return cell.read(p.busCount);
+    case BusOverviewId::TopImageList: return cell.read(p.list11);
+    case BusOverviewId::BottomImageList: return cell.read(p.list12);
+    case BusOverviewId::LastBusNumberList: return cell.read(p.list13);
+    case BusOverviewId::LastBusNumberX: return cell.read(p.list13X);
+    case BusOverviewId::OffsetMode: return cell.read(p.offsetMode);
+    case BusOverviewId::FrameStateSecond: return cell.read(p.frameSecond);
+    case BusOverviewId::Panel1IconSecond: return cell.read(one.iconSecond);
+    case BusOverviewId::Panel2IconSecond: return cell.read(two.iconSecond);
+    case BusOverviewId::Panel1IconStates: return cell.read(one.iconStates);
+    case BusOverviewId::Panel2IconStates: return cell.read(two.iconStates);
+    case BusOverviewId::Panel1IsolationStates: return cell.read(one.isolationStates);
+    case BusOverviewId::Panel2IsolationStates: return cell.read(two.isolationStates);
+    case BusOverviewId::Panel1OnStates: return cell.read(one.onStates);
+    case BusOverviewId::Panel2OnStates: return cell.read(two.onStates);
+    case BusOverviewId::Panel1BusTypes: return cell.read(one.busTypes);
+    case BusOverviewId::Panel2BusTypes: return cell.read(two.busTypes);
+    case BusOverviewId::Panel1Stored: return cell.read(one.stored);
+    case BusOverviewId::Panel2Stored: return cell.read(two.stored);
     default: return false;
     }
 }

@@ -7,14 +7,14 @@ namespace qiro::meters::bridge {
 bool SetBridgeParameter(BridgeParameters& p, const BridgeVariant& variant, std::int16_t id,
                         const qiro::ValueCell& cell)
 {
-    if (id >= 10 && id <= 117 && id % 10 < kSlots) {
+    if (id >= BridgeRunId::LeftLevels && id < BridgeRunId::RightGainReductions + kSlots && id % 10 < kSlots) {
         return cell.read(p.groups[static_cast<size_t>(id / 10)][static_cast<size_t>(id % 10)]);
     }
     switch (id) {
-    case 1: return qiro::meters::ReadFlag(cell, p.selected);
-    case 2: return cell.read(p.label);
-    case 3: return cell.read(p.option3);
-    case 4: return variant.stereoId == 4 && cell.read(p.option4);
+    case BridgeRunId::Selected: return qiro::meters::ReadFlag(cell, p.selected);
+    case BridgeRunId::Label: return cell.read(p.label);
+    case EightMeterId::StereoDisplay: return cell.read(p.option3); // the mix meter's Layout
+    case MixMeterId::StereoDisplay: return variant.stereoId == MixMeterId::StereoDisplay && cell.read(p.option4);
     default: return false;
     }
 }

@@ -1,11 +1,6 @@
 #pragma once
 
 // The parameter table of the eight-meter bridges, without any drawing. Pure.
-//
-// Ids 10-117 are eleven groups of eight slots (id = group * 10 + slot, slot 0-7): levels of the
-// left (10) and right (20) bar, held peaks or stored values (30, 40), bus kind (50), stored (60),
-// channel type (70), overloads (80, 90) and gain reductions (100, 110). Id 1 is the selection,
-// id 2 the label, id 3 the stereo display or the layout, id 4 the mix meter's stereo display.
 
 #include "BridgeVariant.h"
 #include "qiro/ValueCell.h"
@@ -16,6 +11,44 @@
 
 namespace qiro::meters::bridge {
 
+// Parameter ids both bridges share, in the order of their parameter tables. Ids 10-117 are
+// eleven groups of eight slots: slot s (0-7) of the left levels is LeftLevels + s.
+struct BridgeRunId {
+    enum : std::int16_t {
+        Selected = 1,
+        Label = 2,
+        LeftLevels = 10,
+        RightLevels = 20,
+        BusKinds = 50,
+        Stored60 = 60,
+        ChannelTypes = 70,
+        LeftOverloads = 80,
+        RightOverloads = 90,
+        LeftGainReductions = 100,
+        RightGainReductions = 110,
+    };
+};
+
+// Parameter ids of the eight-meter bridge: the shared run and its own.
+struct EightMeterId : BridgeRunId {
+    enum : std::int16_t {
+        StereoDisplay = 3,
+        Stored30 = 30,
+        Stored40 = 40,
+    };
+};
+
+// Parameter ids of the mix meter: the shared run and its own.
+struct MixMeterId : BridgeRunId {
+    enum : std::int16_t {
+        Layout = 3,
+        StereoDisplay = 4,
+        LeftPeakHolds = 30,
+        RightPeakHolds = 40,
+    };
+};
+
+// The groups of ten by their index, id / 10.
 enum Group {
     kLeftLevel = 1,
     kRightLevel = 2,
@@ -32,20 +65,23 @@ enum Group {
 constexpr int kGroups = 12; // group 0 is unused: ids 0-9 are the single parameters
 
 struct BridgeParameters {
-    bool selected = false; // 1: stored as value == 1
-    std::wstring label;    // 2
-    int option3 = 0;       // 3: stereo display (eight meters) or layout (mix meter)
-    int option4 = 0;       // 4: the mix meter's stereo display
+    bool selected = false; // stored as value == 1
+    std::wstring label;
+    int option3 = 0; // stereo display (eight meters) or layout (mix meter)
+    int option4 = 0; // the mix meter's stereo display
     std::array<std::array<int, kSlots>, kGroups> groups{};
 
     int Value(Group group, int slot) const { return groups[static_cast<size_t>(group)][static_cast<size_t>(slot)]; }
     // The value of the variant's stereo-display id.
-    int StereoDisplay(const BridgeVariant& variant) const { return variant.stereoId == 4 ? option4 : option3; }
+    int StereoDisplay(const BridgeVariant& variant) const
+    {
+        return variant.stereoId == MixMeterId::StereoDisplay ? option4 : option3;
+    }
 };
 
-// Stores a known id's value when the cell holds the id's kind (a string for id 2, an int for
-// the others); any other id or kind stores nothing and gives false. Id 4 is known to the mix
-// meter only.
+// Stores a known id's value when the cell holds the id's kind (a string for the label, an int
+// for the others); any other id or kind stores nothing and gives false. Id 4 is known to the
+// mix meter only.
 bool SetBridgeParameter(BridgeParameters& parameters, const BridgeVariant& variant, std::int16_t id,
                         const qiro::ValueCell& cell);
 

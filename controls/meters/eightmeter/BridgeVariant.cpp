@@ -1,5 +1,7 @@
 #include "BridgeVariant.h"
 
+#include "BridgeParameters.h"
+
 namespace qiro::meters::bridge {
 
 namespace {
@@ -38,10 +40,10 @@ const BridgeLayout kMixCompact = MixLayout(
                  TextAt{L"6", 134, 92}, TextAt{L"OVL", 134, 6}, Box{12, 81, 130, 95}},
     72);
 
-const BridgeVariant kEightMeter{3, 0, false, false, false, false, L"Field Dark", Box{0, 0, 0, 0}, Box{1, 1, 1, 1},
-                                {&kEightMeterLayout, &kEightMeterLayout}};
-const BridgeVariant kMixMeter{4, 3, true, true, true, true, L"Black", Box{1, 1, 0, 5}, Box{2, 2, 1, 6},
-                              {&kMixCompact, &kMixFull}};
+const BridgeVariant kEightMeter{EightMeterId::StereoDisplay, 0, false, false, false, false, L"Field Dark",
+                                Box{0, 0, 0, 0}, Box{1, 1, 1, 1}, {&kEightMeterLayout, &kEightMeterLayout}};
+const BridgeVariant kMixMeter{MixMeterId::StereoDisplay, MixMeterId::Layout, true, true, true, true, L"Black",
+                              Box{1, 1, 0, 5}, Box{2, 2, 1, 6}, {&kMixCompact, &kMixFull}};
 
 } // namespace
 

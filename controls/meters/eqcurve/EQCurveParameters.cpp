@@ -14,56 +14,60 @@ bool ReadBand(const qiro::ValueCell& cell, std::array<T, kParameterBands>& value
     return cell.read(values[static_cast<size_t>(band)]);
 }
 
+// The id is one of the four band ids from first on.
+bool InBandRun(int id, int first) { return id >= first && id < first + kParameterBands; }
+
 } // namespace
 
 bool SetEQCurveParameter(EQCurveParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 50 && id <= 53) return ReadBand(cell, p.frequency, id - 50);
-    if (id >= 60 && id <= 63) return ReadBand(cell, p.q, id - 60);
-    if (id >= 70 && id <= 73) return ReadBand(cell, p.gain, id - 70);
-    if (id >= 80 && id <= 83) return ReadBand(cell, p.flag, id - 80);
+    if (InBandRun(id, EQCurveId::BandFrequencies)) return ReadBand(cell, p.frequency, id - EQCurveId::BandFrequencies);
+    if (InBandRun(id, EQCurveId::BandQs)) return ReadBand(cell, p.q, id - EQCurveId::BandQs);
+    if (InBandRun(id, EQCurveId::BandGains)) return ReadBand(cell, p.gain, id - EQCurveId::BandGains);
+    if (InBandRun(id, EQCurveId::BandFlags)) return ReadBand(cell, p.flag, id - EQCurveId::BandFlags);
     switch (id) {
-    case 2: return ReadFlag(cell, p.lowShelf);
-    case 3: return cell.read(p.name);
-    case 4: return cell.read(p.colour4);
-    case 5: return ReadFlag(cell, p.flag5);
-    case 6: return cell.read(p.bellCount);
-    case 7: return cell.read(p.colour7);
-    case 8: return cell.read(p.flaggedColour);
-    case 9: return cell.read(p.colour9);
-    case 10: return ReadFlag(cell, p.flag10);
-    case 11: return cell.read(p.range);
-    case 12: return cell.read(p.lowestFrequency);
-    case 13: return ReadFlag(cell, p.strokes);
-    case 14: return cell.read(p.strokePitch);
-    case 16: return ReadFlag(cell, p.highShelf);
-    case 17: return ReadFlag(cell, p.separateSums);
-    case 18: return cell.read(p.highestFrequency);
-    case 19: return cell.read(p.scaleBase);
-    case 20: return cell.read(p.scaleStep);
-    case 22: return ReadFlag(cell, p.flag22);
-    case 40: return cell.read(p.borderActive);
-    case 41: return ReadFlag(cell, p.highlight);
-    case 42: return cell.read(p.lowCut);
-    case 43: return cell.read(p.highCut);
-    case 44: return ReadFlag(cell, p.lowCutOn);
-    case 45: return ReadFlag(cell, p.highCutOn);
-    case 46: return cell.read(p.selectedBand);
-    case 47: return ReadFlag(cell, p.whiteFrame);
-    case 48: return cell.read(p.copyState);
-    case 49: return cell.read(p.iconState);
-    case 84: return cell.read(p.isolationState);
-    case 85: return cell.read(p.isolationIconState);
-    case 86: return cell.read(p.isolationMarker);
-    case 87: return cell.read(p.text);
+    case EQCurveId::LowShelf: return ReadFlag(cell, p.lowShelf);
+    case EQCurveId::ControlName: return cell.read(p.name);
+    case EQCurveId::Colour4: return cell.read(p.colour4);
+    case EQCurveId::Flag5: return ReadFlag(cell, p.flag5);
+    case EQCurveId::BellCount: return cell.read(p.bellCount);
+    case EQCurveId::Colour7: return cell.read(p.colour7);
+    case EQCurveId::FlaggedCurveColour: return cell.read(p.flaggedColour);
+    case EQCurveId::Colour9: return cell.read(p.colour9);
+    case EQCurveId::Flag10: return ReadFlag(cell, p.flag10);
+    case EQCurveId::DisplayRange: return cell.read(p.range);
+    case EQCurveId::LowestFrequency: return cell.read(p.lowestFrequency);
+    case EQCurveId::DrawStrokes: return ReadFlag(cell, p.strokes);
+    case EQCurveId::StrokePitch: return cell.read(p.strokePitch);
+    case EQCurveId::HighShelf: return ReadFlag(cell, p.highShelf);
+    case EQCurveId::SeparateSums: return ReadFlag(cell, p.separateSums);
+    case EQCurveId::HighestFrequency: return cell.read(p.highestFrequency);
+    case EQCurveId::ScaleBaseFrequency: return cell.read(p.scaleBase);
+    case EQCurveId::DbScaleStep: return cell.read(p.scaleStep);
+    case EQCurveId::Flag22: return ReadFlag(cell, p.flag22);
+    case EQCurveId::BorderActive: return cell.read(p.borderActive);
+    case EQCurveId::SelectedBandHighlight: return ReadFlag(cell, p.highlight);
+    case EQCurveId::LowCutFrequency: return cell.read(p.lowCut);
+    case EQCurveId::HighCutFrequency: return cell.read(p.highCut);
+    case EQCurveId::LowCutOn: return ReadFlag(cell, p.lowCutOn);
+    case EQCurveId::HighCutOn: return ReadFlag(cell, p.highCutOn);
+    case EQCurveId::SelectedBand: return cell.read(p.selectedBand);
+    case EQCurveId::WhiteFrame: return ReadFlag(cell, p.whiteFrame);
+    case EQCurveId::IsolationCopyStateFirst: return cell.read(p.copyState);
+    case EQCurveId::IsolationCopyIconFirst: return cell.read(p.iconState);
+    case EQCurveId::IsolationCopyStateSecond: return cell.read(p.isolationState);
+    case EQCurveId::IsolationCopyIconSecond: return cell.read(p.isolationIconState);
+    case EQCurveId::IsolationMarker: return cell.read(p.isolationMarker);
+    case EQCurveId::Text: return cell.read(p.text);
     default: return false;
     }
 }
 
 bool ShapesCurve(std::int16_t id)
 {
-    return (id >= 50 && id <= 53) || (id >= 60 && id <= 63) || (id >= 70 && id <= 73) || (id >= 80 && id <= 83) ||
-           id == 12 || id == 17 || id == 18;
+    return InBandRun(id, EQCurveId::BandFrequencies) || InBandRun(id, EQCurveId::BandQs) ||
+           InBandRun(id, EQCurveId::BandGains) || InBandRun(id, EQCurveId::BandFlags) ||
+           id == EQCurveId::LowestFrequency || id == EQCurveId::SeparateSums || id == EQCurveId::HighestFrequency;
 }
 
 bool IsCompact(const std::wstring& name) { return name.find(L"Small EQ") != std::wstring::npos; }

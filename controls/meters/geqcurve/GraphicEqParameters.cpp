@@ -8,18 +8,20 @@ using qiro::meters::ReadFlag;
 
 bool SetGraphicEqParameter(GraphicEqParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 1 && id <= kBands) return cell.read(p.gains[static_cast<size_t>(id - 1)]);
+    if (id >= GraphicEqId::BandGains && id < GraphicEqId::BandGains + kBands) {
+        return cell.read(p.gains[static_cast<size_t>(id - GraphicEqId::BandGains)]);
+    }
     switch (id) {
-    case 32: return cell.read(p.borderActive);
-    case 33: return ReadFlag(cell, p.indicationFrame);
-    case 34: return cell.read(p.active);
-    case 35: return cell.read(p.typeName);
-    case 36: return cell.read(p.names);
-    case 37: return ReadFlag(cell, p.whiteFrame);
-    case 38: return cell.read(p.copyState);
-    case 39: return cell.read(p.copyMark);
-    case 40: return cell.read(p.secondState);
-    case 41: return cell.read(p.secondIcon);
+    case GraphicEqId::BorderActive: return cell.read(p.borderActive);
+    case GraphicEqId::IndicationFrame: return ReadFlag(cell, p.indicationFrame);
+    case GraphicEqId::Active: return cell.read(p.active);
+    case GraphicEqId::EqualiserType: return cell.read(p.typeName);
+    case GraphicEqId::ListOfNames: return cell.read(p.names);
+    case GraphicEqId::WhiteFrame: return ReadFlag(cell, p.whiteFrame);
+    case GraphicEqId::IsolationCopyState: return cell.read(p.copyState);
+    case GraphicEqId::CopyMarkAndIcon: return cell.read(p.copyMark);
+    case GraphicEqId::SecondState: return cell.read(p.secondState);
+    case GraphicEqId::SecondIcon: return cell.read(p.secondIcon);
     default: return false;
     }
 }

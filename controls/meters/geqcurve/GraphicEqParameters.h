@@ -12,18 +12,35 @@
 
 namespace qiro::meters::geq {
 
+// Parameter ids of the graphic EQ curve, in the order of its parameter table.
+struct GraphicEqId {
+    enum : std::int16_t {
+        BandGains = 1, // band b (1-based) at BandGains + b - 1, up to 30
+        BorderActive = 32,
+        IndicationFrame = 33,
+        Active = 34,
+        EqualiserType = 35,
+        ListOfNames = 36,
+        WhiteFrame = 37,
+        IsolationCopyState = 38,
+        CopyMarkAndIcon = 39,
+        SecondState = 40,
+        SecondIcon = 41,
+    };
+};
+
 struct GraphicEqParameters {
-    std::array<double, kBands> gains{}; // 1-30: dB, band 1 leftmost
-    int borderActive = 0;               // 32: not 0 draws the "Border Active" bars
-    bool indicationFrame = false;       // 33: value == 1
-    int active = 0;                     // 34: 1 red markers and white texts, else grey
-    std::wstring typeName;              // 35: selects the scale
-    std::vector<std::wstring> names;    // 36: stored only
-    bool whiteFrame = false;            // 37: value == 1
-    int copyState = 0;                  // 38
-    int copyMark = 0;                   // 39: copy mark and icon value
-    int secondState = 0;                // 40
-    int secondIcon = 0;                 // 41
+    std::array<double, kBands> gains{}; // dB, band 1 leftmost
+    int borderActive = 0;               // not 0 draws the "Border Active" bars
+    bool indicationFrame = false;       // value == 1
+    int active = 0;                     // 1 red markers and white texts, else grey
+    std::wstring typeName;              // selects the scale
+    std::vector<std::wstring> names;    // stored only
+    bool whiteFrame = false;            // value == 1
+    int copyState = 0;
+    int copyMark = 0; // copy mark and icon value
+    int secondState = 0;
+    int secondIcon = 0;
 };
 
 // Stores a known id's value when the cell holds the id's kind; any other id or kind stores

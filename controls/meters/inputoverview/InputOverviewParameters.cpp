@@ -8,51 +8,57 @@ namespace qiro::meters::inputoverview {
 
 bool SetInputOverviewParameter(InputOverviewParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 3 && id <= 5) return cell.read(p.gainByKind[static_cast<size_t>(id - 3)]);
-    if (id >= 26 && id <= 33) return cell.read(p.fxStates[static_cast<size_t>(id - 26)]);
-    if (id >= 36 && id <= 39) return cell.read(p.iconStates[static_cast<size_t>(id - 36)]);
+    if (id >= InputOverviewId::MicGain && id <= InputOverviewId::Ky1MicGain) {
+        return cell.read(p.gainByKind[static_cast<size_t>(id - InputOverviewId::MicGain)]);
+    }
+    if (id >= InputOverviewId::FxUnitStates && id < InputOverviewId::FxUnitStates + kFxUnits) {
+        return cell.read(p.fxStates[static_cast<size_t>(id - InputOverviewId::FxUnitStates)]);
+    }
+    if (id >= InputOverviewId::IconStates && id < InputOverviewId::IconStates + kIconStates) {
+        return cell.read(p.iconStates[static_cast<size_t>(id - InputOverviewId::IconStates)]);
+    }
     switch (id) {
-    case 1: return cell.read(p.inputKind);
-    case 2: return cell.read(p.stored2);
-    case 6: return cell.read(p.stored6);
-    case 7: return cell.read(p.trim);
-    case 8: return cell.read(p.trimShown);
-    case 9: return cell.read(p.phase);
-    case 10: return cell.read(p.phaseShown);
-    case 11: return cell.read(p.touchField);
-    case 12: return cell.read(p.touchFieldShown);
-    case 13: return cell.read(p.pad);
-    case 14: return cell.read(p.padShown);
-    case 15: return cell.read(p.filter);
-    case 16: return cell.read(p.filterShown);
-    case 17: return cell.read(p.phantom);
-    case 18: return cell.read(p.phantomShown);
-    case 21: return cell.read(p.delay);
-    case 22: return cell.read(p.borderActive);
-    case 23: return cell.read(p.highlighted);
-    case 24: return cell.read(p.fxText1);
-    case 25: return cell.read(p.fxText2);
-    case 34: return cell.read(p.frameFirst);
-    case 35: return cell.read(p.stored35);
-    case 40: return cell.read(p.frameSecond);
-    case 41: return cell.read(p.iconSecond);
-    case 42: return cell.read(p.gainIsolated);
-    case 43: return cell.read(p.trimIsolated);
-    case 44: return cell.read(p.phaseIsolated);
-    case 45: return cell.read(p.padIsolated);
-    case 46: return cell.read(p.phantomIsolated);
-    case 47: return cell.read(p.filterIsolated);
-    case 48: return cell.read(p.touchFieldIsolated);
-    case 49: return cell.read(p.delayIsolated);
-    case 50: return cell.read(p.wireless);
-    case 51: return cell.read(p.wirelessConnected);
-    case 52: return cell.read(p.wirelessGain);
-    case 53: return cell.read(p.battery);
-    case 54: return cell.read(p.radioLevel);
-    case 55: return cell.read(p.muteLit);
-    case 56: return cell.read(p.clipLit);
-    case 57: return cell.read(p.batteryUnavailable);
-    case 58: return cell.read(p.oscillatorOn);
+    case InputOverviewId::InputKind: return cell.read(p.inputKind);
+    case InputOverviewId::Stored2: return cell.read(p.stored2);
+    case InputOverviewId::Stored6: return cell.read(p.stored6);
+    case InputOverviewId::TrimImage: return cell.read(p.trim);
+    case InputOverviewId::TrimShown: return cell.read(p.trimShown);
+    case InputOverviewId::PhaseState: return cell.read(p.phase);
+    case InputOverviewId::PhaseShown: return cell.read(p.phaseShown);
+    case InputOverviewId::TouchFieldImage: return cell.read(p.touchField);
+    case InputOverviewId::TouchFieldShown: return cell.read(p.touchFieldShown);
+    case InputOverviewId::PadState: return cell.read(p.pad);
+    case InputOverviewId::PadShown: return cell.read(p.padShown);
+    case InputOverviewId::FilterState: return cell.read(p.filter);
+    case InputOverviewId::FilterShown: return cell.read(p.filterShown);
+    case InputOverviewId::PhantomPowerState: return cell.read(p.phantom);
+    case InputOverviewId::PhantomPowerShown: return cell.read(p.phantomShown);
+    case InputOverviewId::DelayState: return cell.read(p.delay);
+    case InputOverviewId::BorderActive: return cell.read(p.borderActive);
+    case InputOverviewId::FrameHighlighted: return cell.read(p.highlighted);
+    case InputOverviewId::FxText1: return cell.read(p.fxText1);
+    case InputOverviewId::FxText2: return cell.read(p.fxText2);
+    case InputOverviewId::FrameStateFirst: return cell.read(p.frameFirst);
+    case InputOverviewId::Stored35: return cell.read(p.stored35);
+    case InputOverviewId::FrameStateSecond: return cell.read(p.frameSecond);
+    case InputOverviewId::IconSecond: return cell.read(p.iconSecond);
+    case InputOverviewId::GainIsolated: return cell.read(p.gainIsolated);
+    case InputOverviewId::TrimIsolated: return cell.read(p.trimIsolated);
+    case InputOverviewId::PhaseIsolated: return cell.read(p.phaseIsolated);
+    case InputOverviewId::PadIsolated: return cell.read(p.padIsolated);
+    case InputOverviewId::PhantomPowerIsolated: return cell.read(p.phantomIsolated);
+    case InputOverviewId::FilterIsolated: return cell.read(p.filterIsolated);
+    case InputOverviewId::TouchFieldIsolated: return cell.read(p.touchFieldIsolated);
+    case InputOverviewId::DelayIsolated: return cell.read(p.delayIsolated);
+    case InputOverviewId::WirelessInput: return cell.read(p.wireless);
+    case InputOverviewId::WirelessConnected: return cell.read(p.wirelessConnected);
+    case InputOverviewId::WirelessGainImage: return cell.read(p.wirelessGain);
+    case InputOverviewId::BatteryImage: return cell.read(p.battery);
+    case InputOverviewId::RadioLevelImage: return cell.read(p.radioLevel);
+    case InputOverviewId::MuteLit: return cell.read(p.muteLit);
+    case InputOverviewId::ClipLit: return cell.read(p.clipLit);
+    case InputOverviewId::BatteryUnavailable: return cell.read(p.batteryUnavailable);
+    case InputOverviewId::OscillatorOn: return cell.read(p.oscillatorOn);
     default: return false;
     }
 }

@@ -10,51 +10,107 @@
 
 namespace qiro::meters::inputoverview {
 
+// The FX units 1-8 and the four icon states, each a run of ids.
+constexpr int kFxUnits = 8;
+constexpr int kIconStates = 4;
+
+// Parameter ids of the input overview, in the order of its parameter table.
+struct InputOverviewId {
+    enum : std::int16_t {
+        InputKind = 1,
+        Stored2 = 2,
+        MicGain = 3,
+        LocalMicGain = 4,
+        Ky1MicGain = 5,
+        Stored6 = 6,
+        TrimImage = 7,
+        TrimShown = 8,
+        PhaseState = 9,
+        PhaseShown = 10,
+        TouchFieldImage = 11,
+        TouchFieldShown = 12,
+        PadState = 13,
+        PadShown = 14,
+        FilterState = 15,
+        FilterShown = 16,
+        PhantomPowerState = 17,
+        PhantomPowerShown = 18,
+        DelayState = 21,
+        BorderActive = 22,
+        FrameHighlighted = 23,
+        FxText1 = 24,
+        FxText2 = 25,
+        FxUnitStates = 26, // unit u (1-8) at FxUnitStates + u - 1
+        FrameStateFirst = 34,
+        Stored35 = 35,
+        IconStates = 36, // four states up to 39
+        FrameStateSecond = 40,
+        IconSecond = 41,
+        GainIsolated = 42,
+        TrimIsolated = 43,
+        PhaseIsolated = 44,
+        PadIsolated = 45,
+        PhantomPowerIsolated = 46,
+        FilterIsolated = 47,
+        TouchFieldIsolated = 48,
+        DelayIsolated = 49,
+        WirelessInput = 50,
+        WirelessConnected = 51,
+        WirelessGainImage = 52,
+        BatteryImage = 53,
+        RadioLevelImage = 54,
+        MuteLit = 55,
+        ClipLit = 56,
+        BatteryUnavailable = 57,
+        OscillatorOn = 58,
+    };
+};
+
 struct InputOverviewParameters {
-    std::wstring inputKind;             // 1: "Mic", "Local Mic", "Ky1 Mic" or anything else
-    int stored2 = -1;                   // 2
-    std::array<int, 3> gainByKind{-1, -1, -1}; // 3-5: gain image of the three kinds
-    int stored6 = -1;                   // 6
-    int trim = -1;                      // 7: image index
-    int trimShown = 0;                  // 8: 1 shows it
-    int phase = -1;                     // 9: state
-    int phaseShown = 0;                 // 10
-    int touchField = -1;                // 11: image index
-    int touchFieldShown = 0;            // 12
-    int pad = -1;                       // 13: state
-    int padShown = 0;                   // 14
-    int filter = -1;                    // 15: 1 on
-    int filterShown = 0;                // 16
-    int phantom = -1;                   // 17: state
-    int phantomShown = 0;               // 18
-    int delay = -1;                     // 21: state
-    int borderActive = 1;               // 22
-    int highlighted = 0;                // 23
-    std::wstring fxText1;               // 24
-    std::wstring fxText2;               // 25
-    std::array<int, 8> fxStates{};      // 26-33: FX units 1-8
-    int frameFirst = 0;                 // 34
-    int stored35 = 0;                   // 35
-    std::array<int, 4> iconStates{};    // 36-39
-    int frameSecond = 0;                // 40
-    int iconSecond = 0;                 // 41
-    int gainIsolated = 0;               // 42
-    int trimIsolated = 0;               // 43
-    int phaseIsolated = 0;              // 44
-    int padIsolated = 0;                // 45
-    int phantomIsolated = 0;            // 46: above 0
-    int filterIsolated = 0;             // 47
-    int touchFieldIsolated = 0;         // 48
-    int delayIsolated = 0;              // 49
-    int wireless = 0;                   // 50: 1 a wireless microphone input
-    int wirelessConnected = 0;          // 51
-    int wirelessGain = -1;              // 52
-    int battery = -1;                   // 53
-    int radioLevel = -1;                // 54
-    int muteLit = 0;                    // 55
-    int clipLit = 0;                    // 56
-    int batteryUnavailable = 0;         // 57
-    int oscillatorOn = 0;               // 58: the field "OSC Bright" instead of "Black"
+    std::wstring inputKind; // "Mic", "Local Mic", "Ky1 Mic" or anything else
+    int stored2 = -1;
+    std::array<int, 3> gainByKind{-1, -1, -1}; // gain image of the three kinds
+    int stored6 = -1;
+    int trim = -1;     // image index
+    int trimShown = 0; // 1 shows it
+    int phase = -1;    // state
+    int phaseShown = 0;
+    int touchField = -1; // image index
+    int touchFieldShown = 0;
+    int pad = -1; // state
+    int padShown = 0;
+    int filter = -1; // 1 on
+    int filterShown = 0;
+    int phantom = -1; // state
+    int phantomShown = 0;
+    int delay = -1; // state
+    int borderActive = 1;
+    int highlighted = 0;
+    std::wstring fxText1;
+    std::wstring fxText2;
+    std::array<int, kFxUnits> fxStates{}; // FX units 1-8
+    int frameFirst = 0;
+    int stored35 = 0;
+    std::array<int, kIconStates> iconStates{};
+    int frameSecond = 0;
+    int iconSecond = 0;
+    int gainIsolated = 0;
+    int trimIsolated = 0;
+    int phaseIsolated = 0;
+    int padIsolated = 0;
+    int phantomIsolated = 0; // above 0
+    int filterIsolated = 0;
+    int touchFieldIsolated = 0;
+    int delayIsolated = 0;
+    int wireless = 0; // 1 a wireless microphone input
+    int wirelessConnected = 0;
+    int wirelessGain = -1;
+    int battery = -1;
+    int radioLevel = -1;
+    int muteLit = 0;
+    int clipLit = 0;
+    int batteryUnavailable = 0;
+    int oscillatorOn = 0; // the field "OSC Bright" instead of "Black"
 };
 
 // Stores a known id's value when the cell holds the id's kind; any other id or kind stores

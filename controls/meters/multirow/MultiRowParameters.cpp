@@ -4,12 +4,13 @@ namespace qiro::meters::multirow {
 
 namespace {
 
-// Groups of ten from 10 to 157: three rows of levels, labels, peaks, frame marks and overloads.
+// Groups of ten from Row1Levels to Row3Overloads: three rows of levels, labels, peaks, frame
+// marks and overloads.
 bool SetGroup(MultiRowParameters& p, int id, const qiro::ValueCell& cell)
 {
-    const int group = id / 10 - 1; // 0 .. 14
-    const int slot = id % 10;
-    if (id < 10 || id > 157 || slot >= kMeters) return false;
+    const int group = (id - MultiRowId::Row1Levels) / 10; // 0 .. 14
+    const int slot = (id - MultiRowId::Row1Levels) % 10;
+    if (id < MultiRowId::Row1Levels || id >= MultiRowId::Row3Overloads + kMeters || slot >= kMeters) return false;
     MeterRow& row = p.rows[static_cast<size_t>(group % kRows)];
     const auto at = static_cast<size_t>(slot);
     switch (group / kRows) {
@@ -26,14 +27,15 @@ bool SetGroup(MultiRowParameters& p, int id, const qiro::ValueCell& cell)
 bool SetMultiRowParameter(MultiRowParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1:
-    case 2:
-    case 3: return cell.read(p.rows[static_cast<size_t>(id - 1)].selected);
-    case 4: return cell.read(p.layout);
-    case 5:
-    case 6:
-    case 7: return cell.read(p.rows[static_cast<size_t>(id - 5)].title);
-    case 158: return cell.read(p.whiteField);
+    case MultiRowId::Row1Selected:
+    case MultiRowId::Row2Selected:
+    case MultiRowId::Row3Selected:
+        return cell.read(p.rows[static_cast<size_t>(id - MultiRowId::Row1Selected)].selected);
+    case MultiRowId::Layout: return cell.read(p.layout);
+    case MultiRowId::Row1Title:
+    case MultiRowId::Row2Title:
+    case MultiRowId::Row3Title: return cell.read(p.rows[static_cast<size_t>(id - MultiRowId::Row1Title)].title);
+    case MultiRowId::FieldFlag: return cell.read(p.whiteField);
     default: return SetGroup(p, id, cell);
     }
 }

@@ -7,33 +7,37 @@ namespace qiro::meters::panoverview {
 
 bool SetPanOverviewParameter(PanOverviewParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id >= 24 && id <= 31) return cell.read(p.fxStates[static_cast<size_t>(id - 24)]);
-    if (id >= 33 && id <= 39) return cell.read(p.iconStates[static_cast<size_t>(id - 33)]);
+    if (id >= PanOverviewId::FxUnitStates && id < PanOverviewId::FxUnitStates + kFxUnits) {
+        return cell.read(p.fxStates[static_cast<size_t>(id - PanOverviewId::FxUnitStates)]);
+    }
+    if (id >= PanOverviewId::IconStates && id < PanOverviewId::IconStates + kIconStates) {
+        return cell.read(p.iconStates[static_cast<size_t>(id - PanOverviewId::IconStates)]);
+    }
     switch (id) {
-    case 1: return cell.read(p.positionKind);
-    case 2: return cell.read(p.insertLit);
-    case 3: return ReadFlag(cell, p.delayLit);
-    case 4: return cell.read(p.stereoMode);
-    case 5: return cell.read(p.panPosition);
-    case 6: return cell.read(p.positionInColour);
-    case 7: return cell.read(p.stereoLit);
-    case 8: return cell.read(p.centreLit);
-    case 9: return cell.read(p.phaseLit);
-    case 10: return cell.read(p.balancePosition);
-    case 20: return cell.read(p.borderActive);
-    case 21: return cell.read(p.highlighted);
-    case 22: return cell.read(p.stored22);
-    case 23: return cell.read(p.insertText);
-    case 32: return cell.read(p.frameFirst);
-    case 40: return cell.read(p.frameSecond);
-    case 41: return cell.read(p.iconSecond);
-    case 42: return cell.read(p.positionIsolated);
-    case 43: return cell.read(p.centreIsolated);
-    case 44: return cell.read(p.lrIsolated);
-    case 45: return cell.read(p.lcrIsolated);
-    case 46: return cell.read(p.insertIsolated);
-    case 47: return cell.read(p.delayIsolated);
-    case 48: return cell.read(p.phaseIsolated);
+    case PanOverviewId::PositionKind: return cell.read(p.positionKind);
+    case PanOverviewId::InsertLit: return cell.read(p.insertLit);
+    case PanOverviewId::DelayLit: return ReadFlag(cell, p.delayLit);
+    case PanOverviewId::StereoMode: return cell.read(p.stereoMode);
+    case PanOverviewId::PanPosition: return cell.read(p.panPosition);
+    case PanOverviewId::PositionInColour: return cell.read(p.positionInColour);
+    case PanOverviewId::LrOrLcrLit: return cell.read(p.stereoLit);
+    case PanOverviewId::CentreOutLit: return cell.read(p.centreLit);
+    case PanOverviewId::PhaseLit: return cell.read(p.phaseLit);
+    case PanOverviewId::BalancePosition: return cell.read(p.balancePosition);
+    case PanOverviewId::BorderActive: return cell.read(p.borderActive);
+    case PanOverviewId::FrameHighlighted: return cell.read(p.highlighted);
+    case PanOverviewId::Stored22: return cell.read(p.stored22);
+    case PanOverviewId::InsertText: return cell.read(p.insertText);
+    case PanOverviewId::FrameStateFirst: return cell.read(p.frameFirst);
+    case PanOverviewId::FrameStateSecond: return cell.read(p.frameSecond);
+    case PanOverviewId::IconSecond: return cell.read(p.iconSecond);
+    case PanOverviewId::PositionIsolated: return cell.read(p.positionIsolated);
+    case PanOverviewId::CentreOutIsolated: return cell.read(p.centreIsolated);
+    case PanOverviewId::LrIsolated: return cell.read(p.lrIsolated);
+    case PanOverviewId::LcrIsolated: return cell.read(p.lcrIsolated);
+    case PanOverviewId::InsertIsolated: return cell.read(p.insertIsolated);
+    case PanOverviewId::DelayIsolated: return cell.read(p.delayIsolated);
+    case PanOverviewId::PhaseIsolated: return cell.read(p.phaseIsolated);
     default: return false;
     }
 }

@@ -45,12 +45,12 @@ bool QiroThumbnailControl::SetParameter(std::int16_t id, const qiro::ValueCell* 
 {
     if (cell == nullptr) return false;
     switch (id) {
-    case 1: return cell->read(windowHandles);
-    case 2: return cell->read(windowIndex);
-    case 3: return cell->read(sourceRectangle);
-    case 4: return cell->read(page);
-    case 5: return cell->read(pagesPerRow);
-    case 6: return cell->read(pageWidth);
+    case ThumbnailId::WindowHandles: return cell->read(windowHandles);
+    case ThumbnailId::WindowIndex: return cell->read(windowIndex);
+    case ThumbnailId::SourceRectangle: return cell->read(sourceRectangle);
+    case ThumbnailId::Page: return cell->read(page);
+    case ThumbnailId::PagesPerRow: return cell->read(pagesPerRow);
+    case ThumbnailId::PageWidth: return cell->read(pageWidth);
     default: return false;
     }
 }

@@ -7,9 +7,22 @@
 
 #include "qiro/ControlImpl.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <windows.h>
+
+// Parameter ids of the thumbnail, in the order of its parameter table.
+struct ThumbnailId {
+    enum : std::int16_t {
+        WindowHandles = 1,
+        WindowIndex = 2,
+        SourceRectangle = 3,
+        Page = 4,
+        PagesPerRow = 5,
+        PageWidth = 6,
+    };
+};
 
 class QiroThumbnailControl : public ControlImpl {
 public:
@@ -24,10 +37,10 @@ private:
     // True when the region reached dc.
     bool PaintCapture(HDC dc, const SIZE& size);
 
-    std::vector<int> windowHandles; // 1
-    int windowIndex = 0;            // 2
-    std::vector<int> sourceRectangle; // 3: left, top, right, bottom in the window's coordinates
-    int page = 0;                   // 4: 1-based
-    int pagesPerRow = 0;            // 5
-    int pageWidth = 0;              // 6: 0 or less: the control's width / pages per row
+    std::vector<int> windowHandles;
+    int windowIndex = 0;
+    std::vector<int> sourceRectangle; // left, top, right, bottom in the window's coordinates
+    int page = 0;                     // 1-based
+    int pagesPerRow = 0;
+    int pageWidth = 0; // 0 or less: the control's width / pages per row
 };

@@ -20,6 +20,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::busoverview::BusOverviewId;
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 96;
@@ -111,13 +112,13 @@ TEST_F(BusOverviewTest, AuxImageOverLevelOffsetEnableModeAndHighestIndex)
         {10, 4, 1, 1, 20, 7},  {10, 12, 1, 1, 20, 8}, {10, 24, 1, 1, 20, 9}, {10, 36, 1, 1, 20, 10},
         {10, 48, 1, 1, 20, 11}, {10, 2, 1, 0, 0, 0},  {10, 2, 1, 0, -3, -3}, {INT_MIN, INT_MAX, 1, 0, 8, 1},
     };
-    Set(2004, 0xFFFF); // buses 1-8 on
+    Set(BusOverviewId::Panel1OnStates, 0xFFFF); // buses 1-8 on
     for (const Case& c : cases) {
-        Set(100, c.level);
-        Set(700, c.offsetValue);
-        Set(500, c.enable);
-        Set(15, c.mode);
-        Set(4, c.highest);
+        Set(BusOverviewId::Panel1Levels, c.level);
+        Set(BusOverviewId::Panel1OffsetValues, c.offsetValue);
+        Set(BusOverviewId::Panel1OffsetEnables, c.enable);
+        Set(BusOverviewId::OffsetMode, c.mode);
+        Set(BusOverviewId::HighestLevelImage, c.highest);
         Draw();
         const auto draws = Draws(L"AUX Level Small On");
         ASSERT_EQ(draws.size(), 8u);
@@ -128,26 +129,26 @@ TEST_F(BusOverviewTest, AuxImageOverLevelOffsetEnableModeAndHighestIndex)
 
 TEST_F(BusOverviewTest, OutsideOffsetModeABusFollowsTheEnableOfItsPairsEvenBus)
 {
-    Set(2004, 3 << 6); // bus 4 (k = 3) on
-    Set(103, 10);
-    Set(703, 2);
-    Set(4, 20);
-    Set(502, 1); // the enable of k = 2
+    Set(BusOverviewId::Panel1OnStates, 3 << 6); // bus 4 (k = 3) on
+    Set(BusOverviewId::Panel1Levels + 3, 10);
+    Set(BusOverviewId::Panel1OffsetValues + 3, 2);
+    Set(BusOverviewId::HighestLevelImage, 20);
+    Set(BusOverviewId::Panel1OffsetEnables + 2, 1); // the enable of k = 2
     Draw();
     EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{8, 26, 7}}));
-    Set(15, 1); // in offset mode k = 3 uses its own enable, which is 0
+    Set(BusOverviewId::OffsetMode, 1); // in offset mode k = 3 uses its own enable, which is 0
     Draw();
     EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{10, 26, 7}}));
-    Set(503, 1);
+    Set(BusOverviewId::Panel1OffsetEnables + 3, 1);
     Draw();
     EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{8, 26, 7}}));
 }
 
 TEST_F(BusOverviewTest, IsolatedAuxBusUsesTheIsolationListAndADot27PxLower)
 {
-    Set(2004, 1 | (1 << 2)); // buses 1 and 2 on
-    Set(2002, 1 | (1 << 4)); // buses 1 and 3 isolated
-    Set(100, 5);
+    Set(BusOverviewId::Panel1OnStates, 1 | (1 << 2)); // buses 1 and 2 on
+    Set(BusOverviewId::Panel1IsolationStates, 1 | (1 << 4)); // buses 1 and 3 isolated
+    Set(BusOverviewId::Panel1Levels, 5);
     Draw();
     EXPECT_EQ(Draws(L"AUX Level Isolation"), (std::vector<Drawn>{{5, 11, 7}}));
     EXPECT_EQ(Draws(L"AUX Level Small On"), (std::vector<Drawn>{{0, 16, 7}}));
@@ -160,9 +161,9 @@ TEST_F(BusOverviewTest, IsolatedAuxBusUsesTheIsolationListAndADot27PxLower)
 
 TEST_F(BusOverviewTest, GrpBusOnOffWithAndWithoutIsolation)
 {
-    Set(2006, 0x55);         // buses 1-4 GRP
-    Set(2004, 1 | (1 << 4)); // buses 1 and 3 on
-    Set(2002, (3 << 4) | (2 << 6)); // buses 3 and 4 isolated (any non-zero value)
+    Set(BusOverviewId::Panel1BusTypes, 0x55);                       // buses 1-4 GRP
+    Set(BusOverviewId::Panel1OnStates, 1 | (1 << 4));               // buses 1 and 3 on
+    Set(BusOverviewId::Panel1IsolationStates, (3 << 4) | (2 << 6)); // buses 3 and 4 isolated (any non-zero value)
     Draw();
     EXPECT_EQ(Draws(L"GRP Level Small"), (std::vector<Drawn>{{1, 11, 7}, {2, 16, 7}}));
     EXPECT_EQ(Draws(L"GRP Level Small Isolation"), (std::vector<Drawn>{{1, 21, 7}, {2, 26, 7}}));
@@ -173,9 +174,9 @@ TEST_F(BusOverviewTest, GrpBusOnOffWithAndWithoutIsolation)
 
 TEST_F(BusOverviewTest, TypesTwoAndThreeDrawNothing)
 {
-    Set(2006, -1); // all type 3
-    Set(2007, static_cast<int>(0xAAAAAAAAu)); // all type 2
-    Set(2004, -1);
+    Set(BusOverviewId::Panel1BusTypes, -1); // all type 3
+    Set(BusOverviewId::Panel2BusTypes, static_cast<int>(0xAAAAAAAAu)); // all type 2
+    Set(BusOverviewId::Panel1OnStates, -1);
     Draw();
     for (const wchar_t* name : {L"AUX Level Small On", L"AUX Level Small Off", L"GRP Level Small",
                                 L"AUX Level Isolation", L"GRP Level Small Isolation"}) {
@@ -192,8 +193,8 @@ TEST_F(BusOverviewTest, PanelTwoDrawsBuses17UpToTheCountLimitedTo32)
     };
     for (const Case& c : {Case{16, 0}, Case{17, 1}, Case{24, 8}, Case{32, 16}, Case{40, 16}, Case{INT_MAX, 16},
                           Case{-5, 0}}) {
-        Set(10, c.count);
-        Set(2005, -1);
+        Set(BusOverviewId::BusCount, c.count);
+        Set(BusOverviewId::Panel2OnStates, -1);
         Draw();
         const auto draws = Draws(L"AUX Level Small On");
         ASSERT_EQ(draws.size(), c.cells) << c.count;
@@ -205,10 +206,10 @@ TEST_F(BusOverviewTest, PanelTwoDrawsBuses17UpToTheCountLimitedTo32)
 
 TEST_F(BusOverviewTest, NamedListsAreFetchedByInitialiseAndDrawnInPlace)
 {
-    EXPECT_TRUE(control->SetValue(11, std::wstring(L"Base Line")));
-    EXPECT_TRUE(control->SetValue(12, std::wstring(L"Base Line")));
-    EXPECT_TRUE(control->SetValue(13, std::wstring(L"BUS Font 32")));
-    Set(14, 70);
+    EXPECT_TRUE(control->SetValue(BusOverviewId::TopImageList, std::wstring(L"Base Line")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::BottomImageList, std::wstring(L"Base Line")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::LastBusNumberList, std::wstring(L"BUS Font 32")));
+    Set(BusOverviewId::LastBusNumberX, 70);
     Draw();
     EXPECT_EQ(Draws(L"Base Line"), (std::vector<Drawn>{{0, 9, 34}, {1, 9, 79}}));
     EXPECT_EQ(Draws(L"BUS Font 32"), (std::vector<Drawn>{{0, 70, 83}}));
@@ -218,16 +219,16 @@ TEST_F(BusOverviewTest, NamesSetAfterInitialiseAreNotFetched)
 {
     control->Initialise(kWidth, kHeight);
     initialised = true;
-    EXPECT_TRUE(control->SetValue(11, std::wstring(L"Base Line")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::TopImageList, std::wstring(L"Base Line")));
     Draw();
     EXPECT_TRUE(Draws(L"Base Line").empty());
 }
 
 TEST_F(BusOverviewTest, UnknownListNamesDrawNothingElseChanges)
 {
-    EXPECT_TRUE(control->SetValue(11, std::wstring(L"No Such List")));
-    EXPECT_TRUE(control->SetValue(12, std::wstring(L"")));
-    EXPECT_TRUE(control->SetValue(13, std::wstring(L"Neither")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::TopImageList, std::wstring(L"No Such List")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::BottomImageList, std::wstring(L"")));
+    EXPECT_TRUE(control->SetValue(BusOverviewId::LastBusNumberList, std::wstring(L"Neither")));
     const auto canvas = Draw();
     EXPECT_TRUE(library.asked(L"No Such List"));
     EXPECT_TRUE(library.asked(L"Neither"));
@@ -250,12 +251,12 @@ TEST_F(BusOverviewTest, EachPanelHasTheIconOfItsOwnStates)
         {0, 1, 8, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        Set(6, c.frameFirst);
-        Set(1100, c.frameSecond);
-        Set(2000, c.packed1);
-        Set(2001, c.packed2);
-        Set(1101, c.second1);
-        Set(1102, c.second2);
+        Set(BusOverviewId::FrameStateFirst, c.frameFirst);
+        Set(BusOverviewId::FrameStateSecond, c.frameSecond);
+        Set(BusOverviewId::Panel1IconStates, c.packed1);
+        Set(BusOverviewId::Panel2IconStates, c.packed2);
+        Set(BusOverviewId::Panel1IconSecond, c.second1);
+        Set(BusOverviewId::Panel2IconSecond, c.second2);
         Draw();
         const int frame = FrameStateOf(static_cast<unsigned>(c.frameFirst), static_cast<unsigned>(c.frameSecond));
         std::vector<Drawn> expected;
@@ -274,16 +275,16 @@ TEST_F(BusOverviewTest, EachPanelHasTheIconOfItsOwnStates)
 
 TEST_F(BusOverviewTest, HighlightFramesPerPanelAndBorderBars)
 {
-    Set(1, 1);
-    Set(2, 1);
+    Set(BusOverviewId::BorderActive, 1);
+    Set(BusOverviewId::Panel1Highlighted, 1);
     auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"bus-overview-panel1-highlighted"));
     EXPECT_EQ(canvas->pixel(0, 50), kBorderActive);
     EXPECT_EQ(canvas->pixel(kWidth - 1, 50), kBorderActive);
     EXPECT_EQ(canvas->pixel(50, 3), kIndication) << "panel 1 frame top";
     EXPECT_EQ(canvas->count(kIndication, RECT{0, 50, kWidth, kHeight}), 0) << "panel 2 not framed";
-    Set(2, 0);
-    Set(3, 1);
+    Set(BusOverviewId::Panel1Highlighted, 0);
+    Set(BusOverviewId::Panel2Highlighted, 1);
     canvas = Draw();
     EXPECT_EQ(canvas->count(kIndication, RECT{0, 0, kWidth, 47}), 0);
     EXPECT_EQ(canvas->pixel(50, kHeight - 3), kIndication) << "panel 2 frame bottom";

@@ -18,6 +18,9 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::bridge::BridgeRunId;
+using qiro::meters::bridge::EightMeterId;
+using qiro::meters::bridge::MixMeterId;
 
 constexpr COLORREF kBlack = RGB(1, 2, 3);
 constexpr COLORREF kWhite = RGB(250, 251, 252);
@@ -68,12 +71,16 @@ protected:
     bool Mix() const { return GetParam() == Kind::MixMeter; }
     COLORREF Green() const { return Mix() ? kPaletteGreen : kFixedGreen; }
     COLORREF Yellow() const { return Mix() ? kPaletteYellow : kFixedYellow; }
-    std::int16_t StereoId() const { return Mix() ? 4 : 3; }
+    std::int16_t StereoId() const
+    {
+        if (Mix()) return MixMeterId::StereoDisplay;
+        return EightMeterId::StereoDisplay;
+    }
 
     // The full layout: the mix meter takes it from id 3 at Initialise.
     void InitialiseFull()
     {
-        if (Mix()) control->SetValue(3, 1);
+        if (Mix()) control->SetValue(MixMeterId::Layout, 1);
         control->Initialise(150, 150);
     }
     std::unique_ptr<Canvas> Draw(int width = 150, int height = 150)
@@ -142,10 +149,10 @@ TEST_P(BridgeTest, NoParameterDrawsTheFrameAndTheGreySlots)
 TEST_P(BridgeTest, LitUnlitAndOverloadSegments)
 {
     InitialiseFull();
-    Set(12, 14); // slot 2 at x 43
-    Set(11, 25); // slot 1 at x 28
-    Set(80, 1);  // slot 0 overload
-    Set(87, 2);  // slot 7: not lit, overload is value == 1
+    Set(BridgeRunId::LeftLevels + 2, 14);   // slot 2 at x 43
+    Set(BridgeRunId::LeftLevels + 1, 25);   // slot 1 at x 28
+    Set(BridgeRunId::LeftOverloads, 1);     // slot 0 overload
+    Set(BridgeRunId::LeftOverloads + 7, 2); // slot 7: not lit, overload is value == 1
     const auto canvas = Draw();
     // Slot 2: thirteen green, one yellow, then grey; the rows between segments stay black.
     EXPECT_EQ(canvas->pixel(45, 73), Green()) << "segment 1";
@@ -171,12 +178,12 @@ TEST_P(BridgeTest, LitUnlitAndOverloadSegments)
 TEST_P(BridgeTest, HeldPeaksOnlyInTheMixMeter)
 {
     InitialiseFull();
-    Set(13, 3);  // slot 3 at x 58: level 3, peak 15
-    Set(33, 15);
-    Set(14, 12); // slot 4 at x 73: level 12, peak 10 (not above the level)
-    Set(34, 10);
-    Set(15, 0);  // slot 5 at x 88: peak 13 (green)
-    Set(35, 13);
+    Set(BridgeRunId::LeftLevels + 3, 3); // slot 3 at x 58: level 3, peak 15
+    Set(MixMeterId::LeftPeakHolds + 3, 15);
+    Set(BridgeRunId::LeftLevels + 4, 12); // slot 4 at x 73: level 12, peak 10 (not above the level)
+    Set(MixMeterId::LeftPeakHolds + 4, 10);
+    Set(BridgeRunId::LeftLevels + 5, 0); // slot 5 at x 88: peak 13 (green)
+    Set(MixMeterId::LeftPeakHolds + 5, 13);
     const auto canvas = Draw();
     // Segment 15 of slot 3: (58, 30, 67, 32).
     EXPECT_EQ(canvas->pixel(60, 31), Mix() ? kPaletteYellow : kGrey70);
@@ -193,9 +200,9 @@ TEST_P(BridgeTest, HeldPeaksOnlyInTheMixMeter)
 TEST_P(BridgeTest, GainReductionStrip)
 {
     InitialiseFull();
-    Set(101, 9); // slot 1 at x 28
-    Set(102, 3); // slot 2 at x 43
-    Set(103, 40);
+    Set(BridgeRunId::LeftGainReductions + 1, 9); // slot 1 at x 28
+    Set(BridgeRunId::LeftGainReductions + 2, 3); // slot 2 at x 43
+    Set(BridgeRunId::LeftGainReductions + 3, 40);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(30, 84), kEQIndication);
     EXPECT_EQ(canvas->pixel(30, 108), kEQIndication) << "ninth segment";
@@ -221,12 +228,12 @@ TEST_P(BridgeTest, StereoMatrix)
         SCOPED_TRACE(testing::Message() << "type " << c.channelType << ", stereo " << c.stereoDisplay);
         Fresh();
         InitialiseFull();
-        Set(70 + 4, c.channelType); // slot 4 at x 73
+        Set(BridgeRunId::ChannelTypes + 4, c.channelType); // slot 4 at x 73
         Set(StereoId(), c.stereoDisplay);
-        Set(10 + 4, 5);
-        Set(20 + 4, 5);
-        Set(100 + 4, 9);
-        Set(110 + 4, 9);
+        Set(BridgeRunId::LeftLevels + 4, 5);
+        Set(BridgeRunId::RightLevels + 4, 5);
+        Set(BridgeRunId::LeftGainReductions + 4, 9);
+        Set(BridgeRunId::RightGainReductions + 4, 9);
         const auto canvas = Draw();
         // The left (or mono) bar from x 73, 4 or 9 px wide; a second 4-px bar at x 78 when stereo.
         EXPECT_EQ(canvas->pixel(76, 73), Green());
@@ -250,12 +257,12 @@ TEST_P(BridgeTest, StereoMatrix)
 TEST_P(BridgeTest, BusKindsAndTheBoxFrame)
 {
     InitialiseFull();
-    Set(1, 1);
+    Set(BridgeRunId::Selected, 1);
     const int boxTop = Mix() ? 111 : 117;
-    for (int slot : {0, 1, 2, 3}) Set(70 + slot, 1);
-    Set(51, 1);
-    Set(52, 2);
-    Set(53, 5);
+    for (int slot : {0, 1, 2, 3}) Set(BridgeRunId::ChannelTypes + slot, 1);
+    Set(BridgeRunId::BusKinds + 1, 1);
+    Set(BridgeRunId::BusKinds + 2, 2);
+    Set(BridgeRunId::BusKinds + 3, 5);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(Mix() ? L"mixmeter-bus-kinds" : L"eightmeter-bus-kinds"));
     EXPECT_EQ(canvas->pixel(15, boxTop + 3), kAuxBright);
@@ -272,25 +279,25 @@ TEST_P(BridgeTest, BusKindsAndTheBoxFrame)
 TEST_P(BridgeTest, SelectionBackgroundAndBlackTexts)
 {
     InitialiseFull();
-    control->SetValue(2, std::wstring(L"AUX 1-8"));
+    control->SetValue(BridgeRunId::Label, std::wstring(L"AUX 1-8"));
     const auto unselected = Draw();
     EXPECT_GT(unselected->count(kWhite, RECT{12, 130, 130, 144}), 0) << "white label";
     EXPECT_GT(unselected->count(kWhite, RECT{134, 60, 150, 120}), 0) << "white scale";
-    Set(1, 1);
+    Set(BridgeRunId::Selected, 1);
     const auto selected = Draw();
     selected->writePng(qiro_testkit::PicturePath(Mix() ? L"mixmeter-selected" : L"eightmeter-selected"));
     EXPECT_EQ(selected->pixel(5, 5), kSelection);
     EXPECT_EQ(selected->pixel(140, 140), kSelection);
     EXPECT_EQ(selected->count(kWhite), 0) << "texts and scale drawn black";
     EXPECT_GT(selected->count(kBlack, RECT{12, 130, 130, 144}), 0);
-    Set(1, 2);
+    Set(BridgeRunId::Selected, 2);
     EXPECT_EQ(Draw()->pixel(5, 5), kBlack) << "selected is value == 1";
 }
 
 TEST_P(BridgeTest, SizesBeyondAnyScreenDrawNothing)
 {
     InitialiseFull();
-    Set(10, 19);
+    Set(BridgeRunId::LeftLevels, 19);
     Canvas canvas(20, 20, RGB(255, 0, 255));
     for (const SIZE size : {SIZE{0, 150}, SIZE{-5, -5}, SIZE{INT_MIN, INT_MIN}, SIZE{INT_MAX, 150}}) {
         control->Draw(canvas.dc(), size.cx, size.cy, false);
@@ -309,7 +316,7 @@ TEST_P(BridgeTest, TheSixOfTheScale)
     // Full layout fixed at Initialise; the "6" follows id 3 afterwards.
     InitialiseFull();
     EXPECT_GT(Draw()->count(kWhite, six), 0);
-    Set(3, 0);
+    Set(MixMeterId::Layout, 0);
     auto canvas = Draw();
     EXPECT_EQ(canvas->count(kWhite, six), 0);
     EXPECT_EQ(canvas->pixel(15, 73), kGrey70) << "still the full layout (base row 74)";
@@ -317,7 +324,7 @@ TEST_P(BridgeTest, TheSixOfTheScale)
     Fresh();
     control->Initialise(150, 100);
     EXPECT_EQ(Draw(150, 100)->count(kWhite, six), 0);
-    Set(3, 1);
+    Set(MixMeterId::Layout, 1);
     canvas = Draw(150, 100);
     EXPECT_GT(canvas->count(kWhite, six), 0);
     EXPECT_EQ(canvas->pixel(15, 49), kGrey70) << "still the compact layout (base row 50)";

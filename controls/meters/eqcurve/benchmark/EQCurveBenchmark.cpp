@@ -22,6 +22,8 @@
 
 namespace {
 
+using qiro::eqcurve::EQCurveId;
+
 double MicrosecondsPerTick()
 {
     LARGE_INTEGER frequency;
@@ -59,15 +61,16 @@ qiro::eqcurve::EQCurveParameters BenchmarkBands()
 void SetBenchmarkBands(qiro::Control& control)
 {
     const auto p = BenchmarkBands();
-    control.SetValue(16, 1);
+    control.SetValue(EQCurveId::HighShelf, 1);
     for (int band = 0; band < 4; ++band) {
-        control.SetValue(static_cast<std::int16_t>(50 + band), p.frequency[static_cast<size_t>(band)]);
-        control.SetValue(static_cast<std::int16_t>(60 + band), p.q[static_cast<size_t>(band)]);
-        control.SetValue(static_cast<std::int16_t>(70 + band), p.gain[static_cast<size_t>(band)]);
-        control.SetValue(static_cast<std::int16_t>(80 + band), p.flag[static_cast<size_t>(band)]);
+        control.SetValue(static_cast<std::int16_t>(EQCurveId::BandFrequencies + band),
+                         p.frequency[static_cast<size_t>(band)]);
+        control.SetValue(static_cast<std::int16_t>(EQCurveId::BandQs + band), p.q[static_cast<size_t>(band)]);
+        control.SetValue(static_cast<std::int16_t>(EQCurveId::BandGains + band), p.gain[static_cast<size_t>(band)]);
+        control.SetValue(static_cast<std::int16_t>(EQCurveId::BandFlags + band), p.flag[static_cast<size_t>(band)]);
     }
-    control.SetValue(41, 1);
-    control.SetValue(46, 1);
+    control.SetValue(EQCurveId::SelectedBandHighlight, 1);
+    control.SetValue(EQCurveId::SelectedBand, 1);
 }
 
 } // namespace
@@ -99,7 +102,7 @@ int main(int argc, char** argv)
             GdiFlush();
         });
         const double both = MedianMicroseconds(runs, [&] {
-            control.SetValue(70, 6.0); // a band parameter: the next Draw recomputes
+            control.SetValue(EQCurveId::BandGains, 6.0); // a band parameter: the next Draw recomputes
             control.Draw(canvas.dc(), width, height, false);
             GdiFlush();
         });

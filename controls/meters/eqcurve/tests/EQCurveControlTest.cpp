@@ -17,6 +17,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::eqcurve::EQCurveId;
 
 // 300 x 216: plot (10, 8)-(290, 208), 200 rows, 0 dB at row 108; with the default range of
 // 15 dB, 6 dB is 40 rows.
@@ -62,14 +63,14 @@ protected:
     // Band `band` as a bell; 100 Hz to 10 kHz puts 1 kHz at point 150 and so at column 150.
     void Bell(int band, double gain, double frequency, double q)
     {
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(70 + band), gain));
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(50 + band), frequency));
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(60 + band), q));
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(EQCurveId::BandGains + band), gain));
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(EQCurveId::BandFrequencies + band), frequency));
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(EQCurveId::BandQs + band), q));
     }
     void DecadeEachSide()
     {
-        EXPECT_TRUE(control->SetValue(12, 100.0));
-        EXPECT_TRUE(control->SetValue(18, 10000.0));
+        EXPECT_TRUE(control->SetValue(EQCurveId::LowestFrequency, 100.0));
+        EXPECT_TRUE(control->SetValue(EQCurveId::HighestFrequency, 10000.0));
     }
 
     FakeResourceLibrary library;
@@ -149,10 +150,10 @@ TEST_F(EQCurveControlTest, BellStrokesAtKnownPoints)
         SCOPED_TRACE(c.what);
         control = std::make_unique<QiroEQCurveControl>(&library);
         DecadeEachSide();
-        EXPECT_TRUE(control->SetValue(17, c.separate));
+        EXPECT_TRUE(control->SetValue(EQCurveId::SeparateSums, c.separate));
         control->Initialise(kWidth, kHeight);
         Bell(1, c.gain, 1000, 1);
-        EXPECT_TRUE(control->SetValue(81, c.flag));
+        EXPECT_TRUE(control->SetValue(EQCurveId::BandFlags + 1, c.flag));
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(150, c.tip), c.stroke);
         EXPECT_EQ(canvas->pixel(150, c.beyondTip), kBlack);
@@ -169,8 +170,8 @@ TEST_F(EQCurveControlTest, HighlightDrawsTheSelectedBandWhiteInsideAFrame)
     control->Initialise(kWidth, kHeight);
     Bell(1, 6, 1000, 1);
     Bell(2, -3, 3000, 2);
-    EXPECT_TRUE(control->SetValue(41, 1));
-    EXPECT_TRUE(control->SetValue(46, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::SelectedBandHighlight, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::SelectedBand, 1));
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"eqcurve-highlight"));
     EXPECT_EQ(canvas->pixel(150, kMid - 40), kWhite);
@@ -178,11 +179,11 @@ TEST_F(EQCurveControlTest, HighlightDrawsTheSelectedBandWhiteInsideAFrame)
     EXPECT_EQ(canvas->pixel(7, 100), kIndication) << "the 3 px frame";
     EXPECT_EQ(canvas->pixel(150, 3), kIndication);
 
-    EXPECT_TRUE(control->SetValue(47, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::WhiteFrame, 1));
     EXPECT_EQ(Draw()->pixel(7, 100), kWhite) << "white frame";
     // Band 2 takes 0.14 dB off the sum at 1 kHz: the sum's tip is row 69, band 1's own row 68.
     for (const int band : {6, -1}) { // no such band: no highlight curve
-        EXPECT_TRUE(control->SetValue(46, band));
+        EXPECT_TRUE(control->SetValue(EQCurveId::SelectedBand, band));
         const auto plain = Draw();
         EXPECT_EQ(plain->pixel(150, kMid - 39), kGrey85) << band;
         EXPECT_EQ(plain->pixel(150, kMid - 40), kBlack) << band;
@@ -197,12 +198,12 @@ TEST_F(EQCurveControlTest, RangeAndSumsChangesRecomputeTheCurve)
     DecadeEachSide(); // no band parameter set again
     EXPECT_EQ(Draw()->pixel(150, kMid - 40), kGrey85);
 
-    EXPECT_TRUE(control->SetValue(81, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::BandFlags + 1, 1));
     EXPECT_EQ(Draw()->pixel(150, kMid - 40), kFlagged);
-    EXPECT_TRUE(control->SetValue(17, 0));
+    EXPECT_TRUE(control->SetValue(EQCurveId::SeparateSums, 0));
     EXPECT_EQ(Draw()->pixel(150, kMid - 40), kGrey85);
 
-    EXPECT_TRUE(control->SetValue(11, 30.0)); // the range acts at once: 6 dB is 20 rows
+    EXPECT_TRUE(control->SetValue(EQCurveId::DisplayRange, 30.0)); // the range acts at once: 6 dB is 20 rows
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(150, kMid - 20), kGrey85);
     EXPECT_EQ(canvas->pixel(150, kMid - 21), kBlack);
@@ -211,23 +212,23 @@ TEST_F(EQCurveControlTest, RangeAndSumsChangesRecomputeTheCurve)
 TEST_F(EQCurveControlTest, CutBarColoursAndBorderBars)
 {
     control->Initialise(kWidth, kHeight);
-    EXPECT_TRUE(control->SetValue(44, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::LowCutOn, 1));
     auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(20, 7), kCutOn);
     EXPECT_EQ(canvas->pixel(288, 7), kGrey90);
-    EXPECT_TRUE(control->SetValue(45, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::HighCutOn, 1));
     EXPECT_EQ(Draw()->pixel(288, 7), kCutOn);
-    EXPECT_TRUE(control->SetValue(44, 0));
-    EXPECT_TRUE(control->SetValue(86, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::LowCutOn, 0));
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationMarker, 1));
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(20, 7), kIsolation);
     EXPECT_EQ(canvas->pixel(288, 7), kIsolation);
 
-    EXPECT_TRUE(control->SetValue(40, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::BorderActive, 1));
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(2, 100), kBorderActive);
     EXPECT_EQ(canvas->pixel(297, 100), kBorderActive);
-    EXPECT_TRUE(control->SetValue(3, L"Input Small EQ 2"));
+    EXPECT_TRUE(control->SetValue(EQCurveId::ControlName, L"Input Small EQ 2"));
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(2, 100), kBorderActive);
     EXPECT_EQ(canvas->pixel(297, 100), kBlack);
@@ -238,14 +239,14 @@ TEST_F(EQCurveControlTest, IsolationFrameAndIcon)
     auto& icons = library.addImageList(L"Iso Trim Copy", 16, 16, 4);
     control = std::make_unique<QiroEQCurveControl>(&library);
     control->Initialise(kWidth, kHeight);
-    EXPECT_TRUE(control->SetValue(48, 1)); // copy state 1: state 2, icon by kind
-    EXPECT_TRUE(control->SetValue(49, 2));
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationCopyStateFirst, 1)); // copy state 1: state 2, icon by kind
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationCopyIconFirst, 2));
     Draw();
     ASSERT_EQ(icons.calls().size(), 1u);
     EXPECT_EQ(icons.calls()[0].index, 1);
     EXPECT_EQ(icons.calls()[0].at.x, 8);
     EXPECT_EQ(icons.calls()[0].at.y, 0);
-    EXPECT_TRUE(control->SetValue(48, 2)); // dirty-yellow frame, no icon
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationCopyStateFirst, 2)); // dirty-yellow frame, no icon
     icons.clear();
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(1, 100), library.GetColor(L"Copy Paste Dirty Yellow"));
@@ -257,19 +258,39 @@ TEST_F(EQCurveControlTest, OddValuesDrawTheFrameWithoutFault)
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInf = std::numeric_limits<double>::infinity();
     // No "Iso Trim Copy" list in the library: the icon draw has a null list.
-    EXPECT_TRUE(control->SetValue(48, 1));
-    EXPECT_TRUE(control->SetValue(49, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationCopyStateFirst, 1));
+    EXPECT_TRUE(control->SetValue(EQCurveId::IsolationCopyIconFirst, 1));
     Draw(); // before Initialise
     control->Initialise(kWidth, kHeight);
     const struct {
         std::int16_t id;
         int value;
-    } ints[] = {{14, 0}, {14, -5}, {14, 1 << 30}, {6, 1000}, {6, -3}, {46, 1 << 20}, {41, 1}, {2, 0}, {16, 1}};
+    } ints[] = {{EQCurveId::StrokePitch, 0},
+                {EQCurveId::StrokePitch, -5},
+                {EQCurveId::StrokePitch, 1 << 30},
+                {EQCurveId::BellCount, 1000},
+                {EQCurveId::BellCount, -3},
+                {EQCurveId::SelectedBand, 1 << 20},
+                {EQCurveId::SelectedBandHighlight, 1},
+                {EQCurveId::LowShelf, 0},
+                {EQCurveId::HighShelf, 1}};
     const struct {
         std::int16_t id;
         double value;
-    } doubles[] = {{11, 0.0}, {12, 0.0}, {18, -1.0}, {42, -20.0}, {43, kNaN}, {70, kInf}, {71, kNaN},
-                   {51, 0.0}, {62, 0.0}, {72, 1e308}, {53, -1000.0}, {11, kNaN}, {12, 500.0}, {18, 500.0}};
+    } doubles[] = {{EQCurveId::DisplayRange, 0.0},
+                   {EQCurveId::LowestFrequency, 0.0},
+                   {EQCurveId::HighestFrequency, -1.0},
+                   {EQCurveId::LowCutFrequency, -20.0},
+                   {EQCurveId::HighCutFrequency, kNaN},
+                   {EQCurveId::BandGains, kInf},
+                   {EQCurveId::BandGains + 1, kNaN},
+                   {EQCurveId::BandFrequencies + 1, 0.0},
+                   {EQCurveId::BandQs + 2, 0.0},
+                   {EQCurveId::BandGains + 2, 1e308},
+                   {EQCurveId::BandFrequencies + 3, -1000.0},
+                   {EQCurveId::DisplayRange, kNaN},
+                   {EQCurveId::LowestFrequency, 500.0},
+                   {EQCurveId::HighestFrequency, 500.0}};
     for (const auto& set : ints) {
         control->SetValue(set.id, set.value);
         EXPECT_EQ(Draw()->pixel(4, 100), kOutline) << "id " << set.id;

@@ -19,6 +19,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::geq::GraphicEqId;
 
 // 110 x 60: mid row 29, the stripes from row 9 to 50, the grey frame rows 8 and 51.
 constexpr int kWidth = 110;
@@ -57,9 +58,12 @@ protected:
         control->Draw(canvas->dc(), kWidth, kHeight, false);
         return canvas;
     }
-    void Gain(int band, double gain) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(band), gain)); }
+    void Gain(int band, double gain)
+    {
+        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(GraphicEqId::BandGains + band - 1), gain));
+    }
     void Set(int id, int value) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id; }
-    void Type(const std::wstring& name) { EXPECT_TRUE(control->SetValue(35, name)); }
+    void Type(const std::wstring& name) { EXPECT_TRUE(control->SetValue(GraphicEqId::EqualiserType, name)); }
     // The column of band b (1-based).
     static int Column(int band) { return 11 + 2 * (band - 1); }
 
@@ -74,6 +78,19 @@ TEST_F(GEQCurveControlTest, AsksForItsResources)
         EXPECT_TRUE(library.asked(name));
     }
     EXPECT_TRUE(library.asked(L"Iso Trim Copy"));
+}
+
+TEST_F(GEQCurveControlTest, AcceptsTheTableAndRefusesEveryOtherId)
+{
+    for (int id = 1; id <= 30; ++id) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0.0)) << id;
+    for (int id : {32, 33, 34, 37, 38, 39, 40, 41}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    EXPECT_TRUE(control->SetValue(35, std::wstring(L"x")));
+    EXPECT_TRUE(control->SetValue(36, std::vector<std::wstring>{L"x"}));
+    for (int id : {0, 31, 42, 100, -1, SHRT_MAX}) EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
+    EXPECT_FALSE(control->SetValue(1, 0)) << "a gain is a double";
+    EXPECT_FALSE(control->SetValue(32, 0.0)) << "an int id takes no double";
+    EXPECT_FALSE(control->SetValue(35, 0)) << "the type name is a string";
+    EXPECT_FALSE(control->SetValue(36, std::wstring(L"x"))) << "the names are a string vector";
 }
 
 TEST_F(GEQCurveControlTest, NothingSetDrawsFrameStripesZeroLineAndGreyMarkers)
@@ -134,11 +151,11 @@ TEST_F(GEQCurveControlTest, MarkerAndStripeRowsOfEachScale)
 TEST_F(GEQCurveControlTest, OnlyActiveOneGivesRedMarkersAndWhiteTexts)
 {
     Gain(1, 6);
-    Set(34, 2);
+    Set(GraphicEqId::Active, 2);
     auto canvas = Draw();
     EXPECT_EQ(canvas->count(kRed), 0);
     EXPECT_EQ(canvas->count(kWhite), 0);
-    Set(34, 1);
+    Set(GraphicEqId::Active, 1);
     canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"geq-active"));
     EXPECT_EQ(canvas->pixel(11, kMid - 10), kRed);
@@ -166,13 +183,13 @@ TEST_F(GEQCurveControlTest, GainsNotFiniteOrFarOffTheScale)
 
 TEST_F(GEQCurveControlTest, FramesAndBorderBars)
 {
-    Set(33, 1);
+    Set(GraphicEqId::IndicationFrame, 1);
     auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(7, 30), kIndication);
     EXPECT_EQ(canvas->pixel(5, 30), RGB(0x28, 0x28, 0x28)) << "sunken bevel";
     EXPECT_EQ(canvas->pixel(0, 30), kBlack) << "no border bars";
-    Set(37, 1);
-    Set(32, 1);
+    Set(GraphicEqId::WhiteFrame, 1);
+    Set(GraphicEqId::BorderActive, 1);
     canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"geq-white-frame"));
     EXPECT_EQ(canvas->pixel(7, 30), kWhite) << "33 and 37 together: white";
@@ -181,19 +198,19 @@ TEST_F(GEQCurveControlTest, FramesAndBorderBars)
     EXPECT_EQ(canvas->pixel(109, 30), kBorderActive);
     EXPECT_EQ(canvas->pixel(102, 30), kWhite) << "the frame's right side";
     EXPECT_EQ(canvas->pixel(104, 30), RGB(0xAB, 0xAB, 0xAB)) << "sunken bevel";
-    Set(33, 2);
-    Set(37, 2);
+    Set(GraphicEqId::IndicationFrame, 2);
+    Set(GraphicEqId::WhiteFrame, 2);
     canvas = Draw();
     EXPECT_EQ(canvas->count(kWhite), 0) << "both flags are value == 1";
 }
 
 TEST_F(GEQCurveControlTest, IsolationFrameStates)
 {
-    Set(38, 3);
+    Set(GraphicEqId::IsolationCopyState, 3);
     auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(1, 30), kDirtyYellow) << "state 1";
-    Set(38, 0);
-    Set(39, 2);
+    Set(GraphicEqId::IsolationCopyState, 0);
+    Set(GraphicEqId::CopyMarkAndIcon, 2);
     library.imageList(L"Iso Trim Copy")->clear();
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(1, 30), kBlack) << "state 2";

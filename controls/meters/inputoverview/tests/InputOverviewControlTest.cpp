@@ -19,6 +19,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::inputoverview::InputOverviewId;
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 46;
@@ -94,14 +95,14 @@ TEST_F(InputOverviewTest, DefaultsDrawTheBarsTheFieldAndOnlyTheUnlitDelay)
     EXPECT_EQ(canvas->count(kBorderActive), kWidth * 5 + 2 * 5 * (kHeight - 5));
     EXPECT_EQ(canvas->pixel(8, 40), kBlack);
     EXPECT_EQ(canvas->pixel(kWidth - 9, 8), kBlack);
-    Set(22, 0);
+    Set(InputOverviewId::BorderActive, 0);
     EXPECT_EQ(Draw()->count(kBorderActive), 0);
 }
 
 TEST_F(InputOverviewTest, OscillatorFieldAndHighlightFrame)
 {
-    Set(58, 1);
-    Set(23, 1);
+    Set(InputOverviewId::OscillatorOn, 1);
+    Set(InputOverviewId::FrameHighlighted, 1);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"input-overview-oscillator-highlighted"));
     EXPECT_EQ(canvas->pixel(40, 20), kOscillator);
@@ -111,16 +112,16 @@ TEST_F(InputOverviewTest, OscillatorFieldAndHighlightFrame)
 
 TEST_F(InputOverviewTest, GainByInputKind)
 {
-    Set(3, 11);
-    Set(4, 12);
-    Set(5, 13);
+    Set(InputOverviewId::MicGain, 11);
+    Set(InputOverviewId::LocalMicGain, 12);
+    Set(InputOverviewId::Ky1MicGain, 13);
     struct Case {
         std::wstring kind;
         int image; // -1: none drawn
     };
     for (const Case& c : {Case{L"Mic", 11}, Case{L"Local Mic", 12}, Case{L"Ky1 Mic", 13}, Case{L"mic", -1},
                           Case{L"Mic ", -1}, Case{L"", -1}, Case{L"Line", -1}}) {
-        SetText(1, c.kind);
+        SetText(InputOverviewId::InputKind, c.kind);
         Draw();
         if (c.image < 0) {
             EXPECT_TRUE(Draws(L"In G").empty());
@@ -131,8 +132,8 @@ TEST_F(InputOverviewTest, GainByInputKind)
         }
         EXPECT_TRUE(Draws(L"Gain Level Small Grey").empty());
     }
-    SetText(1, L"Mic");
-    Set(42, 1);
+    SetText(InputOverviewId::InputKind, L"Mic");
+    Set(InputOverviewId::GainIsolated, 1);
     Draw();
     EXPECT_EQ(Draws(L"In G"), (std::vector<Drawn>{{1, 10, 9}}));
     EXPECT_EQ(Draws(L"Gain Level Small Isolation"), (std::vector<Drawn>{{11, 10, 16}}));
@@ -141,28 +142,28 @@ TEST_F(InputOverviewTest, GainByInputKind)
 
 TEST_F(InputOverviewTest, WirelessGainConnectedOrNot)
 {
-    SetText(1, L"Mic");
-    Set(3, 11);
-    Set(50, 1);
-    Set(52, 7);
-    Set(53, 4);
-    Set(54, 5);
-    Set(55, 1);
-    Set(56, 1);
+    SetText(InputOverviewId::InputKind, L"Mic");
+    Set(InputOverviewId::MicGain, 11);
+    Set(InputOverviewId::WirelessInput, 1);
+    Set(InputOverviewId::WirelessGainImage, 7);
+    Set(InputOverviewId::BatteryImage, 4);
+    Set(InputOverviewId::RadioLevelImage, 5);
+    Set(InputOverviewId::MuteLit, 1);
+    Set(InputOverviewId::ClipLit, 1);
     Draw();
     EXPECT_EQ(Draws(L"Gain Level Small Grey"), (std::vector<Drawn>{{7, 10, 16}}));
     EXPECT_EQ(Draws(L"In OKV RF"), (std::vector<Drawn>{{0, 75, 11}}));
     EXPECT_EQ(Draws(L"OKV Battery Level Small Grey"), (std::vector<Drawn>{{1, 56, 16}}));
     EXPECT_TRUE(Draws(L"In OKV Mute").empty());
     EXPECT_TRUE(Draws(L"In OKV Clip").empty());
-    Set(51, 1);
+    Set(InputOverviewId::WirelessConnected, 1);
     Draw();
     EXPECT_EQ(Draws(L"Gain Level Small"), (std::vector<Drawn>{{7, 10, 16}}));
     EXPECT_EQ(Draws(L"In OKV RF"), (std::vector<Drawn>{{5, 75, 11}}));
     EXPECT_EQ(Draws(L"OKV Battery Level Small"), (std::vector<Drawn>{{4, 56, 16}}));
     EXPECT_EQ(Draws(L"In OKV Mute"), (std::vector<Drawn>{{0, 32, 11}}));
     EXPECT_EQ(Draws(L"In OKV Clip"), (std::vector<Drawn>{{0, 67, 11}}));
-    Set(57, 1);
+    Set(InputOverviewId::BatteryUnavailable, 1);
     Draw();
     EXPECT_EQ(Draws(L"OKV Battery Level Small Grey"), (std::vector<Drawn>{{1, 56, 16}}));
     EXPECT_TRUE(Draws(L"OKV Battery Level Small").empty());
@@ -170,16 +171,16 @@ TEST_F(InputOverviewTest, WirelessGainConnectedOrNot)
 
 TEST_F(InputOverviewTest, WirelessHidesPadPhantomPowerAndTheFilterGlyph)
 {
-    Set(14, 1);
-    Set(18, 1);
-    Set(16, 1);
-    Set(15, 1);
+    Set(InputOverviewId::PadShown, 1);
+    Set(InputOverviewId::PhantomPowerShown, 1);
+    Set(InputOverviewId::FilterShown, 1);
+    Set(InputOverviewId::FilterState, 1);
     auto canvas = Draw();
     EXPECT_EQ(Draws(L"In Pad").size(), 1u);
     EXPECT_EQ(Draws(L"In 48V").size(), 1u);
     EXPECT_GT(canvas->count(kIndication, RECT{70, 11, 87, 18}), 0);
     for (int wireless : {1, 2}) {
-        Set(50, wireless);
+        Set(InputOverviewId::WirelessInput, wireless);
         canvas = Draw();
         EXPECT_TRUE(Draws(L"In Pad").empty()) << wireless;
         EXPECT_TRUE(Draws(L"In 48V").empty()) << wireless;
@@ -196,14 +197,14 @@ TEST_F(InputOverviewTest, FourStateImages)
         POINT at;
     };
     const Case cases[] = {
-        {13, 45, L"In Pad", {50, 11}},
-        {17, 46, L"In 48V", {55, 21}},
-        {9, 44, L"In Phase", {75, 21}},
-        {21, 49, L"In Delay", {70, 31}},
+        {InputOverviewId::PadState, InputOverviewId::PadIsolated, L"In Pad", {50, 11}},
+        {InputOverviewId::PhantomPowerState, InputOverviewId::PhantomPowerIsolated, L"In 48V", {55, 21}},
+        {InputOverviewId::PhaseState, InputOverviewId::PhaseIsolated, L"In Phase", {75, 21}},
+        {InputOverviewId::DelayState, InputOverviewId::DelayIsolated, L"In Delay", {70, 31}},
     };
-    Set(14, 1);
-    Set(18, 1);
-    Set(10, 1);
+    Set(InputOverviewId::PadShown, 1);
+    Set(InputOverviewId::PhantomPowerShown, 1);
+    Set(InputOverviewId::PhaseShown, 1);
     for (const Case& c : cases) {
         struct Value {
             int state, isolated, image;
@@ -222,31 +223,31 @@ TEST_F(InputOverviewTest, FourStateImages)
 
 TEST_F(InputOverviewTest, PhantomPowerIsIsolatedOnlyAboveZero)
 {
-    Set(18, 1);
-    Set(17, 1);
+    Set(InputOverviewId::PhantomPowerShown, 1);
+    Set(InputOverviewId::PhantomPowerState, 1);
     for (const auto& [isolated, image] : {std::pair{-1, 0}, std::pair{0, 0}, std::pair{1, 2}, std::pair{INT_MIN, 0}}) {
-        Set(46, isolated);
+        Set(InputOverviewId::PhantomPowerIsolated, isolated);
         Draw();
         EXPECT_EQ(Draws(L"In 48V"), (std::vector<Drawn>{{image, 55, 21}})) << isolated;
     }
-    Set(45, -1);
-    Set(14, 1);
-    Set(13, 1);
+    Set(InputOverviewId::PadIsolated, -1);
+    Set(InputOverviewId::PadShown, 1);
+    Set(InputOverviewId::PadState, 1);
     Draw();
     EXPECT_EQ(Draws(L"In Pad"), (std::vector<Drawn>{{2, 50, 11}})) << "the pad counts any non-zero";
 }
 
 TEST_F(InputOverviewTest, FilterGlyphFillAndPen)
 {
-    Set(16, 1);
+    Set(InputOverviewId::FilterShown, 1);
     struct Case {
         int on, isolated;
         COLORREF fill, pen;
     };
     for (const Case& c : {Case{1, 0, kIndication, kBlack}, Case{1, 1, kIsolation, kBlack}, Case{0, 0, kBlack, kGrey170},
                           Case{0, 1, kBlack, kIsolation}, Case{-1, 0, kBlack, kGrey170}}) {
-        Set(15, c.on);
-        Set(47, c.isolated);
+        Set(InputOverviewId::FilterState, c.on);
+        Set(InputOverviewId::FilterIsolated, c.isolated);
         const auto canvas = Draw();
         if (c.on == 1 && c.isolated == 1) canvas->writePng(qiro_testkit::PicturePath(L"input-overview-filter-on-isolated"));
         EXPECT_EQ(canvas->pixel(70, 11), c.fill) << c.on << c.isolated;
@@ -259,28 +260,28 @@ TEST_F(InputOverviewTest, FilterGlyphFillAndPen)
 
 TEST_F(InputOverviewTest, TrimAndTouchField)
 {
-    Set(8, 1);
-    Set(7, 6);
-    Set(12, 1);
-    Set(11, 3);
+    Set(InputOverviewId::TrimShown, 1);
+    Set(InputOverviewId::TrimImage, 6);
+    Set(InputOverviewId::TouchFieldShown, 1);
+    Set(InputOverviewId::TouchFieldImage, 3);
     Draw();
     EXPECT_EQ(Draws(L"In T"), (std::vector<Drawn>{{0, 21, 9}}));
     EXPECT_EQ(Draws(L"TrimLevel"), (std::vector<Drawn>{{6, 21, 16}}));
     EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{3, 35, 24}}));
-    Set(43, 1);
-    Set(48, 1);
+    Set(InputOverviewId::TrimIsolated, 1);
+    Set(InputOverviewId::TouchFieldIsolated, 1);
     Draw();
     EXPECT_EQ(Draws(L"In T"), (std::vector<Drawn>{{1, 21, 9}}));
     EXPECT_EQ(Draws(L"Trim Level Small Isolation"), (std::vector<Drawn>{{6, 21, 16}}));
     EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{8, 35, 24}}));
-    Set(11, INT_MAX);
+    Set(InputOverviewId::TouchFieldImage, INT_MAX);
     Draw();
     EXPECT_EQ(Draws(L"InTouchField"), (std::vector<Drawn>{{INT_MAX, 35, 24}})) << "no overflow";
 }
 
 TEST_F(InputOverviewTest, FxUnitFromTheFirstNonEmptyText)
 {
-    Set(28, 1); // unit 3 lit
+    Set(InputOverviewId::FxUnitStates + 2, 1); // unit 3 lit
     struct Case {
         std::wstring first, second;
         int image; // -1: none
@@ -288,8 +289,8 @@ TEST_F(InputOverviewTest, FxUnitFromTheFirstNonEmptyText)
     for (const Case& c : {Case{L"3", L"", 0}, Case{L"3 FX", L"", 0}, Case{L"", L"3", 0}, Case{L"4", L"3", 1},
                           Case{L"", L"", -1}, Case{L"12", L"3", -1}, Case{L"0", L"", -1}, Case{L"9", L"", -1},
                           Case{L"-1", L"", -1}, Case{L" 3", L"", -1}, Case{L"99999999999999999999", L"", -1}}) {
-        SetText(24, c.first);
-        SetText(25, c.second);
+        SetText(InputOverviewId::FxText1, c.first);
+        SetText(InputOverviewId::FxText2, c.second);
         Draw();
         const std::vector<Drawn> expected =
             c.image < 0 ? std::vector<Drawn>{} : std::vector<Drawn>{{c.image, 55, 31}};
@@ -299,17 +300,17 @@ TEST_F(InputOverviewTest, FxUnitFromTheFirstNonEmptyText)
 
 TEST_F(InputOverviewTest, IconSummarisesTheFourStates)
 {
-    Set(34, 1); // copy frame: kind 2 draws image 1, kind 1 image 0, kind 0 nothing
+    Set(InputOverviewId::FrameStateFirst, 1); // copy frame: kind 2 draws image 1, kind 1 image 0, kind 0 nothing
     struct Case {
         int a, b, c, d;
         std::vector<Drawn> icon;
     };
     for (const Case& c : {Case{2, 2, 2, 2, {{1, 8, 3}}}, Case{0, 0, 0, 0, {}}, Case{2, 0, 2, 2, {{0, 8, 3}}},
                           Case{1, 1, 1, 1, {{0, 8, 3}}}}) {
-        Set(36, c.a);
-        Set(37, c.b);
-        Set(38, c.c);
-        Set(39, c.d);
+        Set(InputOverviewId::IconStates, c.a);
+        Set(InputOverviewId::IconStates + 1, c.b);
+        Set(InputOverviewId::IconStates + 2, c.c);
+        Set(InputOverviewId::IconStates + 3, c.d);
         Draw();
         EXPECT_EQ(Draws(L"Iso Trim Copy"), c.icon) << c.a << c.b << c.c << c.d;
     }

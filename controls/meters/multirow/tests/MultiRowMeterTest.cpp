@@ -18,6 +18,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::multirow::MultiRowId;
 
 constexpr int kWidth = 230;
 constexpr int kHeight = 152;
@@ -90,20 +91,20 @@ TEST_F(MultiRowMeterTest, NothingSetDrawsTheFrameGreyMetersAndQuestionMarks)
 
 TEST_F(MultiRowMeterTest, TwoRowSegmentsPeaksAndOverload)
 {
-    Set(10, 13);
-    Set(11, 19);
-    Set(12, 30);
-    Set(13, 2);  // peak 19 above level 2: the twentieth segment yellow
-    Set(73, 19);
-    Set(14, 5);  // peak 5 at level 5: no peak
-    Set(74, 5);
-    Set(15, 0);  // peak 12: green
-    Set(75, 12);
-    Set(16, -5); // a negative peak above a lower level draws nothing
-    Set(76, -1);
-    Set(137, 1); // row 1 meter 7 overload
-    Set(147, 1); // row 2 meter 7 overload
-    Set(140, 2); // overload 2 is not lit
+    Set(MultiRowId::Row1Levels, 13);
+    Set(MultiRowId::Row1Levels + 1, 19);
+    Set(MultiRowId::Row1Levels + 2, 30);
+    Set(MultiRowId::Row1Levels + 3, 2); // peak 19 above level 2: the twentieth segment yellow
+    Set(MultiRowId::Row1PeakHolds + 3, 19);
+    Set(MultiRowId::Row1Levels + 4, 5); // peak 5 at level 5: no peak
+    Set(MultiRowId::Row1PeakHolds + 4, 5);
+    Set(MultiRowId::Row1Levels + 5, 0); // peak 12: green
+    Set(MultiRowId::Row1PeakHolds + 5, 12);
+    Set(MultiRowId::Row1Levels + 6, -5); // a negative peak above a lower level draws nothing
+    Set(MultiRowId::Row1PeakHolds + 6, -1);
+    Set(MultiRowId::Row1Overloads + 7, 1); // row 1 meter 7 overload
+    Set(MultiRowId::Row2Overloads + 7, 1); // row 2 meter 7 overload
+    Set(MultiRowId::Row2Overloads, 2); // overload 2 is not lit
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"multirow-two-rows"));
     EXPECT_EQ(TwoRowSegment(*canvas, 0, 66, 12), kGreen);
@@ -134,13 +135,13 @@ TEST_F(MultiRowMeterTest, TwoRowSegmentsPeaksAndOverload)
 
 TEST_F(MultiRowMeterTest, ThreeRowSegmentsOverloadAndNoPeaks)
 {
-    Set(4, 1);
-    Set(10, 12);
-    Set(11, 18);
-    Set(12, 40);
-    Set(23, 2); // row 2: peak 15 over level 2 has no effect
-    Set(83, 15);
-    Set(157, 1);
+    Set(MultiRowId::Layout, 1);
+    Set(MultiRowId::Row1Levels, 12);
+    Set(MultiRowId::Row1Levels + 1, 18);
+    Set(MultiRowId::Row1Levels + 2, 40);
+    Set(MultiRowId::Row2Levels + 3, 2); // row 2: peak 15 over level 2 has no effect
+    Set(MultiRowId::Row2PeakHolds + 3, 15);
+    Set(MultiRowId::Row3Overloads + 7, 1);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"multirow-three-rows"));
     EXPECT_EQ(ThreeRowSegment(*canvas, 0, 43, 11), kGreen);
@@ -159,10 +160,10 @@ TEST_F(MultiRowMeterTest, ThreeRowSegmentsOverloadAndNoPeaks)
 
 TEST_F(MultiRowMeterTest, SelectionsFieldFlagAndTitles)
 {
-    Set(2, 1);
-    Set(3, 1); // ignored in the two-row layout
-    Set(158, 1);
-    control->SetValue(5, std::wstring(L"AUX"));
+    Set(MultiRowId::Row2Selected, 1);
+    Set(MultiRowId::Row3Selected, 1); // ignored in the two-row layout
+    Set(MultiRowId::FieldFlag, 1);
+    control->SetValue(MultiRowId::Row1Title, std::wstring(L"AUX"));
     auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"multirow-selected"));
     EXPECT_EQ(canvas->pixel(2, 50), kWhite) << "the field flag paints the field white";
@@ -174,7 +175,7 @@ TEST_F(MultiRowMeterTest, SelectionsFieldFlagAndTitles)
     EXPECT_EQ(canvas->count(kWhite, RECT{184, 117, 220, 133}), 0) << "row 2's title in black";
     EXPECT_GT(canvas->count(kWhite, RECT{184, 46, 220, 62}), 0) << "row 1's title in white";
     // Three rows: row 3 (5, 98, 225, 147) selected too.
-    Set(4, 1);
+    Set(MultiRowId::Layout, 1);
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(27, 99), kSelection);
     EXPECT_EQ(canvas->pixel(27, 60), kSelection) << "row 2 (5, 51)-(225, 99)";
@@ -183,7 +184,7 @@ TEST_F(MultiRowMeterTest, SelectionsFieldFlagAndTitles)
 
 TEST_F(MultiRowMeterTest, SizesBeyondAnyScreenDrawNothing)
 {
-    Set(10, 19);
+    Set(MultiRowId::Row1Levels, 19);
     Canvas canvas(20, 20, RGB(255, 0, 255));
     for (const SIZE size : {SIZE{0, 152}, SIZE{-5, -5}, SIZE{INT_MIN, INT_MIN}, SIZE{230, INT_MAX}}) {
         control->Draw(canvas.dc(), size.cx, size.cy, false);

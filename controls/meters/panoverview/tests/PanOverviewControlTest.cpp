@@ -19,6 +19,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::panoverview::PanOverviewId;
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 50;
@@ -91,16 +92,16 @@ TEST_F(PanOverviewTest, DefaultsDrawPhaseInsertAndDelayUnlitOnTheLowRow)
 
 TEST_F(PanOverviewTest, ModeZeroDrawsLrAndCentreOutLitAtTheirDefaults)
 {
-    Set(4, 0);
+    Set(PanOverviewId::StereoMode, 0);
     Draw();
     EXPECT_EQ(Draws(L"PAN LR"), (std::vector<Drawn>{{0, 11, kRow}}));
     EXPECT_EQ(Draws(L"PAN C OUT"), (std::vector<Drawn>{{0, 30, kRow}}));
     EXPECT_TRUE(Draws(L"PAN LCR").empty());
     EXPECT_EQ(Draws(L"PAN PHASE"), (std::vector<Drawn>{{1, 42, kRow}}));
-    Set(7, 0);
-    Set(44, 1);
-    Set(8, 1);
-    Set(43, 1);
+    Set(PanOverviewId::LrOrLcrLit, 0);
+    Set(PanOverviewId::LrIsolated, 1);
+    Set(PanOverviewId::CentreOutLit, 1);
+    Set(PanOverviewId::CentreOutIsolated, 1);
     Draw();
     EXPECT_EQ(Draws(L"PAN LR"), (std::vector<Drawn>{{3, 11, kRow}}));
     EXPECT_EQ(Draws(L"PAN C OUT"), (std::vector<Drawn>{{2, 30, kRow}}));
@@ -108,9 +109,9 @@ TEST_F(PanOverviewTest, ModeZeroDrawsLrAndCentreOutLitAtTheirDefaults)
 
 TEST_F(PanOverviewTest, AnyOtherModeDrawsLcr)
 {
-    Set(45, 1);
+    Set(PanOverviewId::LcrIsolated, 1);
     for (int mode : {1, 2, -2, INT_MAX}) {
-        Set(4, mode);
+        Set(PanOverviewId::StereoMode, mode);
         Draw();
         EXPECT_EQ(Draws(L"PAN LCR"), (std::vector<Drawn>{{2, 12, kRow}})) << mode;
         EXPECT_TRUE(Draws(L"PAN LR").empty());
@@ -120,9 +121,9 @@ TEST_F(PanOverviewTest, AnyOtherModeDrawsLcr)
 
 TEST_F(PanOverviewTest, PositionMatrix)
 {
-    Set(4, 1);
-    Set(5, 27);
-    Set(10, 12);
+    Set(PanOverviewId::StereoMode, 1);
+    Set(PanOverviewId::PanPosition, 27);
+    Set(PanOverviewId::BalancePosition, 12);
     struct Case {
         std::wstring kind;
         int colour, isolated;
@@ -142,9 +143,9 @@ TEST_F(PanOverviewTest, PositionMatrix)
         {L"", -1, 1, {{L"PAN Small Isolation", at(12, position)}, {L"PAN BAL ISO", at(3, label)}}},
     };
     for (const Case& c : cases) {
-        SetText(1, c.kind);
-        Set(6, c.colour);
-        Set(42, c.isolated);
+        SetText(PanOverviewId::PositionKind, c.kind);
+        Set(PanOverviewId::PositionInColour, c.colour);
+        Set(PanOverviewId::PositionIsolated, c.isolated);
         Draw();
         DrawMap got = AllDraws();
         for (const wchar_t* other : {L"PAN LCR", L"PAN PHASE", L"PAN INS", L"PAN DLY"}) got.erase(other);
@@ -154,8 +155,8 @@ TEST_F(PanOverviewTest, PositionMatrix)
 
 TEST_F(PanOverviewTest, InsertTexts)
 {
-    Set(2, 1);
-    Set(25, 1); // FX unit 2 on
+    Set(PanOverviewId::InsertLit, 1);
+    Set(PanOverviewId::FxUnitStates + 1, 1); // FX unit 2 on
     struct Case {
         std::wstring text;
         const wchar_t* list;
@@ -168,22 +169,22 @@ TEST_F(PanOverviewTest, InsertTexts)
         {L"99999999999999999", L"PAN FX", 1},
     };
     for (const Case& c : cases) {
-        SetText(23, c.text);
+        SetText(PanOverviewId::InsertText, c.text);
         Draw();
         DrawMap got = AllDraws();
         for (const wchar_t* other : {L"PAN PHASE", L"PAN DLY"}) got.erase(other);
         EXPECT_EQ(got, (DrawMap{{c.list, {{c.image, 54, kLowRow}}}})) << std::string(c.text.begin(), c.text.end());
     }
-    Set(46, 1);
-    SetText(23, L"DynamicEQ");
+    Set(PanOverviewId::InsertIsolated, 1);
+    SetText(PanOverviewId::InsertText, L"DynamicEQ");
     Draw();
     EXPECT_EQ(Draws(L"PAN DEQ"), (std::vector<Drawn>{{2, 54, kLowRow}}));
-    SetText(23, L"2");
-    Set(25, 0);
+    SetText(PanOverviewId::InsertText, L"2");
+    Set(PanOverviewId::FxUnitStates + 1, 0);
     Draw();
     EXPECT_EQ(Draws(L"PAN FX"), (std::vector<Drawn>{{3, 54, kLowRow}}));
-    Set(25, 1);
-    Set(2, 0);
+    Set(PanOverviewId::FxUnitStates + 1, 1);
+    Set(PanOverviewId::InsertLit, 0);
     Draw();
     EXPECT_EQ(Draws(L"PAN FX"), (std::vector<Drawn>{{3, 54, kLowRow}})) << "the insert itself unlit";
 }
@@ -192,14 +193,14 @@ TEST_F(PanOverviewTest, DelayIsLitOnlyByOneAndPhaseByAnyNonZero)
 {
     for (const auto& [value, delayImage, phaseImage] :
          {std::tuple{1, 0, 0}, std::tuple{2, 1, 0}, std::tuple{-1, 1, 0}, std::tuple{0, 1, 1}}) {
-        Set(3, value);
-        Set(9, value);
+        Set(PanOverviewId::DelayLit, value);
+        Set(PanOverviewId::PhaseLit, value);
         Draw();
         EXPECT_EQ(Draws(L"PAN DLY"), (std::vector<Drawn>{{delayImage, 73, kLowRow}})) << value;
         EXPECT_EQ(Draws(L"PAN PHASE"), (std::vector<Drawn>{{phaseImage, 42, kLowRow}})) << value;
     }
-    Set(47, 1);
-    Set(48, 1);
+    Set(PanOverviewId::DelayIsolated, 1);
+    Set(PanOverviewId::PhaseIsolated, 1);
     Draw();
     EXPECT_EQ(Draws(L"PAN DLY"), (std::vector<Drawn>{{3, 73, kLowRow}}));
     EXPECT_EQ(Draws(L"PAN PHASE"), (std::vector<Drawn>{{3, 42, kLowRow}}));
@@ -207,22 +208,22 @@ TEST_F(PanOverviewTest, DelayIsLitOnlyByOneAndPhaseByAnyNonZero)
 
 TEST_F(PanOverviewTest, IconSummarisesTheSevenStates)
 {
-    Set(32, 1); // copy frame: kind 2 draws image 1, kind 1 image 0, kind 0 nothing
-    for (int id = 33; id <= 39; ++id) Set(id, 2);
+    Set(PanOverviewId::FrameStateFirst, 1); // copy frame: kind 2 draws image 1, kind 1 image 0, kind 0 nothing
+    for (int id = PanOverviewId::IconStates; id < PanOverviewId::IconStates + 7; ++id) Set(id, 2);
     Draw();
     EXPECT_EQ(Draws(L"Iso Trim Copy"), (std::vector<Drawn>{{1, 8, 0}}));
-    Set(39, 0);
+    Set(PanOverviewId::IconStates + 6, 0);
     Draw();
     EXPECT_EQ(Draws(L"Iso Trim Copy"), (std::vector<Drawn>{{0, 8, 0}}));
-    for (int id = 33; id <= 39; ++id) Set(id, 0);
+    for (int id = PanOverviewId::IconStates; id < PanOverviewId::IconStates + 7; ++id) Set(id, 0);
     Draw();
     EXPECT_TRUE(Draws(L"Iso Trim Copy").empty());
 }
 
 TEST_F(PanOverviewTest, HighlightFrameAndBorderBars)
 {
-    Set(20, 1);
-    Set(21, 1);
+    Set(PanOverviewId::BorderActive, 1);
+    Set(PanOverviewId::FrameHighlighted, 1);
     const auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"pan-overview-highlighted"));
     EXPECT_EQ(canvas->pixel(0, 25), kBorderActive);

@@ -17,6 +17,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using qiro::meters::showoverview::ShowOverviewId;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 250;
@@ -114,8 +115,8 @@ TEST_F(ShowOverviewTest, RowWindowFills)
     };
     for (const Case& c : {Case{2, 1, 1}, Case{20, 0, 0}, Case{20, 10, 2}, Case{20, 19, 4}, Case{20, 99, 4},
                           Case{20, -3, 0}, Case{5, 1, 1}}) {
-        SetList(2, Shows(c.count));
-        Set(3, c.selected);
+        SetList(ShowOverviewId::ShowListEntries, Shows(c.count));
+        Set(ShowOverviewId::SelectedShow, c.selected);
         const auto canvas = Draw();
         std::vector<COLORREF> expected;
         int unselected = 0;
@@ -128,10 +129,10 @@ TEST_F(ShowOverviewTest, RowWindowFills)
 TEST_F(ShowOverviewTest, OnlyFalseHidesTheExternalPart)
 {
     for (const std::wstring& text : {std::wstring(L""), std::wstring(L"true"), std::wstring(L"False"), std::wstring(L"false ")}) {
-        SetText(7, text);
+        SetText(ShowOverviewId::ExternalStorageSwitch, text);
         EXPECT_EQ(Draw()->pixel(529, 100), kBlack) << std::string(text.begin(), text.end());
     }
-    SetText(7, L"false");
+    SetText(ShowOverviewId::ExternalStorageSwitch, L"false");
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(529, 100), kUndrawn);
     EXPECT_EQ(canvas->count(kUndrawn, RECT{476, 20, 800, 250}), 324 * 230) << "nothing drawn there";
@@ -141,19 +142,19 @@ TEST_F(ShowOverviewTest, SelectorButtonsAndTheExternalStorageLine)
 {
     const RECT storageLine{476, 225, 700, 245};
     const int area = 224 * 20;
-    Set(10, 5);
-    Set(11, 3);
+    Set(ShowOverviewId::ExternalSelectorButtons, 5);
+    Set(ShowOverviewId::PressedExternalSelector, 3);
     auto canvas = Draw();
     EXPECT_EQ(Calls(L"SCREEN MENU SHOW Light Grey Button OFF"), 3u) << "at most three selectors";
     EXPECT_EQ(Calls(L"SCREEN MENU SHOW Light Grey Button ON"), 0u) << "selector 3 is out of range";
     EXPECT_EQ(canvas->count(kUndrawn, storageLine), area) << "no storage line";
-    Set(11, 1);
+    Set(ShowOverviewId::PressedExternalSelector, 1);
     canvas = Draw();
     EXPECT_EQ(Calls(L"SCREEN MENU SHOW Light Grey Button OFF"), 2u);
     ASSERT_EQ(Calls(L"SCREEN MENU SHOW Light Grey Button ON"), 1u);
     EXPECT_EQ(library.imageList(L"SCREEN MENU SHOW Light Grey Button ON")->calls()[0].at.x, 677);
     EXPECT_LT(canvas->count(kUndrawn, storageLine), area) << "the storage line is written";
-    Set(10, -2);
+    Set(ShowOverviewId::ExternalSelectorButtons, -2);
     canvas = Draw();
     EXPECT_EQ(Calls(L"SCREEN MENU SHOW Light Grey Button OFF") + Calls(L"SCREEN MENU SHOW Light Grey Button ON"), 0u);
     EXPECT_EQ(canvas->count(kUndrawn, storageLine), area);
@@ -161,34 +162,34 @@ TEST_F(ShowOverviewTest, SelectorButtonsAndTheExternalStorageLine)
 
 TEST_F(ShowOverviewTest, LoadedShowMarksItsRowAndNamesItsLastPiece)
 {
-    EXPECT_TRUE(control->SetValue(1, std::vector<int>{150, 110}));
-    SetList(2, Shows(3));
-    Set(3, 2);
-    SetText(4, L"D:\\Shows\\Show 1");
+    EXPECT_TRUE(control->SetValue(ShowOverviewId::ColumnWidths, std::vector<int>{150, 110}));
+    SetList(ShowOverviewId::ShowListEntries, Shows(3));
+    Set(ShowOverviewId::SelectedShow, 2);
+    SetText(ShowOverviewId::LoadedShowPath, L"D:\\Shows\\Show 1");
     auto canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"show-overview-loaded-show"));
     EXPECT_GT(canvas->count(kYellow, RECT{23, 47, 265, 69}), 0) << "the last piece under \"Loaded Show:\"";
     EXPECT_GT(canvas->count(kYellow, RECT{76, 99, 322, 124}), 0) << "row 1 is the loaded show";
     EXPECT_EQ(canvas->count(kYellow, RECT{76, 74, 322, 99}), 0);
-    SetText(4, L"D:\\Shows\\Other\\");
+    SetText(ShowOverviewId::LoadedShowPath, L"D:\\Shows\\Other\\");
     canvas = Draw();
     EXPECT_GT(canvas->count(kYellow, RECT{23, 47, 265, 69}), 0) << "the last non-empty piece";
     EXPECT_EQ(canvas->count(kYellow, RECT{74, 74, 322, 224}), 0);
-    SetText(4, L"\\\\");
+    SetText(ShowOverviewId::LoadedShowPath, L"\\\\");
     canvas = Draw();
     EXPECT_EQ(canvas->count(kYellow), 0);
 }
 
 TEST_F(ShowOverviewTest, ShortWidthListsDrawWithoutSeparatorsOrFaults)
 {
-    SetList(2, Shows(6));
-    SetList(8, Shows(6));
+    SetList(ShowOverviewId::ShowListEntries, Shows(6));
+    SetList(ShowOverviewId::ExternalListEntries, Shows(6));
     for (const std::vector<int>& widths : {std::vector<int>{}, std::vector<int>{120}, std::vector<int>{INT_MAX, INT_MIN}}) {
-        EXPECT_TRUE(control->SetValue(1, widths));
+        EXPECT_TRUE(control->SetValue(ShowOverviewId::ColumnWidths, widths));
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(75, 136), kGrey90) << widths.size();
     }
-    EXPECT_TRUE(control->SetValue(1, std::vector<int>{120, 90}));
+    EXPECT_TRUE(control->SetValue(ShowOverviewId::ColumnWidths, std::vector<int>{120, 90}));
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(194, 80), kWhite) << "the show list's separator at 74 + 120";
     EXPECT_EQ(canvas->pixel(618, 80), kWhite) << "the external separator at 528 + 90";

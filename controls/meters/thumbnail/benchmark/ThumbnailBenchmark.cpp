@@ -79,8 +79,9 @@ int main()
     }
     qiro_testkit::FakeResourceLibrary library;
     QiroThumbnailControl control(&library);
-    control.SetValue(1, std::vector<int>{static_cast<int>(reinterpret_cast<std::intptr_t>(window))});
-    control.SetValue(3, std::vector<int>{0, 0, 800, 600});
+    control.SetValue(ThumbnailId::WindowHandles,
+                     std::vector<int>{static_cast<int>(reinterpret_cast<std::intptr_t>(window))});
+    control.SetValue(ThumbnailId::SourceRectangle, std::vector<int>{0, 0, 800, 600});
     qiro_testkit::Canvas canvas(200, 150);
     std::vector<std::int64_t> capture;
     std::vector<std::int64_t> blit;

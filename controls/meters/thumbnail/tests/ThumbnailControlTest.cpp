@@ -89,8 +89,8 @@ protected:
 
     void Show(int left, int top, int right, int bottom)
     {
-        EXPECT_TRUE(control.SetValue(1, std::vector<int>{window.handle()}));
-        EXPECT_TRUE(control.SetValue(3, std::vector<int>{left, top, right, bottom}));
+        EXPECT_TRUE(control.SetValue(ThumbnailId::WindowHandles, std::vector<int>{window.handle()}));
+        EXPECT_TRUE(control.SetValue(ThumbnailId::SourceRectangle, std::vector<int>{left, top, right, bottom}));
     }
     // The control drawn at width x height onto a canvas that is `extra` rows taller.
     std::unique_ptr<Canvas> Draw(int width, int height, int extra = 0)
@@ -137,22 +137,22 @@ TEST_F(ThumbnailControlTest, WholeWindowFillsTheWidthKeepingTheAspect)
 TEST_F(ThumbnailControlTest, SecondPageOfTwoPerRow)
 {
     Show(0, 0, 400, 300);
-    EXPECT_TRUE(control.SetValue(4, 2));
-    EXPECT_TRUE(control.SetValue(5, 2));
-    EXPECT_TRUE(control.SetValue(6, 400));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::Page, 2));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::PagesPerRow, 2));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::PageWidth, 400));
     auto canvas = Draw(200, 150);
     canvas->writePng(qiro_testkit::PicturePath(L"thumbnail-page-2"));
     for (int by = 0; by < 3; ++by) {
         for (int bx = 4; bx < 8; ++bx) EXPECT_EQ(BlockCentre(*canvas, bx, by, 0.5, 400), BlockColour(bx, by)) << bx;
     }
     // Page 3 of two per row is the first of its row again.
-    EXPECT_TRUE(control.SetValue(4, 3));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::Page, 3));
     canvas = Draw(200, 150);
     EXPECT_EQ(BlockCentre(*canvas, 0, 0, 0.5), BlockColour(0, 0));
     EXPECT_EQ(BlockCentre(*canvas, 3, 2, 0.5), BlockColour(3, 2));
     // Page width 0: the control's width over the pages per row, 100 px.
-    EXPECT_TRUE(control.SetValue(4, 2));
-    EXPECT_TRUE(control.SetValue(6, 0));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::Page, 2));
+    EXPECT_TRUE(control.SetValue(ThumbnailId::PageWidth, 0));
     canvas = Draw(200, 150);
     EXPECT_EQ(BlockCentre(*canvas, 1, 0, 0.5, 100), BlockColour(1, 0));
     EXPECT_EQ(BlockCentre(*canvas, 4, 2, 0.5, 100), BlockColour(4, 2));
@@ -265,12 +265,12 @@ TEST_F(ThumbnailControlTest, EachFailureGivesTheGreyField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QiroThumbnailControl fresh(&library);
-        EXPECT_TRUE(fresh.SetValue(1, c.handles));
-        EXPECT_TRUE(fresh.SetValue(2, c.index));
-        EXPECT_TRUE(fresh.SetValue(3, c.rectangle));
-        EXPECT_TRUE(fresh.SetValue(4, c.page));
-        EXPECT_TRUE(fresh.SetValue(5, c.perRow));
-        EXPECT_TRUE(fresh.SetValue(6, c.pageWidth));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::WindowHandles, c.handles));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::WindowIndex, c.index));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::SourceRectangle, c.rectangle));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::Page, c.page));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::PagesPerRow, c.perRow));
+        EXPECT_TRUE(fresh.SetValue(ThumbnailId::PageWidth, c.pageWidth));
         Canvas canvas(200, 150, kPaper);
         fresh.Draw(canvas.dc(), 200, 150, false);
         EXPECT_EQ(canvas.count(kGrey), 200 * 150);
