@@ -6,15 +6,22 @@ using qiro::drawing::Box;
 
 bool SetChannelSelectionParameter(ChannelSelectionParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
+    using Id = ChannelSelectionId;
+    static_assert(Id::ButtonNameLast - Id::ButtonNameFirst + 1 == kBusSlots, "one name id per button");
+    static_assert(Id::ButtonTypeLast - Id::ButtonTypeFirst + 1 == kBusSlots, "one type id per button");
     switch (id) {
-    case 1: return cell.read(p.states);
-    case 2: return cell.read(p.perRow);
-    case 3: return cell.read(p.leading);
-    case 4: return cell.read(p.trailing);
+    case Id::BusStates: return cell.read(p.states);
+    case Id::ButtonsPerRow: return cell.read(p.perRow);
+    case Id::LeadingSlotsShown: return cell.read(p.leading);
+    case Id::TrailingSlotsShown: return cell.read(p.trailing);
     default: break;
     }
-    if (id >= 100 && id < 100 + kBusSlots) return cell.read(p.names[static_cast<std::size_t>(id - 100)]);
-    if (id >= 200 && id < 200 + kBusSlots) return cell.read(p.types[static_cast<std::size_t>(id - 200)]);
+    if (id >= Id::ButtonNameFirst && id <= Id::ButtonNameLast) {
+        return cell.read(p.names[static_cast<std::size_t>(id - Id::ButtonNameFirst)]);
+    }
+    if (id >= Id::ButtonTypeFirst && id <= Id::ButtonTypeLast) {
+        return cell.read(p.types[static_cast<std::size_t>(id - Id::ButtonTypeFirst)]);
+    }
     return false;
 }
 

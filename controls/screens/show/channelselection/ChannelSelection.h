@@ -17,14 +17,29 @@ namespace qiro::channelselection {
 
 inline constexpr int kBusSlots = 35;
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the channel selection screen, in the order of its parameter table. The bus
+// buttons take one name id and one type id each, from First (button 0) to Last (button 34).
+struct ChannelSelectionId {
+    enum : std::int16_t {
+        BusStates = 1,
+        ButtonsPerRow = 2,
+        LeadingSlotsShown = 3,
+        TrailingSlotsShown = 4,
+        ButtonNameFirst = 100,
+        ButtonNameLast = 134,
+        ButtonTypeFirst = 200,
+        ButtonTypeLast = 234,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct ChannelSelectionParameters {
-    std::vector<int> states;                        // 1: 0 deselected, 1 selected, 2 left, 3 right half
-    int perRow = 16;                                // 2
-    int leading = 32;                               // 3: slots 0.. shown
-    int trailing = 3;                               // 4: slots ..34 shown
-    std::array<std::wstring, kBusSlots> names;      // 100-134
-    std::array<int, kBusSlots> types{};             // 200-234: 0 AUX, 1 GRP, 2 MTX, 3 MST
+    std::vector<int> states;                        // 0 deselected, 1 selected, 2 left, 3 right half
+    int perRow = 16;
+    int leading = 32;                               // slots 0.. shown
+    int trailing = 3;                               // slots ..34 shown
+    std::array<std::wstring, kBusSlots> names;
+    std::array<int, kBusSlots> types{};             // 0 AUX, 1 GRP, 2 MTX, 3 MST
 };
 
 // Stores a known id's value when the cell holds the id's kind; any other id (above 234, between

@@ -50,52 +50,52 @@ bool RowSelection::contains(long long row) const
 bool SetCueListParameter(CueListParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return ReadInto(cell, p.names);
-    case 2: return ReadInto(cell, p.numbers);
-    case 3: return ReadInto(cell, p.snapshotTexts);
-    case 4: return ReadInto(cell, p.currentRow);
-    case 5: return ReadInto(cell, p.stored5);
-    case 6: return ReadInto(cell, p.stored6);
-    case 7: return ReadInto(cell, p.stored7);
-    case 8: return ReadInto(cell, p.rowWidths);
-    case 9: return ReadInto(cell, p.stored9);
-    case 10: return ReadInto(cell, p.headerWidths);
-    case 11: return ReadInto(cell, p.headerTexts);
-    case 12: return ReadInto(cell, p.stored12);
-    case 13: return ReadInto(cell, p.touchedZone);
-    case 14: return ReadInto(cell, p.comments);
-    case 15: {
+    case CueListId::CueNames: return ReadInto(cell, p.names);
+    case CueListId::CueNumbers: return ReadInto(cell, p.numbers);
+    case CueListId::SnapshotTexts: return ReadInto(cell, p.snapshotTexts);
+    case CueListId::CurrentRow: return ReadInto(cell, p.currentRow);
+    case CueListId::Stored5: return ReadInto(cell, p.stored5);
+    case CueListId::Stored12: return ReadInto(cell, p.stored12);
+    case CueListId::Stored6: return ReadInto(cell, p.stored6);
+    case CueListId::Stored7: return ReadInto(cell, p.stored7);
+    case CueListId::RowColumnWidths: return ReadInto(cell, p.rowWidths);
+    case CueListId::Stored9: return ReadInto(cell, p.stored9);
+    case CueListId::HeaderColumnWidths: return ReadInto(cell, p.headerWidths);
+    case CueListId::HeaderTexts: return ReadInto(cell, p.headerTexts);
+    case CueListId::TouchedZoneName: return ReadInto(cell, p.touchedZone);
+    case CueListId::CueComments: return ReadInto(cell, p.comments);
+    case CueListId::SelectedRows: {
         std::vector<int> rows;
         if (!cell.read(rows)) return false;
         p.selectedRows = RowSelection(std::move(rows));
         return true;
     }
-    case 16: return ReadInto(cell, p.moveMode);
-    case 17: return ReadInto(cell, p.multiSelect);
-    case 18: return ReadInto(cell, p.alternateNumbering);
-    case 19: return ReadInto(cell, p.cueEnabled);
-    case 20: return ReadInto(cell, p.snapshotEnabled);
-    case 21: return ReadInto(cell, p.midiEnabled);
-    case 22: return ReadInto(cell, p.gpioEnabled);
-    case 23: return ReadInto(cell, p.snapshotRecall);
-    case 24: return ReadInto(cell, p.gpioIn);
-    case 25: return ReadInto(cell, p.gpioOut);
-    case 26: return ReadInto(cell, p.numberBoxPresent);
-    case 27: return ReadInto(cell, p.squareMarker);
-    case 28: return ReadInto(cell, p.numberInBox);
-    case 29: return ReadInto(cell, p.rowActive);
-    case 30: return ReadInto(cell, p.greenRow);
-    case 31: return ReadInto(cell, p.alternateNumbers);
-    case 32: return ReadInto(cell, p.dropMode);
-    case 33: return ReadInto(cell, p.midiIn);
-    case 34: return ReadInto(cell, p.midiOut);
-    case 35: return ReadInto(cell, p.midiInEnabled);
-    case 36: return ReadInto(cell, p.midiOutEnabled);
-    case 37: return ReadInto(cell, p.crossfadeOn);
-    case 38: return ReadInto(cell, p.crossfadeCount);
-    case 39: return ReadInto(cell, p.networkRecallOn);
-    case 40: return ReadInto(cell, p.networkRecallPresent);
-    case 41: return ReadInto(cell, p.recallVariant);
+    case CueListId::MoveMode: return ReadInto(cell, p.moveMode);
+    case CueListId::MultiSelect: return ReadInto(cell, p.multiSelect);
+    case CueListId::AlternateNumbering: return ReadInto(cell, p.alternateNumbering);
+    case CueListId::CueColumnsEnabled: return ReadInto(cell, p.cueEnabled);
+    case CueListId::SnapshotColumnsEnabled: return ReadInto(cell, p.snapshotEnabled);
+    case CueListId::MidiEnabled: return ReadInto(cell, p.midiEnabled);
+    case CueListId::GpioAndNetworkEnabled: return ReadInto(cell, p.gpioEnabled);
+    case CueListId::SnapshotRecallOn: return ReadInto(cell, p.snapshotRecall);
+    case CueListId::GpioIn: return ReadInto(cell, p.gpioIn);
+    case CueListId::GpioOut: return ReadInto(cell, p.gpioOut);
+    case CueListId::NumberBoxPresent: return ReadInto(cell, p.numberBoxPresent);
+    case CueListId::SquareMarkerPresent: return ReadInto(cell, p.squareMarker);
+    case CueListId::NumberInBox: return ReadInto(cell, p.numberInBox);
+    case CueListId::RowActive: return ReadInto(cell, p.rowActive);
+    case CueListId::GreenRow: return ReadInto(cell, p.greenRow);
+    case CueListId::AlternateNumbers: return ReadInto(cell, p.alternateNumbers);
+    case CueListId::DropMode: return ReadInto(cell, p.dropMode);
+    case CueListId::MidiIn: return ReadInto(cell, p.midiIn);
+    case CueListId::MidiOut: return ReadInto(cell, p.midiOut);
+    case CueListId::MidiInEnabled: return ReadInto(cell, p.midiInEnabled);
+    case CueListId::MidiOutEnabled: return ReadInto(cell, p.midiOutEnabled);
+    case CueListId::CrossfadeOn: return ReadInto(cell, p.crossfadeOn);
+    case CueListId::CrossfadeCount: return ReadInto(cell, p.crossfadeCount);
+    case CueListId::NetworkRecallOn: return ReadInto(cell, p.networkRecallOn);
+    case CueListId::NetworkRecallPresent: return ReadInto(cell, p.networkRecallPresent);
+    case CueListId::RecallVariant: return ReadInto(cell, p.recallVariant);
     default: return false;
     }
 }

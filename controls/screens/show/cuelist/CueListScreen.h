@@ -37,49 +37,96 @@ private:
     std::vector<int> sorted_;
 };
 
-// Every parameter of the screen with its default; the comment is the parameter id.
+// Parameter ids of the cue list screen, in the order of its parameter table.
+struct CueListId {
+    enum : std::int16_t {
+        CueNames = 1,
+        CueNumbers = 2,
+        SnapshotTexts = 3,
+        CurrentRow = 4,
+        Stored5 = 5,
+        Stored12 = 12,
+        Stored6 = 6,
+        Stored7 = 7,
+        RowColumnWidths = 8,
+        Stored9 = 9,
+        HeaderColumnWidths = 10,
+        HeaderTexts = 11,
+        TouchedZoneName = 13,
+        CueComments = 14,
+        SelectedRows = 15,
+        MoveMode = 16,
+        MultiSelect = 17,
+        AlternateNumbering = 18,
+        CueColumnsEnabled = 19,
+        SnapshotColumnsEnabled = 20,
+        MidiEnabled = 21,
+        GpioAndNetworkEnabled = 22,
+        SnapshotRecallOn = 23,
+        GpioIn = 24,
+        GpioOut = 25,
+        NumberBoxPresent = 26,
+        SquareMarkerPresent = 27,
+        NumberInBox = 28,
+        RowActive = 29,
+        GreenRow = 30,
+        AlternateNumbers = 31,
+        DropMode = 32,
+        MidiIn = 33,
+        MidiOut = 34,
+        MidiInEnabled = 35,
+        MidiOutEnabled = 36,
+        CrossfadeOn = 37,
+        CrossfadeCount = 38,
+        NetworkRecallOn = 39,
+        NetworkRecallPresent = 40,
+        RecallVariant = 41,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct CueListParameters {
-    std::vector<std::wstring> names;            // 1: column 1; their number is the scroll total
-    std::vector<double> numbers;                // 2: column 0; their number is the number of rows
-    std::vector<std::wstring> snapshotTexts;    // 3: "notAvailable" or empty hides the snapshot marker
-    std::vector<std::wstring> alternateNumbers; // 31
-    std::vector<std::wstring> stored12;         // 12: stored, not drawn
-    std::vector<int> rowActive;                 // 29
-    std::vector<std::wstring> comments;         // 14
-    std::vector<std::wstring> stored5;          // 5: stored, not drawn
-    std::wstring touchedZone;                   // 13
-    int stored6 = 0;                            // 6: stored, not drawn
-    int moveMode = 0;                           // 16
-    int multiSelect = 0;                        // 17: lit when exactly 1
-    int alternateNumbering = 0;                 // 18
-    int cueEnabled = 0;                         // 19
-    int snapshotEnabled = 0;                    // 20
-    int midiEnabled = 0;                        // 21
-    int gpioEnabled = 0;                        // 22
-    int currentRow = 0;                         // 4: below 0 draws no rows
-    int stored7 = 0;                            // 7: stored, not drawn
-    int greenRow = -1;                          // 30
-    int dropMode = 0;                           // 32
-    int midiInEnabled = 0;                      // 35
-    int midiOutEnabled = 0;                     // 36
-    std::vector<int> rowWidths;                 // 8: columns 0-4 of the rows
-    std::vector<std::wstring> stored9;          // 9: stored, not drawn
-    std::vector<int> headerWidths;              // 10
-    RowSelection selectedRows;                  // 15
-    std::vector<int> gpioIn;                    // 24
-    std::vector<int> gpioOut;                   // 25
-    std::vector<int> numberBoxPresent;          // 26
-    std::vector<int> numberInBox;               // 28
-    std::vector<int> squareMarker;              // 27
-    std::vector<int> midiIn;                    // 33
-    std::vector<int> midiOut;                   // 34
-    std::vector<int> snapshotRecall;            // 23
-    std::vector<int> networkRecallOn;           // 39
-    std::vector<int> networkRecallPresent;      // 40
-    int recallVariant = 0;                      // 41: shifts the recall marker's image by one
-    std::vector<int> crossfadeOn;               // 37
-    std::vector<int> crossfadeCount;            // 38
-    std::vector<std::wstring> headerTexts;      // 11: their number is the number of header columns
+    std::vector<std::wstring> names;            // column 1; their number is the scroll total
+    std::vector<double> numbers;                // column 0; their number is the number of rows
+    std::vector<std::wstring> snapshotTexts;    // "notAvailable" or empty hides the snapshot marker
+    int currentRow = 0;                         // below 0 draws no rows
+    std::vector<std::wstring> stored5;          // stored, not drawn
+    std::vector<std::wstring> stored12;         // stored, not drawn
+    int stored6 = 0;                            // stored, not drawn
+    int stored7 = 0;                            // stored, not drawn
+    std::vector<int> rowWidths;                 // columns 0-4 of the rows
+    std::vector<std::wstring> stored9;          // stored, not drawn
+    std::vector<int> headerWidths;
+    std::vector<std::wstring> headerTexts;      // their number is the number of header columns
+    std::wstring touchedZone;
+    std::vector<std::wstring> comments;
+    RowSelection selectedRows;
+    int moveMode = 0;
+    int multiSelect = 0;                        // lit when exactly 1
+    int alternateNumbering = 0;
+    int cueEnabled = 0;
+    int snapshotEnabled = 0;
+    int midiEnabled = 0;
+    int gpioEnabled = 0;
+    std::vector<int> snapshotRecall;
+    std::vector<int> gpioIn;
+    std::vector<int> gpioOut;
+    std::vector<int> numberBoxPresent;
+    std::vector<int> squareMarker;
+    std::vector<int> numberInBox;
+    std::vector<int> rowActive;
+    int greenRow = -1;
+    std::vector<std::wstring> alternateNumbers;
+    int dropMode = 0;
+    std::vector<int> midiIn;
+    std::vector<int> midiOut;
+    int midiInEnabled = 0;
+    int midiOutEnabled = 0;
+    std::vector<int> crossfadeOn;
+    std::vector<int> crossfadeCount;
+    std::vector<int> networkRecallOn;
+    std::vector<int> networkRecallPresent;
+    int recallVariant = 0;                      // shifts the recall marker's image by one
 };
 
 // Stores a known id's value when the cell holds the id's kind; any other id or kind stores

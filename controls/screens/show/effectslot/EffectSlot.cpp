@@ -10,21 +10,26 @@ using qiro::drawing::Box;
 
 bool SetEffectSlotParameter(EffectSlotParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id == 7) return cell.read(p.unitText);
-    if (id >= 21 && id <= 28) return cell.read(p.typeNames[static_cast<std::size_t>(id - 21)]);
+    using Id = EffectSlotId;
+    if (id == Id::UnitText) return cell.read(p.unitText);
+    if (id >= Id::TypeNameFirst && id <= Id::TypeNameLast) {
+        return cell.read(p.typeNames[static_cast<std::size_t>(id - Id::TypeNameFirst)]);
+    }
     int* target = nullptr;
     switch (id) {
-    case 1: target = &p.border; break;
-    case 2: target = &p.highlight; break;
-    case 3: target = &p.compact; break;
-    case 8: target = &p.globalOn; break;
-    case 29: target = &p.isolationA; break;
-    case 40: target = &p.isolationB; break;
-    default:
-        if (id >= 11 && id <= 18) target = &p.unitOn[static_cast<std::size_t>(id - 11)];
-        if (id >= 30 && id <= 37) target = &p.unitA[static_cast<std::size_t>(id - 30)];
-        if (id >= 41 && id <= 48) target = &p.unitB[static_cast<std::size_t>(id - 41)];
+    case Id::BorderBars: target = &p.border; break;
+    case Id::HighlightFrame: target = &p.highlight; break;
+    case Id::CompactLayout: target = &p.compact; break;
+    case Id::GlobalOn: target = &p.globalOn; break;
+    case Id::IsolationValueA: target = &p.isolationA; break;
+    case Id::IsolationValueB: target = &p.isolationB; break;
+    default: {
+        const auto unit = [id](int first) { return static_cast<std::size_t>(id - first); };
+        if (id >= Id::UnitOnFirst && id <= Id::UnitOnLast) target = &p.unitOn[unit(Id::UnitOnFirst)];
+        if (id >= Id::ValueAFirst && id <= Id::ValueALast) target = &p.unitA[unit(Id::ValueAFirst)];
+        if (id >= Id::ValueBFirst && id <= Id::ValueBLast) target = &p.unitB[unit(Id::ValueBFirst)];
         break;
+    }
     }
     return target != nullptr && cell.read(*target);
 }

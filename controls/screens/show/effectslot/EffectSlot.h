@@ -16,23 +16,45 @@ namespace qiro::effects {
 
 inline constexpr int kSlotUnits = 8;
 
-// Every parameter of the slot with its default; the comment is the parameter id.
-struct EffectSlotParameters {
-    int border = 0;     // 1: the "Border Active" bars, when not 0
-    int highlight = 0;  // 2: the highlight frame, when not 0
-    int compact = 0;    // 3: the compact layout (no left margin), when not 0
-    std::wstring unitText; // 7: "1".."8", or a text holding "DynamicEQ"
-    int globalOn = 0;   // 8
-    std::array<int, kSlotUnits> unitOn{};            // 11-18
-    std::array<std::wstring, kSlotUnits> typeNames;  // 21-28
-    int isolationA = 0;                              // 29
-    std::array<int, kSlotUnits> unitA{};             // 30-37
-    int isolationB = 0;                              // 40
-    std::array<int, kSlotUnits> unitB{};             // 41-48
+// Parameter ids of the effect slot, in the order of its parameter table. A per-unit run takes
+// one id per unit, from First (unit 0) to Last (unit 7).
+struct EffectSlotId {
+    enum : std::int16_t {
+        BorderBars = 1,
+        HighlightFrame = 2,
+        CompactLayout = 3,
+        UnitText = 7,
+        GlobalOn = 8,
+        UnitOnFirst = 11,
+        UnitOnLast = 18,
+        TypeNameFirst = 21,
+        TypeNameLast = 28,
+        IsolationValueA = 29,
+        ValueAFirst = 30,
+        ValueALast = 37,
+        IsolationValueB = 40,
+        ValueBFirst = 41,
+        ValueBLast = 48,
+    };
 };
 
-// Stores a known id's value when the cell holds the id's kind (ids 7 and 21-28 texts, the others
-// integers); any other id stores nothing and gives false.
+// Every parameter of the slot with its default.
+struct EffectSlotParameters {
+    int border = 0;     // the "Border Active" bars, when not 0
+    int highlight = 0;  // the highlight frame, when not 0
+    int compact = 0;    // the compact layout (no left margin), when not 0
+    std::wstring unitText; // "1".."8", or a text holding "DynamicEQ"
+    int globalOn = 0;
+    std::array<int, kSlotUnits> unitOn{};
+    std::array<std::wstring, kSlotUnits> typeNames;
+    int isolationA = 0;
+    std::array<int, kSlotUnits> unitA{};
+    int isolationB = 0;
+    std::array<int, kSlotUnits> unitB{};
+};
+
+// Stores a known id's value when the cell holds the id's kind (the unit text and the type names
+// texts, the others integers); any other id stores nothing and gives false.
 bool SetEffectSlotParameter(EffectSlotParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
 
 // A text that reads as no number.

@@ -20,22 +20,29 @@ auto* UnitOf(Array& group, std::int16_t id, int first)
 
 bool SetEffectsRackParameter(EffectsRackParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id == 1) return cell.read(p.selectedUnit);
-    if (id == 200) return cell.read(p.units);
+    using Id = EffectsRackId;
+    if (id == Id::SelectedUnitNumber) return cell.read(p.selectedUnit);
+    if (id == Id::NumberOfUnits) return cell.read(p.units);
     struct TextGroup {
         UnitTexts* texts;
         int first;
     };
     const TextGroup textGroups[] = {
-        {&p.typeNames, 2},          {&p.lowerLeftTexts, 20},    {&p.lowerRightTexts, 30},
-        {&p.lowerLeftRouting, 40},  {&p.lowerRightRouting, 50}, {&p.upperLeftTexts, 60},
-        {&p.upperRightTexts, 70},   {&p.upperLeftRouting, 80},  {&p.upperRightRouting, 90},
+        {&p.typeNames, Id::TypeNameFirst},
+        {&p.lowerLeftTexts, Id::LowerLeftTextFirst},
+        {&p.lowerRightTexts, Id::LowerRightTextFirst},
+        {&p.lowerLeftRouting, Id::LowerLeftRoutingFirst},
+        {&p.lowerRightRouting, Id::LowerRightRoutingFirst},
+        {&p.upperLeftTexts, Id::UpperLeftTextFirst},
+        {&p.upperRightTexts, Id::UpperRightTextFirst},
+        {&p.upperLeftRouting, Id::UpperLeftRoutingFirst},
+        {&p.upperRightRouting, Id::UpperRightRoutingFirst},
     };
     for (const TextGroup& group : textGroups) {
         if (std::wstring* text = UnitOf(*group.texts, id, group.first)) return cell.read(*text);
     }
-    if (int* flag = UnitOf(p.typeActive, id, 10)) return cell.read(*flag);
-    if (int* value = UnitOf(p.isolationCopy, id, 100)) return cell.read(*value);
+    if (int* flag = UnitOf(p.typeActive, id, Id::TypeActiveFirst)) return cell.read(*flag);
+    if (int* value = UnitOf(p.isolationCopy, id, Id::IsolationCopyFirst)) return cell.read(*value);
     return false;
 }
 

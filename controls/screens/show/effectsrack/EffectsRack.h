@@ -20,21 +20,52 @@ inline constexpr int kRackColumnWidth = 100;
 using UnitTexts = std::array<std::wstring, kRackUnits>;
 using UnitInts = std::array<int, kRackUnits>;
 
-// Every parameter of the rack with its default; the comment is the parameter id.
+// Parameter ids of the effects rack, in the order of its parameter table. A per-unit run takes
+// one id per unit, from First (unit 0) to Last (unit 7).
+struct EffectsRackId {
+    enum : std::int16_t {
+        SelectedUnitNumber = 1,
+        TypeNameFirst = 2,
+        TypeNameLast = 9,
+        TypeActiveFirst = 10,
+        TypeActiveLast = 17,
+        LowerLeftTextFirst = 20,
+        LowerLeftTextLast = 27,
+        LowerRightTextFirst = 30,
+        LowerRightTextLast = 37,
+        LowerLeftRoutingFirst = 40,
+        LowerLeftRoutingLast = 47,
+        LowerRightRoutingFirst = 50,
+        LowerRightRoutingLast = 57,
+        UpperLeftTextFirst = 60,
+        UpperLeftTextLast = 67,
+        UpperRightTextFirst = 70,
+        UpperRightTextLast = 77,
+        UpperLeftRoutingFirst = 80,
+        UpperLeftRoutingLast = 87,
+        UpperRightRoutingFirst = 90,
+        UpperRightRoutingLast = 97,
+        IsolationCopyFirst = 100,
+        IsolationCopyLast = 107,
+        NumberOfUnits = 200,
+    };
+};
+
+// Every parameter of the rack with its default.
 struct EffectsRackParameters {
-    int units = 0;               // 200: units drawn, 0..8
-    std::wstring selectedUnit;   // 1: the selected unit's number as text
-    UnitTexts typeNames;         // 2-9
-    UnitInts typeActive{};       // 10-17: 1 active
-    UnitTexts lowerLeftTexts;    // 20-27
-    UnitTexts lowerRightTexts;   // 30-37
-    UnitTexts lowerLeftRouting;  // 40-47
-    UnitTexts lowerRightRouting; // 50-57
-    UnitTexts upperLeftTexts;    // 60-67
-    UnitTexts upperRightTexts;   // 70-77
-    UnitTexts upperLeftRouting;  // 80-87
-    UnitTexts upperRightRouting; // 90-97
-    UnitInts isolationCopy{};    // 100-107
+    std::wstring selectedUnit;   // the selected unit's number as text
+    UnitTexts typeNames;
+    UnitInts typeActive{};       // 1 active
+    UnitTexts lowerLeftTexts;
+    UnitTexts lowerRightTexts;
+    UnitTexts lowerLeftRouting;
+    UnitTexts lowerRightRouting;
+    UnitTexts upperLeftTexts;
+    UnitTexts upperRightTexts;
+    UnitTexts upperLeftRouting;
+    UnitTexts upperRightRouting;
+    UnitInts isolationCopy{};
+    int units = 0;               // units drawn, 0..8
 };
 
 // Stores a known id's value when the cell holds the id's kind; any other id (58, 59, 68, 69, ...,

@@ -9,11 +9,12 @@ using qiro::drawing::Box;
 bool SetEffectTypeParameter(EffectTypeParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.selectedType);
-    case 2: return cell.read(p.selectedCategory);
-    case 4:
-    case 5:
-    case 6: return cell.read(p.categories[static_cast<std::size_t>(id - 4)]);
+    case EffectTypeId::SelectedType: return cell.read(p.selectedType);
+    case EffectTypeId::SelectedCategory: return cell.read(p.selectedCategory);
+    case EffectTypeId::FirstCategoryList:
+    case EffectTypeId::SecondCategoryList:
+    case EffectTypeId::ThirdCategoryList:
+        return cell.read(p.categories[static_cast<std::size_t>(id - EffectTypeId::FirstCategoryList)]);
     default: return false;
     }
 }

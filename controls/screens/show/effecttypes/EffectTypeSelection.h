@@ -18,11 +18,23 @@ namespace qiro::effects {
 inline constexpr int kCategoryLists = 3;
 inline constexpr int kMostTypeItems = 42;
 
-// Every parameter of the screen; the comment is the parameter id.
+// Parameter ids of the effect type selection screen, in the order of its parameter table.
+struct EffectTypeId {
+    enum : std::int16_t {
+        SelectedType = 1,
+        SelectedCategory = 2,
+        FirstCategoryList = 4,
+        SecondCategoryList = 5,
+        ThirdCategoryList = 6,
+    };
+};
+
+// Every parameter of the screen.
 struct EffectTypeParameters {
-    std::wstring selectedType;     // 1
-    std::wstring selectedCategory; // 2
-    // 4, 5, 6: element 0 is the category's name, the others its type names.
+    std::wstring selectedType;
+    std::wstring selectedCategory;
+    // The first, second and third category lists: element 0 is the category's name, the others
+    // its type names.
     std::array<std::vector<std::wstring>, kCategoryLists> categories;
 };
 

@@ -7,33 +7,32 @@ namespace qiro::faderbay {
 
 bool SetFaderbayParameter(FaderbayParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id == 3) return cell.read(p.lcdText);
+    if (id == FaderbayId::LcdText) return cell.read(p.lcdText);
     int value = 0;
     if (!cell.read(value)) return false;
+    if (id >= FaderbayId::GroupAFirst && id <= FaderbayId::GroupALast) {
+        p.groupA[static_cast<std::size_t>(id - FaderbayId::GroupAFirst)] = value;
+        return true;
+    }
+    if (id >= FaderbayId::GroupBFirst && id <= FaderbayId::GroupBLast) {
+        p.groupB[static_cast<std::size_t>(id - FaderbayId::GroupBFirst)] = value;
+        return true;
+    }
     switch (id) {
-    case 1: p.fLit = value; return true;
-    case 2: p.isoLit = value; return true;
-    case 4: p.preLit = value; return true;
-    case 5: p.onGreen = value; return true;
-    case 6: p.onRed = value; return true;
-    case 7: p.muteSafeLit = value; return true;
-    case 8: p.soloSelSecond = value; return true;
-    case 9: p.soloSelFirst = value; return true;
-    case 26: p.stripeBits = value; return true;
-    case 27: p.faderPosition = ClampFaderPosition(value); return true;
-    case 28: p.ledRingMask = value; return true;
-    case 30: p.stripIndex = value; return true;
-    default: break;
+    case FaderbayId::FLit: p.fLit = value; return true;
+    case FaderbayId::IsoLit: p.isoLit = value; return true;
+    case FaderbayId::PreLit: p.preLit = value; return true;
+    case FaderbayId::OnGreen: p.onGreen = value; return true;
+    case FaderbayId::OnRed: p.onRed = value; return true;
+    case FaderbayId::MuteSafeLit: p.muteSafeLit = value; return true;
+    case FaderbayId::SoloSelSecondState: p.soloSelSecond = value; return true;
+    case FaderbayId::SoloSelFirstState: p.soloSelFirst = value; return true;
+    case FaderbayId::FaderStripeColourBits: p.stripeBits = value; return true;
+    case FaderbayId::FaderPosition: p.faderPosition = ClampFaderPosition(value); return true;
+    case FaderbayId::LedRingMask: p.ledRingMask = value; return true;
+    case FaderbayId::StripIndex: p.stripIndex = value; return true;
+    default: return false;
     }
-    if (id >= 10 && id <= 17) {
-        p.groupA[static_cast<std::size_t>(id - 10)] = value;
-        return true;
-    }
-    if (id >= 18 && id <= 25) {
-        p.groupB[static_cast<std::size_t>(id - 18)] = value;
-        return true;
-    }
-    return false;
 }
 
 int FaderKnobTop(int position)

@@ -16,26 +16,50 @@ inline constexpr int kMaxFaderPosition = 519;
 inline constexpr int kRingSegments = 21;
 inline constexpr int kMuteVcaLeds = 8;
 
-// Every parameter of the strip with its default; the comment is the parameter id.
-struct FaderbayParameters {
-    std::wstring lcdText;  // 3: first six characters shown
-    int fLit = 0;          // 1
-    int isoLit = 0;        // 2
-    int preLit = 0;        // 4
-    int onGreen = 0;       // 5: wins over id 6
-    int onRed = 0;         // 6
-    int muteSafeLit = 0;   // 7
-    int soloSelSecond = 0; // 8
-    int soloSelFirst = 0;  // 9: wins over id 8
-    int stripeBits = 0;    // 26: 1 red, 2 green, 4 blue, 8 half green
-    int faderPosition = 0; // 27: 0..519, clamped on store
-    int ledRingMask = 0;   // 28: bit i lights segment i; -1 no ring
-    std::array<int, kMuteVcaLeds> groupA{}; // 10-17
-    std::array<int, kMuteVcaLeds> groupB{}; // 18-25
-    int stripIndex = 0;    // 30: parity picks the dark or light set
+// Parameter ids of the faderbay strip, in the order of its parameter table. The mute/VCA LED
+// groups take one id per LED, from First (LED 0) to Last (LED 7).
+struct FaderbayId {
+    enum : std::int16_t {
+        FLit = 1,
+        IsoLit = 2,
+        LcdText = 3,
+        PreLit = 4,
+        OnGreen = 5,
+        OnRed = 6,
+        MuteSafeLit = 7,
+        SoloSelSecondState = 8,
+        SoloSelFirstState = 9,
+        GroupAFirst = 10,
+        GroupALast = 17,
+        GroupBFirst = 18,
+        GroupBLast = 25,
+        FaderStripeColourBits = 26,
+        FaderPosition = 27,
+        LedRingMask = 28,
+        StripIndex = 30,
+    };
 };
 
-// Stores a known id's value when the cell holds the id's kind (id 3 a text, the others
+// Every parameter of the strip with its default.
+struct FaderbayParameters {
+    std::wstring lcdText;  // first six characters shown
+    int fLit = 0;
+    int isoLit = 0;
+    int preLit = 0;
+    int onGreen = 0;       // wins over on red
+    int onRed = 0;
+    int muteSafeLit = 0;
+    int soloSelSecond = 0;
+    int soloSelFirst = 0;  // wins over the second state
+    int stripeBits = 0;    // 1 red, 2 green, 4 blue, 8 half green
+    int faderPosition = 0; // 0..519, clamped on store
+    int ledRingMask = 0;   // bit i lights segment i; -1 no ring
+    std::array<int, kMuteVcaLeds> groupA{};
+    std::array<int, kMuteVcaLeds> groupB{};
+    int stripIndex = 0;    // parity picks the dark or light set
+};
+
+// Stores a known id's value when the cell holds the id's kind (the LCD text a text, the others
 // integers); any other id, id 29 included, stores nothing and gives false.
 bool SetFaderbayParameter(FaderbayParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
 

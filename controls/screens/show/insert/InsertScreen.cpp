@@ -11,19 +11,19 @@ using qiro::drawing::ItemOrDefault;
 bool SetInsertParameter(InsertParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.firstChannel);
-    case 2: return cell.read(p.labels);
-    case 3: return cell.read(p.sends);
-    case 4: return cell.read(p.returns);
-    case 5: return cell.read(p.selectedChannel);
-    case 6: return cell.read(p.setupMode);
-    case 7: return cell.read(p.linked);
-    case 8: return cell.read(p.inactive);
-    case 9: return cell.read(p.returnTrimming);
-    case 10: return cell.read(p.model);
-    case 11: return cell.read(p.layoutMode);
-    case 12: return cell.read(p.effectOffset1);
-    case 13: return cell.read(p.effectOffset2);
+    case InsertId::FirstChannel: return cell.read(p.firstChannel);
+    case InsertId::LabelNames: return cell.read(p.labels);
+    case InsertId::SendPatchNames: return cell.read(p.sends);
+    case InsertId::ReturnPatchNames: return cell.read(p.returns);
+    case InsertId::SelectedChannel: return cell.read(p.selectedChannel);
+    case InsertId::SetupMode: return cell.read(p.setupMode);
+    case InsertId::LinkedFlags: return cell.read(p.linked);
+    case InsertId::InactiveFlags: return cell.read(p.inactive);
+    case InsertId::ReturnNameTrimming: return cell.read(p.returnTrimming);
+    case InsertId::ConsoleModel: return cell.read(p.model);
+    case InsertId::LayoutMode: return cell.read(p.layoutMode);
+    case InsertId::EffectChannelOffsetMode1: return cell.read(p.effectOffset1);
+    case InsertId::EffectChannelOffsetMode2: return cell.read(p.effectOffset2);
     default: return false;
     }
 }

@@ -15,21 +15,40 @@
 
 namespace qiro::insert {
 
-// Every parameter of the screen with its default; the comments are the parameter ids.
+// Parameter ids of the insert screen, in the order of its parameter table.
+struct InsertId {
+    enum : std::int16_t {
+        FirstChannel = 1,
+        LabelNames = 2,
+        SendPatchNames = 3,
+        ReturnPatchNames = 4,
+        SelectedChannel = 5,
+        SetupMode = 6,
+        LinkedFlags = 7,
+        InactiveFlags = 8,
+        ReturnNameTrimming = 9,
+        ConsoleModel = 10,
+        LayoutMode = 11,
+        EffectChannelOffsetMode1 = 12,
+        EffectChannelOffsetMode2 = 13,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct InsertParameters {
-    int firstChannel = 0;              // 1: first channel of the page
-    std::vector<std::wstring> labels;  // 2
-    std::vector<std::wstring> sends;   // 3
-    std::vector<std::wstring> returns; // 4
-    int selectedChannel = 0;           // 5
-    int setupMode = 0;                 // 6: non-zero
-    std::vector<int> linked;           // 7: non-zero pairs channel j with j + 1
-    std::vector<int> inactive;         // 8: 1 greys the names
-    int returnTrimming = -1;           // 9: -1 none, 0 first word, 1 without the first word
-    std::wstring model;                // 10
-    int layoutMode = 0;                // 11: 0 external inserts, 1 and 2 effect inserts
-    int effectOffset1 = 0;             // 12
-    int effectOffset2 = 0;             // 13
+    int firstChannel = 0;              // first channel of the page
+    std::vector<std::wstring> labels;
+    std::vector<std::wstring> sends;
+    std::vector<std::wstring> returns;
+    int selectedChannel = 0;
+    int setupMode = 0;                 // non-zero
+    std::vector<int> linked;           // non-zero pairs channel j with j + 1
+    std::vector<int> inactive;         // 1 greys the names
+    int returnTrimming = -1;           // -1 none, 0 first word, 1 without the first word
+    std::wstring model;
+    int layoutMode = 0;                // 0 external inserts, 1 and 2 effect inserts
+    int effectOffset1 = 0;
+    int effectOffset2 = 0;
 };
 
 bool SetInsertParameter(InsertParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

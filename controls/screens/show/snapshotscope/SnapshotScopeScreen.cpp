@@ -10,11 +10,12 @@ using qiro::drawing::Box;
 
 namespace {
 
-template <std::size_t N>
-bool StoreInRange(std::array<int, N>& values, int first, std::int16_t id, int value)
+template <int First, int Last, std::size_t N>
+bool StoreInRange(std::array<int, N>& values, std::int16_t id, int value)
 {
-    if (id < first || id >= first + static_cast<int>(N)) return false;
-    values[static_cast<std::size_t>(id - first)] = value;
+    static_assert(Last - First + 1 == static_cast<int>(N), "one element per id of the run");
+    if (id < First || id > Last) return false;
+    values[static_cast<std::size_t>(id - First)] = value;
     return true;
 }
 
@@ -75,18 +76,24 @@ void AddFlagIcons(std::vector<ScopeIcon>& icons, std::initializer_list<FlagIconP
 
 bool SetScopeParameter(ScopeParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
-    if (id == 161) return cell.read(p.model);
+    if (id == ScopeId::ConsoleModel) return cell.read(p.model);
     int value = 0;
-    if (id < 1 || id > 160 || !cell.read(value)) return false;
-    if (id == 160) {
+    if (id < ScopeId::BlockStateFirst || id > ScopeId::ScopeShown || !cell.read(value)) return false;
+    if (id == ScopeId::ScopeShown) {
         p.shown = value;
         return true;
     }
-    return StoreInRange(p.blockStates, 1, id, value) || StoreInRange(p.inputFlags, 20, id, value) ||
-           StoreInRange(p.aux1, 40, id, value) || StoreInRange(p.aux2, 60, id, value) ||
-           StoreInRange(p.inputStripFlags, 80, id, value) || StoreInRange(p.outputFlags, 90, id, value) ||
-           StoreInRange(p.outputProcessingFlags, 100, id, value) || StoreInRange(p.effectsFlags, 110, id, value) ||
-           StoreInRange(p.dynamicEqBands, 120, id, value) || StoreInRange(p.isolationCopy, 140, id, value);
+    return StoreInRange<ScopeId::BlockStateFirst, ScopeId::BlockStateLast>(p.blockStates, id, value) ||
+           StoreInRange<ScopeId::InputIconFlagsFirst, ScopeId::InputIconFlagsLast>(p.inputFlags, id, value) ||
+           StoreInRange<ScopeId::Auxiliary1To16First, ScopeId::Auxiliary1To16Last>(p.aux1, id, value) ||
+           StoreInRange<ScopeId::Auxiliary17To32First, ScopeId::Auxiliary17To32Last>(p.aux2, id, value) ||
+           StoreInRange<ScopeId::InputStripFlagsFirst, ScopeId::InputStripFlagsLast>(p.inputStripFlags, id, value) ||
+           StoreInRange<ScopeId::OutputFlagsFirst, ScopeId::OutputFlagsLast>(p.outputFlags, id, value) ||
+           StoreInRange<ScopeId::OutputProcessingFlagsFirst, ScopeId::OutputProcessingFlagsLast>(
+               p.outputProcessingFlags, id, value) ||
+           StoreInRange<ScopeId::EffectsFlagsFirst, ScopeId::EffectsFlagsLast>(p.effectsFlags, id, value) ||
+           StoreInRange<ScopeId::DynamicEqBandsFirst, ScopeId::DynamicEqBandsLast>(p.dynamicEqBands, id, value) ||
+           StoreInRange<ScopeId::IsolationCopyFirst, ScopeId::IsolationCopyLast>(p.isolationCopy, id, value);
 }
 
 BlockFrame LayOutBlock(int block, int state)

@@ -17,23 +17,53 @@ namespace qiro::snapshotscope {
 
 inline constexpr int kBlocks = 11;
 
-// Every parameter of the screen with its default; the comments are the parameter ids.
-struct ScopeParameters {
-    std::array<int, kBlocks> blockStates{};      // 1-11
-    std::array<int, kBlocks> isolationCopy{};    // 140-150
-    std::array<int, 14> inputFlags{};            // 20-33
-    std::array<int, 7> inputStripFlags{};        // 80-86
-    std::array<int, 9> outputFlags{};            // 90-98 (94 stored, not drawn)
-    std::array<int, 7> outputProcessingFlags{};  // 100-106
-    std::array<int, 8> effectsFlags{};           // 110-117
-    int shown = 0;                               // 160: 0 draws only background, title and SHOW
-    std::wstring model;                          // 161
-    std::array<int, 16> aux1{};                  // 40-55
-    std::array<int, 16> aux2{};                  // 60-75
-    std::array<int, 16> dynamicEqBands{};        // 120-135
+// Parameter ids of the snapshot scope screen, in the order of its parameter table. A run of
+// flags takes one id per element, from First (element 0) to Last.
+struct ScopeId {
+    enum : std::int16_t {
+        BlockStateFirst = 1,
+        BlockStateLast = 11,
+        InputIconFlagsFirst = 20,
+        InputIconFlagsLast = 33,
+        Auxiliary1To16First = 40,
+        Auxiliary1To16Last = 55,
+        Auxiliary17To32First = 60,
+        Auxiliary17To32Last = 75,
+        InputStripFlagsFirst = 80,
+        InputStripFlagsLast = 86,
+        OutputFlagsFirst = 90,
+        OutputFlagsLast = 98,
+        OutputProcessingFlagsFirst = 100,
+        OutputProcessingFlagsLast = 106,
+        EffectsFlagsFirst = 110,
+        EffectsFlagsLast = 117,
+        DynamicEqBandsFirst = 120,
+        DynamicEqBandsLast = 135,
+        IsolationCopyFirst = 140,
+        IsolationCopyLast = 150,
+        ScopeShown = 160,
+        ConsoleModel = 161,
+    };
 };
 
-// Stores a known id's value when the cell holds the id's kind (161 a text, the others integers).
+// Every parameter of the screen with its default.
+struct ScopeParameters {
+    std::array<int, kBlocks> blockStates{};
+    std::array<int, 14> inputFlags{};
+    std::array<int, 16> aux1{};
+    std::array<int, 16> aux2{};
+    std::array<int, 7> inputStripFlags{};
+    std::array<int, 9> outputFlags{};            // the fifth (id 94) stored, not drawn
+    std::array<int, 7> outputProcessingFlags{};
+    std::array<int, 8> effectsFlags{};
+    std::array<int, 16> dynamicEqBands{};
+    std::array<int, kBlocks> isolationCopy{};
+    int shown = 0;                               // 0 draws only background, title and SHOW
+    std::wstring model;
+};
+
+// Stores a known id's value when the cell holds the id's kind (the console model a text, the
+// others integers).
 bool SetScopeParameter(ScopeParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
 
 struct Rgb {

@@ -9,17 +9,17 @@ using qiro::drawing::ItemOr;
 bool SetScopeCellParameter(ScopeCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.locked);
-    case 2: return cell.read(p.inputScope);
-    case 3: return cell.read(p.outputScope);
-    case 7: return cell.read(p.stripScope);
-    case 8: return cell.read(p.master);
-    case 12: return cell.read(p.stored12);
-    case 13: return cell.read(p.stored13);
-    case 14: return cell.read(p.stripKinds);
-    case 15: return cell.read(p.stored15);
-    case 19: return cell.read(p.stored19);
-    case 21: return cell.read(p.stored21);
+    case ScopeCellId::Locked: return cell.read(p.locked);
+    case ScopeCellId::InputScopeFlags: return cell.read(p.inputScope);
+    case ScopeCellId::OutputScopeFlags: return cell.read(p.outputScope);
+    case ScopeCellId::StripScopeFlags: return cell.read(p.stripScope);
+    case ScopeCellId::MasterFlag: return cell.read(p.master);
+    case ScopeCellId::Stored12: return cell.read(p.stored12);
+    case ScopeCellId::Stored13: return cell.read(p.stored13);
+    case ScopeCellId::StripKinds: return cell.read(p.stripKinds);
+    case ScopeCellId::Stored15: return cell.read(p.stored15);
+    case ScopeCellId::Stored19: return cell.read(p.stored19);
+    case ScopeCellId::Stored21: return cell.read(p.stored21);
     default: return false;
     }
 }

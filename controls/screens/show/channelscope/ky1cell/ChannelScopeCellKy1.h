@@ -12,19 +12,36 @@
 
 namespace qiro::channelscope {
 
-// Every parameter of the cell with its default; the comments are the parameter ids.
+// Parameter ids of the channel scope cell, in the order of its parameter table.
+struct ScopeCellId {
+    enum : std::int16_t {
+        Locked = 1,
+        InputScopeFlags = 2,
+        OutputScopeFlags = 3,
+        StripScopeFlags = 7,
+        MasterFlag = 8,
+        Stored12 = 12,
+        Stored13 = 13,
+        StripKinds = 14,
+        Stored15 = 15,
+        Stored19 = 19,
+        Stored21 = 21,
+    };
+};
+
+// Every parameter of the cell with its default.
 struct ScopeCellParameters {
-    int locked = 0;                  // 1: 1 draws the wide lock glyph
-    int stored19 = 0;                // 19: stored, not drawn
-    std::vector<int> inputScope;     // 2: 64 squares
-    std::vector<int> outputScope;    // 3: 16 squares
-    std::vector<int> stripScope;     // 7: 32 squares
-    std::vector<int> master;         // 8: element 0, drawn only when it holds 3 values or more
-    std::vector<int> stripKinds;     // 14
-    std::vector<int> stored15;       // 15: stored, not drawn
-    std::vector<std::wstring> stored12; // 12: stored, not drawn
-    int stored13 = 0;                // 13: stored, not drawn
-    std::wstring stored21;           // 21: stored, not drawn
+    int locked = 0;                  // 1 draws the wide lock glyph
+    std::vector<int> inputScope;     // 64 squares
+    std::vector<int> outputScope;    // 16 squares
+    std::vector<int> stripScope;     // 32 squares
+    std::vector<int> master;         // element 0, drawn only when it holds 3 values or more
+    std::vector<std::wstring> stored12; // stored, not drawn
+    int stored13 = 0;                // stored, not drawn
+    std::vector<int> stripKinds;
+    std::vector<int> stored15;       // stored, not drawn
+    int stored19 = 0;                // stored, not drawn
+    std::wstring stored21;           // stored, not drawn
 };
 
 bool SetScopeCellParameter(ScopeCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -164,22 +164,22 @@ void AddBayRow(std::vector<ScreenPiece>& pieces, const ScopeScreenParameters& p,
 bool SetScopeScreenParameter(ScopeScreenParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case 1: return cell.read(p.selectedBay);
-    case 2: return cell.read(p.channelNames);
-    case 3: return cell.read(p.busNames);
-    case 4:
-    case 8: return cell.read(p.channelKinds);
-    case 5: return cell.read(p.busKinds);
-    case 6: return cell.read(p.bays);
-    case 7: return cell.read(p.layerNames);
-    case 9: return cell.read(p.bayType);
-    case 10: return cell.read(p.channelSelected);
-    case 11: return cell.read(p.busSelected);
-    case 12: return cell.read(p.controlBayNames);
-    case 13: return cell.read(p.busColourKinds);
-    case 14: return cell.read(p.showLastLayer);
-    case 15: return cell.read(p.model);
-    case 16: return cell.read(p.layersPerBay);
+    case ScopeScreenId::SelectedBay: return cell.read(p.selectedBay);
+    case ScopeScreenId::ChannelButtonNames: return cell.read(p.channelNames);
+    case ScopeScreenId::BusButtonNames: return cell.read(p.busNames);
+    case ScopeScreenId::ChannelButtonKinds4:
+    case ScopeScreenId::ChannelButtonKinds8: return cell.read(p.channelKinds);
+    case ScopeScreenId::BusButtonKinds: return cell.read(p.busKinds);
+    case ScopeScreenId::NumberOfBays: return cell.read(p.bays);
+    case ScopeScreenId::LayerNames: return cell.read(p.layerNames);
+    case ScopeScreenId::BayType: return cell.read(p.bayType);
+    case ScopeScreenId::ChannelSelectedFlags: return cell.read(p.channelSelected);
+    case ScopeScreenId::BusSelectedFlags: return cell.read(p.busSelected);
+    case ScopeScreenId::ControlBayStripNames: return cell.read(p.controlBayNames);
+    case ScopeScreenId::BusColourKinds: return cell.read(p.busColourKinds);
+    case ScopeScreenId::ShowLastLayer: return cell.read(p.showLastLayer);
+    case ScopeScreenId::ConsoleModel: return cell.read(p.model);
+    case ScopeScreenId::LayersPerBay: return cell.read(p.layersPerBay);
     default: return false;
     }
 }

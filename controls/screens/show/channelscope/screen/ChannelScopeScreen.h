@@ -16,23 +16,46 @@
 
 namespace qiro::channelscope {
 
-// Every parameter of the screen with its default; the comments are the parameter ids.
+// Parameter ids of the channel scope configuration screen, in the order of its parameter table.
+// Both channel button kind ids set the same list.
+struct ScopeScreenId {
+    enum : std::int16_t {
+        SelectedBay = 1,
+        ChannelButtonNames = 2,
+        BusButtonNames = 3,
+        ChannelButtonKinds4 = 4,
+        ChannelButtonKinds8 = 8,
+        BusButtonKinds = 5,
+        NumberOfBays = 6,
+        LayerNames = 7,
+        BayType = 9,
+        ChannelSelectedFlags = 10,
+        BusSelectedFlags = 11,
+        ControlBayStripNames = 12,
+        BusColourKinds = 13,
+        ShowLastLayer = 14,
+        ConsoleModel = 15,
+        LayersPerBay = 16,
+    };
+};
+
+// Every parameter of the screen with its default.
 struct ScopeScreenParameters {
-    int selectedBay = -1;                     // 1: 1-based
-    std::vector<std::wstring> channelNames;   // 2
-    std::vector<std::wstring> busNames;       // 3
-    std::vector<int> channelKinds;            // 4 and 8: 1 single, 2 wide, 3 tall, other none
-    std::vector<int> busKinds;                // 5: 1 or 3 single, 2 wide, other none
-    int bays = 0;                             // 6
-    std::vector<std::wstring> layerNames;     // 7
-    std::vector<int> channelSelected;         // 10
-    std::vector<int> busSelected;             // 11: element 0 also lights LRC
-    std::vector<std::wstring> controlBayNames; // 12
-    std::vector<int> busColourKinds;          // 13
-    int showLastLayer = 0;                    // 14: 0 hides the last layer on some models
-    std::wstring model;                       // 15
-    std::vector<int> layersPerBay;            // 16
-    std::wstring bayType;                     // 9
+    int selectedBay = -1;                     // 1-based
+    std::vector<std::wstring> channelNames;
+    std::vector<std::wstring> busNames;
+    std::vector<int> channelKinds;            // 1 single, 2 wide, 3 tall, other none
+    std::vector<int> busKinds;                // 1 or 3 single, 2 wide, other none
+    int bays = 0;
+    std::vector<std::wstring> layerNames;
+    std::wstring bayType;
+    std::vector<int> channelSelected;
+    std::vector<int> busSelected;             // element 0 also lights LRC
+    std::vector<std::wstring> controlBayNames;
+    std::vector<int> busColourKinds;
+    int showLastLayer = 0;                    // 0 hides the last layer on some models
+    std::wstring model;
+    std::vector<int> layersPerBay;
 };
 
 bool SetScopeScreenParameter(ScopeScreenParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

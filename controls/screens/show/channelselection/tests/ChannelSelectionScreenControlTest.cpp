@@ -14,6 +14,7 @@ using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::channelselection::ChannelSelectionId;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 300;
@@ -40,7 +41,9 @@ protected:
         control = std::make_unique<QiroChannelSelectionScreenControl>(&library);
         control->Initialise(kWidth, kHeight);
         // Short names, so the text lies well inside its 48 x 48 box.
-        for (std::int16_t id = 100; id < 135; ++id) control->SetValue(id, std::wstring(L"B"));
+        for (std::int16_t id = Id::ButtonNameFirst; id <= Id::ButtonNameLast; ++id) {
+            control->SetValue(id, std::wstring(L"B"));
+        }
     }
 
     std::unique_ptr<Canvas> Draw()
@@ -97,9 +100,9 @@ TEST_F(ChannelSelectionScreenControlTest, StateAndTypePickImageAndTextColour)
 {
     // Buttons 0-7: AUX deselected, GRP deselected, MTX deselected, MST deselected, GRP left half,
     // AUX selected, MTX right half, MST selected.
-    control->SetValue(1, std::vector<int>{0, 0, 0, 0, 2, 1, 3, 1});
+    control->SetValue(Id::BusStates, std::vector<int>{0, 0, 0, 0, 2, 1, 3, 1});
     const int types[] = {0, 1, 2, 3, 1, 0, 2, 3};
-    for (int k = 0; k < 8; ++k) control->SetValue(static_cast<std::int16_t>(200 + k), types[k]);
+    for (int k = 0; k < 8; ++k) control->SetValue(static_cast<std::int16_t>(Id::ButtonTypeFirst + k), types[k]);
     const auto canvas = Draw();
     EXPECT_EQ(Places(L"SCREEN OSC Setup Bus Deselect"),
               (std::vector<std::pair<int, int>>{{1, 75}, {51, 75}, {101, 75}, {151, 75}}));
@@ -118,12 +121,12 @@ TEST_F(ChannelSelectionScreenControlTest, StateAndTypePickImageAndTextColour)
 TEST_F(ChannelSelectionScreenControlTest, UnknownStatesAndTypesKeepTheTextColour)
 {
     // GRP deselected, then state 4, an unknown type deselected, an unknown type selected.
-    control->SetValue(1, std::vector<int>{0, 4, 0, 1, 0});
-    control->SetValue(200, 1);
-    control->SetValue(201, 0);
-    control->SetValue(202, 7);
-    control->SetValue(203, 7);
-    control->SetValue(204, 2);
+    control->SetValue(Id::BusStates, std::vector<int>{0, 4, 0, 1, 0});
+    control->SetValue(Id::ButtonTypeFirst, 1);
+    control->SetValue(Id::ButtonTypeFirst + 1, 0);
+    control->SetValue(Id::ButtonTypeFirst + 2, 7);
+    control->SetValue(Id::ButtonTypeFirst + 3, 7);
+    control->SetValue(Id::ButtonTypeFirst + 4, 2);
     const auto canvas = Draw();
     EXPECT_GT(canvas->count(kGrp, Box(1)), 0) << "state 4 keeps the colour";
     EXPECT_GT(canvas->count(kGrp, Box(2)), 0) << "type 7 deselected keeps it too";
@@ -144,8 +147,8 @@ TEST_F(ChannelSelectionScreenControlTest, NoStatesDrawWhiteNamesWithoutImages)
 
 TEST_F(ChannelSelectionScreenControlTest, PackedButtonsFollowTheShownSlots)
 {
-    control->SetValue(3, 24);
-    control->SetValue(1, std::vector<int>(27, 1));
+    control->SetValue(Id::LeadingSlotsShown, 24);
+    control->SetValue(Id::BusStates, std::vector<int>(27, 1));
     Draw();
     const auto aux = Places(L"SCREEN OSC Setup AUX Select");
     ASSERT_EQ(aux.size(), 27u);

@@ -16,6 +16,7 @@ namespace {
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::cuelist::CueListId;
 
 constexpr int kWidth = 520;
 constexpr int kHeight = 300;
@@ -59,8 +60,8 @@ protected:
 
     void SetRows(int count)
     {
-        control->SetValue(2, std::vector<double>(static_cast<std::size_t>(count), 1.0));
-        control->SetValue(1, std::vector<std::wstring>(static_cast<std::size_t>(count), L"Cue"));
+        control->SetValue(Id::CueNumbers, std::vector<double>(static_cast<std::size_t>(count), 1.0));
+        control->SetValue(Id::CueNames, std::vector<std::wstring>(static_cast<std::size_t>(count), L"Cue"));
     }
 
     FakeResourceLibrary library;
@@ -92,13 +93,13 @@ TEST_F(CueListScreenControlTest, DefaultControlDrawsHeaderScrollBarButtonsAndCou
 TEST_F(CueListScreenControlTest, ShortPerRowListsStillDrawTheRows)
 {
     SetRows(10);
-    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
-    control->SetValue(24, std::vector<int>{1}); // GPIO in only for row 0
-    control->SetValue(3, std::vector<std::wstring>{L"Snap"});
-    control->SetValue(23, std::vector<int>{1});
-    control->SetValue(20, 1);
-    control->SetValue(29, std::vector<int>{1, 1});
-    control->SetValue(4, 0);
+    control->SetValue(Id::RowColumnWidths, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(Id::GpioIn, std::vector<int>{1}); // GPIO in only for row 0
+    control->SetValue(Id::SnapshotTexts, std::vector<std::wstring>{L"Snap"});
+    control->SetValue(Id::SnapshotRecallOn, std::vector<int>{1});
+    control->SetValue(Id::SnapshotColumnsEnabled, 1);
+    control->SetValue(Id::RowActive, std::vector<int>{1, 1});
+    control->SetValue(Id::CurrentRow, 0);
     Draw();
     ASSERT_EQ(rowSelect->calls().size(), 1u);
     EXPECT_EQ(rowSelect->calls()[0].at.x, 79);
@@ -112,9 +113,9 @@ TEST_F(CueListScreenControlTest, ShortPerRowListsStillDrawTheRows)
 TEST_F(CueListScreenControlTest, SelectedRowsAreFilledAndCounted)
 {
     SetRows(10);
-    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
-    control->SetValue(15, std::vector<int>{1, 3});
-    control->SetValue(4, 0);
+    control->SetValue(Id::RowColumnWidths, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(Id::SelectedRows, std::vector<int>{1, 3});
+    control->SetValue(Id::CurrentRow, 0);
     const auto canvas = Draw();
     // rows 1 and 3 are odd: dark selection, right of the cells' texts
     EXPECT_EQ(canvas->pixel(470, 150), kDark);
@@ -126,9 +127,9 @@ TEST_F(CueListScreenControlTest, SelectedRowsAreFilledAndCounted)
 TEST_F(CueListScreenControlTest, TouchedNameZoneIsWhiteOnTheCurrentRow)
 {
     SetRows(3);
-    control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
-    control->SetValue(4, 1);
-    control->SetValue(13, std::wstring(L"CueNameTouch"));
+    control->SetValue(Id::RowColumnWidths, std::vector<int>{110, 100, 60, 50, 75});
+    control->SetValue(Id::CurrentRow, 1);
+    control->SetValue(Id::TouchedZoneName, std::wstring(L"CueNameTouch"));
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(340, 102), kWhite);
     EXPECT_EQ(canvas->pixel(340, 143), kWhite);
@@ -139,11 +140,11 @@ TEST_F(CueListScreenControlTest, TouchedNameZoneIsWhiteOnTheCurrentRow)
 TEST_F(CueListScreenControlTest, SelectAllButtonLightsWhenEveryRowIsSelected)
 {
     SetRows(3);
-    control->SetValue(15, std::vector<int>{0, 1, 2});
+    control->SetValue(Id::SelectedRows, std::vector<int>{0, 1, 2});
     Draw();
     EXPECT_EQ(smallGrey->calls().size(), 1u); // "Select\nNone"
-    control->SetValue(17, 1);
-    control->SetValue(16, 1);
+    control->SetValue(Id::MultiSelect, 1);
+    control->SetValue(Id::MoveMode, 1);
     Draw();
     EXPECT_EQ(smallGrey->calls().size(), 3u);
 }
@@ -158,8 +159,8 @@ TEST_F(CueListScreenControlTest, LastRowBelowTheCurrentOneIsFilledDownTo247)
     };
     for (const Case c : {Case{3, RGB(49, 49, 49)}, Case{4, RGB(61, 61, 61)}}) {
         SetRows(10);
-        control->SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
-        control->SetValue(4, c.current);
+        control->SetValue(Id::RowColumnWidths, std::vector<int>{110, 100, 60, 50, 75});
+        control->SetValue(Id::CurrentRow, c.current);
         const auto canvas = Draw();
         for (int y : {240, 245, 246}) {
             EXPECT_EQ(canvas->pixel(300, y), c.fill) << "current " << c.current << ", y " << y;
@@ -173,9 +174,9 @@ TEST_F(CueListScreenControlTest, RowsStayInsideTheTable)
 {
     // A touched number zone as wide as the first column would run over the scroll bar.
     SetRows(10);
-    control->SetValue(8, std::vector<int>{2000, 100, 60, 50, 75});
-    control->SetValue(13, std::wstring(L"CueNumberTouch"));
-    control->SetValue(4, 5);
+    control->SetValue(Id::RowColumnWidths, std::vector<int>{2000, 100, 60, 50, 75});
+    control->SetValue(Id::TouchedZoneName, std::wstring(L"CueNumberTouch"));
+    control->SetValue(Id::CurrentRow, 5);
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(470, 120), kWhite);
     EXPECT_EQ(canvas->count(kWhite, RECT{472, 101, 521, 144}), 0);
@@ -193,11 +194,11 @@ TEST_F(CueListScreenControlTest, LongListDrawsTheRowsOfAListThatJustFits)
             numbers.push_back(r + 1.5);
             names.push_back(r < 8 ? L"Cue " + std::to_wstring(r) : L"Later");
         }
-        screen.SetValue(2, numbers);
-        screen.SetValue(1, names);
-        screen.SetValue(8, std::vector<int>{110, 100, 60, 50, 75});
-        screen.SetValue(15, selection);
-        screen.SetValue(4, 3);
+        screen.SetValue(Id::CueNumbers, numbers);
+        screen.SetValue(Id::CueNames, names);
+        screen.SetValue(Id::RowColumnWidths, std::vector<int>{110, 100, 60, 50, 75});
+        screen.SetValue(Id::SelectedRows, selection);
+        screen.SetValue(Id::CurrentRow, 3);
     };
     constexpr int kLong = 100000;
     std::vector<int> longSelection;

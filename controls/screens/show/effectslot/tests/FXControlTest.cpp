@@ -13,6 +13,7 @@ namespace {
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::effects::EffectSlotId;
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 82;
@@ -78,22 +79,22 @@ TEST_F(FXControlTest, FrameStateFromTheSlotValuesAndTheUnitsValueA)
         {L"9", 0, 3, 0, kIsolationBorder},  // state 5
     };
     for (const Case& c : cases) {
-        SetText(7, c.unit);
-        Set(29, c.slotA);
-        Set(40, c.slotB);
-        Set(32, c.unitA);
+        SetText(Id::UnitText, c.unit);
+        Set(Id::IsolationValueA, c.slotA);
+        Set(Id::IsolationValueB, c.slotB);
+        Set(Id::ValueAFirst + 2, c.unitA);
         EXPECT_EQ(FrameFill(*Draw()), c.fill) << c.slotA << " " << c.slotB << " " << c.unitA;
     }
 }
 
 TEST_F(FXControlTest, DynamicEqAndTextsWithoutANumberKeepTheFrameState)
 {
-    SetText(7, L"2");
-    Set(29, 3);
+    SetText(Id::UnitText, L"2");
+    Set(Id::IsolationValueA, 3);
     EXPECT_EQ(FrameFill(*Draw()), kDirtyYellow);
-    Set(29, 0);
+    Set(Id::IsolationValueA, 0);
     for (const wchar_t* text : {L"DynamicEQ 1", L"abc", L"0", L""}) {
-        SetText(7, text);
+        SetText(Id::UnitText, text);
         const auto canvas = Draw();
         EXPECT_EQ(FrameFill(*canvas), kDirtyYellow) << "kept for a unit text that names no unit";
         EXPECT_TRUE(icons->calls().empty());
@@ -102,14 +103,14 @@ TEST_F(FXControlTest, DynamicEqAndTextsWithoutANumberKeepTheFrameState)
         EXPECT_EQ(canvas->count(kBus), 0);
         EXPECT_EQ(canvas->count(GreyOf(kBus), RECT{11, 20, 89, 75}), 0);
     }
-    SetText(7, L"2");
+    SetText(Id::UnitText, L"2");
     EXPECT_EQ(FrameFill(*Draw()), kBlack);
 }
 
 TEST_F(FXControlTest, UnitTitleAndTypeBoxAreOnOnlyWithBothFlags)
 {
-    SetText(7, L"3");
-    SetText(23, L"Plate");
+    SetText(Id::UnitText, L"3");
+    SetText(Id::TypeNameFirst + 2, L"Plate");
     struct Case {
         int unitOn;
         int globalOn;
@@ -117,8 +118,8 @@ TEST_F(FXControlTest, UnitTitleAndTypeBoxAreOnOnlyWithBothFlags)
     };
     const Case cases[] = {{1, 1, kBus}, {2, -1, kBus}, {1, 0, GreyOf(kBus)}, {0, 1, GreyOf(kBus)}};
     for (const Case& c : cases) {
-        Set(13, c.unitOn);
-        Set(8, c.globalOn);
+        Set(Id::UnitOnFirst + 2, c.unitOn);
+        Set(Id::GlobalOn, c.globalOn);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(12, 21), c.colour) << "type box";
         EXPECT_EQ(canvas->pixel(88, 74), c.colour) << "type box";
@@ -127,15 +128,15 @@ TEST_F(FXControlTest, UnitTitleAndTypeBoxAreOnOnlyWithBothFlags)
         EXPECT_GT(canvas->count(kBlack, RECT{15, 28, 85, 67}), 0) << "type name";
     }
     // Without a type name the box holds no text.
-    SetText(23, L"");
+    SetText(Id::TypeNameFirst + 2, L"");
     const auto canvas = Draw();
     EXPECT_EQ(canvas->count(kBlack, RECT{11, 20, 89, 75}), 0);
 }
 
 TEST_F(FXControlTest, NormalLayoutAgainstCompact)
 {
-    Set(1, 1);
-    SetText(7, L"DynamicEQ");
+    Set(Id::BorderBars, 1);
+    SetText(Id::UnitText, L"DynamicEQ");
     const auto normal = Draw();
     EXPECT_EQ(normal->pixel(0, 40), kBorder);
     EXPECT_EQ(normal->pixel(4, 40), kBorder) << "the left bar covers the outline";
@@ -148,15 +149,15 @@ TEST_F(FXControlTest, NormalLayoutAgainstCompact)
     EXPECT_EQ(normal->pixel(91, 40), kBlack) << "inner area";
     EXPECT_EQ(normal->pixel(92, 40), kBlack) << "frame fill, black in state 0";
 
-    Set(3, 1);
+    Set(Id::CompactLayout, 1);
     const auto compact = Draw();
     EXPECT_EQ(compact->pixel(0, 40), kOutline) << "no left bar in the compact layout";
     EXPECT_EQ(compact->pixel(95, 40), kBorder);
     EXPECT_EQ(compact->pixel(1, 40), kBlack);
 
-    Set(1, 0);
-    Set(29, 2); // a yellow frame shows where the outline and inner area are
-    SetText(7, L"1");
+    Set(Id::BorderBars, 0);
+    Set(Id::IsolationValueA, 2); // a yellow frame shows where the outline and inner area are
+    SetText(Id::UnitText, L"1");
     const auto plainCompact = Draw();
     EXPECT_EQ(plainCompact->pixel(0, 40), kOutline);
     EXPECT_EQ(plainCompact->pixel(1, 40), kBlack) << "inner area from x = 1";
@@ -166,7 +167,7 @@ TEST_F(FXControlTest, NormalLayoutAgainstCompact)
     EXPECT_EQ(plainCompact->pixel(96, 40), kDirtyYellow);
     EXPECT_EQ(plainCompact->pixel(50, 3), kDirtyYellow);
     EXPECT_EQ(plainCompact->pixel(50, 4), kBlack);
-    Set(3, 0);
+    Set(Id::CompactLayout, 0);
     const auto plainNormal = Draw();
     EXPECT_EQ(plainNormal->pixel(3, 40), kDirtyYellow);
     EXPECT_EQ(plainNormal->pixel(4, 40), kOutline);
@@ -176,11 +177,11 @@ TEST_F(FXControlTest, NormalLayoutAgainstCompact)
 
 TEST_F(FXControlTest, HighlightFrameAroundTheInnerArea)
 {
-    SetText(7, L"1");
-    Set(29, 2);
+    SetText(Id::UnitText, L"1");
+    Set(Id::IsolationValueA, 2);
     const auto plain = Draw();
     EXPECT_EQ(plain->pixel(7, 40), kDirtyYellow);
-    Set(2, 1);
+    Set(Id::HighlightFrame, 1);
     const auto lit = Draw();
     // The 3-px outline is centred on (I.left - 1, I.top - 1)-(I.right, I.bottom).
     EXPECT_EQ(lit->pixel(7, 40), kBus);
@@ -195,20 +196,20 @@ TEST_F(FXControlTest, HighlightFrameAroundTheInnerArea)
 
 TEST_F(FXControlTest, IconOfTheFrameAtItsLayoutsPlace)
 {
-    SetText(7, L"4");
-    Set(33, 2); // a = 2: state 2, icon image 1 for kind 2
+    SetText(Id::UnitText, L"4");
+    Set(Id::ValueAFirst + 3, 2); // a = 2: state 2, icon image 1 for kind 2
     Draw();
     ASSERT_EQ(icons->calls().size(), 1u);
     EXPECT_EQ(icons->calls()[0].index, 1);
     EXPECT_EQ(icons->calls()[0].at.x, 8);
     EXPECT_EQ(icons->calls()[0].at.y, 0);
-    Set(33, 1);
-    Set(3, 1);
+    Set(Id::ValueAFirst + 3, 1);
+    Set(Id::CompactLayout, 1);
     Draw();
     ASSERT_EQ(icons->calls().size(), 1u);
     EXPECT_EQ(icons->calls()[0].index, 0);
     EXPECT_EQ(icons->calls()[0].at.x, 0);
-    Set(33, 3); // kind 3 draws nothing
+    Set(Id::ValueAFirst + 3, 3); // kind 3 draws nothing
     Draw();
     EXPECT_TRUE(icons->calls().empty());
 }

@@ -14,6 +14,7 @@ using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::effects::EffectsRackId;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 200;
@@ -72,7 +73,7 @@ TEST_F(FxScreenControlTest, UnitsDrawnFromTheNumberOfUnits)
     };
     const Case cases[] = {{0, {}}, {3, {0, 100, 200}}, {9, {0, 100, 200, 300, 400, 500, 600, 700}}, {-4, {}}};
     for (const Case& c : cases) {
-        Set(200, c.units);
+        Set(Id::NumberOfUnits, c.units);
         const auto canvas = Draw();
         ASSERT_EQ(background->calls().size(), 1u);
         EXPECT_EQ(background->calls()[0].kind, DrawKind::Plain);
@@ -89,8 +90,8 @@ TEST_F(FxScreenControlTest, UnitsDrawnFromTheNumberOfUnits)
 
 TEST_F(FxScreenControlTest, SelectedUnitByItsExactNumber)
 {
-    Set(200, 3);
-    SetText(1, L"2");
+    Set(Id::NumberOfUnits, 3);
+    SetText(Id::SelectedUnitNumber, L"2");
     Draw();
     EXPECT_EQ(Columns(*menuOff), (std::vector<int>{0, 200}));
     ASSERT_EQ(menuOn->calls().size(), 1u);
@@ -103,7 +104,7 @@ TEST_F(FxScreenControlTest, SelectedUnitByItsExactNumber)
     EXPECT_EQ(selected->calls()[0].at.y, 17);
 
     for (const wchar_t* text : {L"02", L"4", L""}) {
-        SetText(1, text);
+        SetText(Id::SelectedUnitNumber, text);
         Draw();
         EXPECT_TRUE(menuOn->calls().empty());
         EXPECT_TRUE(selected->calls().empty());
@@ -113,27 +114,27 @@ TEST_F(FxScreenControlTest, SelectedUnitByItsExactNumber)
 
 TEST_F(FxScreenControlTest, RoutingMarkersOnBothSides)
 {
-    Set(200, 2);
+    Set(Id::NumberOfUnits, 2);
     struct Case {
         std::int16_t id;     // routing of the second unit (X = 100)
         const wchar_t* value;
         RECT marker;         // none when empty
     };
     const Case cases[] = {
-        {81, L"Insert Send", {116, 80, 122, 98}},
-        {91, L"Insert Send", {178, 80, 184, 97}},
-        {81, L"Bus Out", {116, 52, 122, 58}},
-        {91, L"Bus Out", {178, 52, 184, 58}},
-        {81, L"Direct Out", {116, 52, 122, 58}},
-        {91, L"Direct Out", {178, 52, 184, 58}},
-        {41, L"Insert Return", {116, 149, 122, 168}},
-        {51, L"Insert Return", {178, 149, 184, 168}},
-        {41, L"Input1", {116, 189, 122, 196}},
-        {51, L"Input1", {178, 189, 184, 196}},
-        {41, L"Input2", {116, 189, 122, 196}},
-        {51, L"Input2", {178, 189, 184, 196}},
-        {81, L"Output", {}},
-        {51, L"Insert Send", {}},
+        {Id::UpperLeftRoutingFirst + 1, L"Insert Send", {116, 80, 122, 98}},
+        {Id::UpperRightRoutingFirst + 1, L"Insert Send", {178, 80, 184, 97}},
+        {Id::UpperLeftRoutingFirst + 1, L"Bus Out", {116, 52, 122, 58}},
+        {Id::UpperRightRoutingFirst + 1, L"Bus Out", {178, 52, 184, 58}},
+        {Id::UpperLeftRoutingFirst + 1, L"Direct Out", {116, 52, 122, 58}},
+        {Id::UpperRightRoutingFirst + 1, L"Direct Out", {178, 52, 184, 58}},
+        {Id::LowerLeftRoutingFirst + 1, L"Insert Return", {116, 149, 122, 168}},
+        {Id::LowerRightRoutingFirst + 1, L"Insert Return", {178, 149, 184, 168}},
+        {Id::LowerLeftRoutingFirst + 1, L"Input1", {116, 189, 122, 196}},
+        {Id::LowerRightRoutingFirst + 1, L"Input1", {178, 189, 184, 196}},
+        {Id::LowerLeftRoutingFirst + 1, L"Input2", {116, 189, 122, 196}},
+        {Id::LowerRightRoutingFirst + 1, L"Input2", {178, 189, 184, 196}},
+        {Id::UpperLeftRoutingFirst + 1, L"Output", {}},
+        {Id::LowerRightRoutingFirst + 1, L"Insert Send", {}},
     };
     for (const Case& c : cases) {
         SetText(c.id, c.value);
@@ -153,17 +154,17 @@ TEST_F(FxScreenControlTest, RoutingMarkersOnBothSides)
 
 TEST_F(FxScreenControlTest, RoutingTextsOnlyBesideAMarker)
 {
-    Set(200, 1);
-    SetText(60, L"L1");
-    SetText(70, L"R1");
+    Set(Id::NumberOfUnits, 1);
+    SetText(Id::UpperLeftTextFirst, L"L1");
+    SetText(Id::UpperRightTextFirst, L"R1");
     const RECT upperText{7, 58, 93, 78};
     EXPECT_EQ(Draw()->count(kWhite, upperText), 0);
-    SetText(80, L"Bus Out");
+    SetText(Id::UpperLeftRoutingFirst, L"Bus Out");
     auto canvas = Draw();
     EXPECT_GT(canvas->count(kWhite, RECT{7, 58, 50, 78}), 0);
     EXPECT_EQ(canvas->count(kWhite, RECT{50, 58, 93, 78}), 0) << "left-aligned, the right side has no marker";
-    SetText(80, L"");
-    SetText(90, L"Direct Out");
+    SetText(Id::UpperLeftRoutingFirst, L"");
+    SetText(Id::UpperRightRoutingFirst, L"Direct Out");
     canvas = Draw();
     EXPECT_EQ(canvas->count(kWhite, RECT{7, 58, 50, 78}), 0);
     EXPECT_GT(canvas->count(kWhite, RECT{50, 58, 93, 78}), 0) << "right-aligned";
@@ -171,8 +172,8 @@ TEST_F(FxScreenControlTest, RoutingTextsOnlyBesideAMarker)
 
 TEST_F(FxScreenControlTest, TitleInTheBoxGreyWhenTheTypeIsInactive)
 {
-    Set(200, 2);
-    Set(11, 1); // the second unit active, the first not
+    Set(Id::NumberOfUnits, 2);
+    Set(Id::TypeActiveFirst + 1, 1); // the second unit active, the first not
     const auto canvas = Draw();
     const RECT first{9, 99, 90, 117};
     const RECT second{109, 99, 190, 117};
@@ -181,19 +182,19 @@ TEST_F(FxScreenControlTest, TitleInTheBoxGreyWhenTheTypeIsInactive)
     EXPECT_GT(canvas->count(kBox, second), 0);
     EXPECT_EQ(canvas->count(GreyOf(kBox), second), 0);
     EXPECT_EQ(canvas->count(kBox, RECT{100, 0, 200, 99}), 0) << "a text colour, not a fill";
-    Set(11, 2);
+    Set(Id::TypeActiveFirst + 1, 2);
     EXPECT_EQ(Draw()->count(kBox, second), 0) << "active means exactly 1";
 }
 
 TEST_F(FxScreenControlTest, TypeNameShownInUpperCase)
 {
-    Set(200, 1);
+    Set(Id::NumberOfUnits, 1);
     const RECT typeName{9, 119, 90, 142};
-    SetText(2, L"HALL");
+    SetText(Id::TypeNameFirst, L"HALL");
     const auto upper = Draw();
-    SetText(2, L"hall");
+    SetText(Id::TypeNameFirst, L"hall");
     const auto lower = Draw();
-    SetText(2, L"Hal");
+    SetText(Id::TypeNameFirst, L"Hal");
     const auto other = Draw();
     EXPECT_GT(upper->count(kBlack, typeName), 0);
     bool same = true;
@@ -210,9 +211,9 @@ TEST_F(FxScreenControlTest, TypeNameShownInUpperCase)
 
 TEST_F(FxScreenControlTest, IsolationCopyValuesAreStoredButTheFrameShowsNoIcon)
 {
-    Set(200, 8);
+    Set(Id::NumberOfUnits, 8);
     for (const int value : {0, 1, 2, -1}) {
-        for (std::int16_t id = 100; id <= 107; ++id) Set(id, value);
+        for (std::int16_t id = Id::IsolationCopyFirst; id <= Id::IsolationCopyLast; ++id) Set(id, value);
         Draw();
         EXPECT_TRUE(icons->calls().empty()) << value;
     }

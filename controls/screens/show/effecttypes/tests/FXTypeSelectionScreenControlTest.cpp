@@ -14,6 +14,7 @@ using qiro_testkit::Canvas;
 using qiro_testkit::DrawKind;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::effects::EffectTypeId;
 using Strings = std::vector<std::wstring>;
 
 constexpr int kWidth = 800;
@@ -86,10 +87,10 @@ TEST_F(FXTypeSelectionScreenControlTest, EmptyListsDrawTheBareScreen)
 
 TEST_F(FXTypeSelectionScreenControlTest, ACategoryMatchingNoneDrawsTheBareScreenWithNames)
 {
-    control->SetValue(4, Strings{L"REVERB", L"Hall"});
-    control->SetValue(5, Strings{L"DELAY", L"Tape"});
-    control->SetValue(6, Strings{L"MOD", L"Chorus"});
-    control->SetValue(2, std::wstring(L"PITCH"));
+    control->SetValue(Id::FirstCategoryList, Strings{L"REVERB", L"Hall"});
+    control->SetValue(Id::SecondCategoryList, Strings{L"DELAY", L"Tape"});
+    control->SetValue(Id::ThirdCategoryList, Strings{L"MOD", L"Chorus"});
+    control->SetValue(Id::SelectedCategory, std::wstring(L"PITCH"));
     const auto canvas = Draw();
     EXPECT_TRUE(on->calls().empty());
     EXPECT_EQ(Places(*off).size(), 3u);
@@ -99,11 +100,11 @@ TEST_F(FXTypeSelectionScreenControlTest, ACategoryMatchingNoneDrawsTheBareScreen
 
 TEST_F(FXTypeSelectionScreenControlTest, TheLitCategoryAndTheLitType)
 {
-    control->SetValue(4, Strings{L"REVERB", L"Hall", L"Plate"});
-    control->SetValue(5, Strings{L"DELAY", L"Studio", L"Tape", L"X", L"Pong"});
-    control->SetValue(6, Strings{L"MOD", L"Chorus"});
-    control->SetValue(2, std::wstring(L"DELAY"));
-    control->SetValue(1, std::wstring(L"Tape"));
+    control->SetValue(Id::FirstCategoryList, Strings{L"REVERB", L"Hall", L"Plate"});
+    control->SetValue(Id::SecondCategoryList, Strings{L"DELAY", L"Studio", L"Tape", L"X", L"Pong"});
+    control->SetValue(Id::ThirdCategoryList, Strings{L"MOD", L"Chorus"});
+    control->SetValue(Id::SelectedCategory, std::wstring(L"DELAY"));
+    control->SetValue(Id::SelectedType, std::wstring(L"Tape"));
     const auto canvas = Draw();
     const auto lit = Places(*on);
     ASSERT_EQ(lit.size(), 2u);

@@ -14,6 +14,7 @@ using qiro_testkit::Canvas;
 using qiro_testkit::DrawCall;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::faderbay::FaderbayId;
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 540;
@@ -89,7 +90,7 @@ TEST_F(FaderbayEmulationControlTest, EvenAndOddStripsUseTheirImageSets)
     };
     const Case cases[] = {{0, kEven, 0, 0, 0}, {1, kOdd, 1, 3, 2}, {-1, kOdd, 1, 3, 2}, {-2, kEven, 0, 0, 0}};
     for (const Case& c : cases) {
-        control->SetValue(30, c.strip);
+        control->SetValue(Id::StripIndex, c.strip);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(5, 300), c.background) << c.strip;
         ExpectOneCall(*ring, c.base, 10, 0, "ring");
@@ -119,12 +120,12 @@ TEST_F(FaderbayEmulationControlTest, LitValuesPickTheirImages)
         int index;
     };
     const Case cases[] = {
-        {4, 1, &FaderbayEmulationControlTest::pre, 0, 1},
-        {4, 2, &FaderbayEmulationControlTest::pre, 0, 0},
-        {7, 1, &FaderbayEmulationControlTest::muteSafe, 0, 1},
-        {1, 1, &FaderbayEmulationControlTest::small, 0, 2},  // RECTSMALL_YELLOW_DARK
-        {1, 2, &FaderbayEmulationControlTest::small, 0, 0},
-        {2, 1, &FaderbayEmulationControlTest::small, 1, 1},  // RECTSMALL_RED_DARK
+        {Id::PreLit, 1, &FaderbayEmulationControlTest::pre, 0, 1},
+        {Id::PreLit, 2, &FaderbayEmulationControlTest::pre, 0, 0},
+        {Id::MuteSafeLit, 1, &FaderbayEmulationControlTest::muteSafe, 0, 1},
+        {Id::FLit, 1, &FaderbayEmulationControlTest::small, 0, 2},  // RECTSMALL_YELLOW_DARK
+        {Id::FLit, 2, &FaderbayEmulationControlTest::small, 0, 0},
+        {Id::IsoLit, 1, &FaderbayEmulationControlTest::small, 1, 1},  // RECTSMALL_RED_DARK
     };
     for (const Case& c : cases) {
         control->SetValue(c.id, c.value);
@@ -134,11 +135,12 @@ TEST_F(FaderbayEmulationControlTest, LitValuesPickTheirImages)
         EXPECT_EQ(list.calls()[c.call].index, c.index) << c.id << "=" << c.value;
         control->SetValue(c.id, 0);
     }
-    control->SetValues({5, 6, 8, 9}, std::vector<int>{1, 1, 1, 1});
+    control->SetValues({Id::OnGreen, Id::OnRed, Id::SoloSelSecondState, Id::SoloSelFirstState},
+                       std::vector<int>{1, 1, 1, 1});
     Draw();
     EXPECT_EQ(on->calls()[0].index, 1);
     EXPECT_EQ(soloSel->calls()[0].index, 1);
-    control->SetValues({5, 9}, std::vector<int>{0, 0});
+    control->SetValues({Id::OnGreen, Id::SoloSelFirstState}, std::vector<int>{0, 0});
     Draw();
     EXPECT_EQ(on->calls()[0].index, 2);
     EXPECT_EQ(soloSel->calls()[0].index, 2);
@@ -146,10 +148,10 @@ TEST_F(FaderbayEmulationControlTest, LitValuesPickTheirImages)
 
 TEST_F(FaderbayEmulationControlTest, MuteVcaLedsByGroup)
 {
-    control->SetValue(13, 1); // A[3]
-    control->SetValue(21, 1); // B[3]
-    control->SetValue(10, 1); // A[0]
-    control->SetValue(25, 1); // B[7]
+    control->SetValue(Id::GroupAFirst + 3, 1);
+    control->SetValue(Id::GroupBFirst + 3, 1);
+    control->SetValue(Id::GroupAFirst, 1);
+    control->SetValue(Id::GroupBLast, 1);
     Draw();
     const auto& calls = muteVcaLed->calls();
     ASSERT_EQ(calls.size(), 3u);
@@ -166,14 +168,14 @@ TEST_F(FaderbayEmulationControlTest, FaderKnobAndStripe)
 {
     const std::pair<int, int> positions[] = {{-5, 432}, {600, 239}, {260, 336}};
     for (const auto& [position, top] : positions) {
-        control->SetValue(27, position);
+        control->SetValue(Id::FaderPosition, position);
         Draw();
         ExpectOneCall(*fader, 0, 18, top, "fader");
     }
     const std::pair<int, COLORREF> stripes[] = {{1 + 8, RGB(255, 127, 0)}, {2 + 8, RGB(0, 127, 0)}, {4, RGB(0, 0, 255)}};
-    control->SetValue(27, 519); // knob well above the probed part of the stripe
+    control->SetValue(Id::FaderPosition, 519); // knob well above the probed part of the stripe
     for (const auto& [bits, colour] : stripes) {
-        control->SetValue(26, bits);
+        control->SetValue(Id::FaderStripeColourBits, bits);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(34, 469), colour) << bits;
         EXPECT_EQ(canvas->pixel(36, 300), colour) << bits;
@@ -188,29 +190,29 @@ TEST_F(FaderbayEmulationControlTest, LedRingMask)
         const auto& s = qiro::faderbay::LedRingSegments()[segment];
         return POINT{(s[0].x + s[1].x + s[2].x + s[3].x) / 4, (s[0].y + s[1].y + s[2].y + s[3].y) / 4};
     };
-    control->SetValue(28, -1);
+    control->SetValue(Id::LedRingMask, -1);
     auto canvas = Draw();
     EXPECT_TRUE(ring->calls().empty());
     EXPECT_EQ(canvas->count(kRingLed), 0);
 
-    control->SetValue(28, 0);
+    control->SetValue(Id::LedRingMask, 0);
     canvas = Draw();
     EXPECT_EQ(ring->calls().size(), 1u);
     EXPECT_EQ(canvas->count(kRingLed), 0);
 
-    control->SetValue(28, 0x1FFFFF);
+    control->SetValue(Id::LedRingMask, 0x1FFFFF);
     canvas = Draw();
     for (int i = 0; i < 21; ++i) {
         const POINT p = inside(i);
         EXPECT_EQ(canvas->pixel(p.x, p.y), kRingLed) << "segment " << i;
     }
 
-    control->SetValue(3, L"A&B");
-    control->SetValue(1, 1);
-    control->SetValue(27, 300);
+    control->SetValue(Id::LcdText, L"A&B");
+    control->SetValue(Id::FLit, 1);
+    control->SetValue(Id::FaderPosition, 300);
     canvas = Draw();
     canvas->writePng(qiro_testkit::PicturePath(L"faderbay-lit-ring"));
-    control->SetValue(28, (1 << 10) | (1 << 25));
+    control->SetValue(Id::LedRingMask, (1 << 10) | (1 << 25));
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(inside(10).x, inside(10).y), kRingLed);
     EXPECT_NE(canvas->pixel(inside(0).x, inside(0).y), kRingLed);
@@ -225,7 +227,7 @@ TEST_F(FaderbayEmulationControlTest, LcdShowsTheFirstSixCharacters)
 {
     const RECT lcdText{20, 129, 80, 143};
     auto textPixels = [&](const std::wstring& text) {
-        control->SetValue(3, text);
+        control->SetValue(Id::LcdText, text);
         const auto canvas = Draw();
         std::vector<COLORREF> pixels;
         for (int y = lcdText.top - 2; y < lcdText.bottom + 2; ++y) {
@@ -245,8 +247,9 @@ TEST(FaderbayEmulationControlEmpty, EveryListMissingDrawsTheFrame)
     library.setColour(L"Emulation Fader Window Background Even", kEven);
     QiroFaderbayEmulationControl control(&library);
     control.Initialise(kWidth, kHeight);
-    control.SetValues({10, 18, 27, 28}, std::vector<int>{1, 1, 300, 0x1FFFFF});
-    control.SetValue(3, L"LONGNAME");
+    control.SetValues({Id::GroupAFirst, Id::GroupBFirst, Id::FaderPosition, Id::LedRingMask},
+                      std::vector<int>{1, 1, 300, 0x1FFFFF});
+    control.SetValue(Id::LcdText, L"LONGNAME");
     Canvas canvas(kWidth + 1, kHeight, RGB(255, 0, 255));
     control.Draw(canvas.dc(), kWidth, kHeight, false);
     EXPECT_EQ(canvas.pixel(0, 0), RGB(0xAB, 0xAB, 0xAB));

@@ -12,6 +12,7 @@ namespace {
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::insert::InsertId;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 250;
@@ -33,7 +34,7 @@ protected:
     void Make(const std::wstring& model)
     {
         control = std::make_unique<QiroInsertScreenControl>(&library);
-        control->SetValue(10, model);
+        control->SetValue(Id::ConsoleModel, model);
     }
 
     std::unique_ptr<Canvas> Draw()
@@ -63,9 +64,9 @@ TEST_F(InsertScreenControlTest, ExternalInsertsWithAPageLit)
 {
     Make(L"Ky5k");
     control->Initialise(kWidth, kHeight);
-    control->SetValue(1, 20);
-    control->SetValue(5, 21);
-    control->SetValue(7, std::vector<int>{});
+    control->SetValue(Id::FirstChannel, 20);
+    control->SetValue(Id::SelectedChannel, 21);
+    control->SetValue(Id::LinkedFlags, std::vector<int>{});
     const auto canvas = Draw();
     ASSERT_EQ(pageOn->calls().size(), 1u);
     EXPECT_EQ(pageOn->calls()[0].at.y, 148);
@@ -79,7 +80,7 @@ TEST_F(InsertScreenControlTest, EffectModeOneOnASmallConsoleShowsOneHalfOnly)
 {
     Make(L"Ky3k");
     control->Initialise(kWidth, kHeight);
-    control->SetValue(11, 1);
+    control->SetValue(Id::LayoutMode, 1);
     Draw();
     EXPECT_TRUE(pageOn->calls().empty());
     EXPECT_TRUE(pageOff->calls().empty());
@@ -87,7 +88,7 @@ TEST_F(InsertScreenControlTest, EffectModeOneOnASmallConsoleShowsOneHalfOnly)
     ASSERT_EQ(fxSelectOff->calls().size(), 3u); // channel 0 is selected
     for (const auto& call : fxSelectOff->calls()) EXPECT_EQ(call.at.x, 175);
     // the model set after Initialise does not change the latched flag
-    control->SetValue(10, std::wstring(L"Ky5k"));
+    control->SetValue(Id::ConsoleModel, std::wstring(L"Ky5k"));
     Draw();
     EXPECT_EQ(fxSelectOff->calls().size(), 3u);
 }
@@ -96,8 +97,8 @@ TEST_F(InsertScreenControlTest, LinkedPairLitThroughItsSecondChannel)
 {
     Make(L"Ky5k");
     control->Initialise(kWidth, kHeight);
-    control->SetValue(7, std::vector<int>{1, 0, 0, 0});
-    control->SetValue(5, 1);
+    control->SetValue(Id::LinkedFlags, std::vector<int>{1, 0, 0, 0});
+    control->SetValue(Id::SelectedChannel, 1);
     Draw();
     ASSERT_EQ(selectLinkedOn->calls().size(), 1u);
     EXPECT_EQ(selectLinkedOn->calls()[0].at.x, 175);
@@ -109,8 +110,8 @@ TEST_F(InsertScreenControlTest, SetupModeShowsLinkButtonsOnEvenChannelsAndNameBu
 {
     Make(L"Ky5k");
     control->Initialise(kWidth, kHeight);
-    control->SetValue(6, 1);
-    control->SetValue(3, std::vector<std::wstring>{L"IN:1"});
+    control->SetValue(Id::SetupMode, 1);
+    control->SetValue(Id::SendPatchNames, std::vector<std::wstring>{L"IN:1"});
     Draw();
     EXPECT_EQ(linkOff->calls().size(), 4u);
     EXPECT_EQ(sendButton->calls().size(), 8u);
@@ -122,11 +123,11 @@ TEST_F(InsertScreenControlTest, EveryListMissingAndNegativeChannelsDraw)
     Make(L"");
     control->Initialise(kWidth, kHeight);
     for (int mode : {0, 1, 2, 9}) {
-        control->SetValue(11, mode);
-        control->SetValue(1, INT_MIN);
-        control->SetValue(12, INT_MIN);
-        control->SetValue(13, -5);
-        control->SetValue(6, mode % 2);
+        control->SetValue(Id::LayoutMode, mode);
+        control->SetValue(Id::FirstChannel, INT_MIN);
+        control->SetValue(Id::EffectChannelOffsetMode1, INT_MIN);
+        control->SetValue(Id::EffectChannelOffsetMode2, -5);
+        control->SetValue(Id::SetupMode, mode % 2);
         const auto canvas = Draw();
         EXPECT_EQ(canvas->pixel(5, 240), RGB(59, 59, 59)) << mode;
     }

@@ -12,6 +12,7 @@ namespace {
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::snapshotscope::ScopeId;
 
 constexpr int kWidth = 280;
 constexpr int kHeight = 300;
@@ -69,7 +70,7 @@ public: // the model table names the recording lists by member
 
 TEST_F(SnapshotScopeScreenControlTest, HiddenScopeDrawsBackgroundTitleAndShowOnly)
 {
-    control->SetValue(140, 1);
+    control->SetValue(Id::IsolationCopyFirst, 1);
     const auto canvas = Draw();
     EXPECT_EQ(background->calls().size(), 1u);
     ASSERT_EQ(hide->calls().size(), 1u); // "SHOW\nSCOPE", not selected
@@ -100,9 +101,9 @@ TEST_F(SnapshotScopeScreenControlTest, ModelsByRecordingLists)
         {L"Ky5k", 32, 1, 16, &T::busFont32, &T::baseLine},
         {L"", 32, 1, 0, &T::busFont32, &T::baseLine},
     };
-    control->SetValue(160, 1);
+    control->SetValue(Id::ScopeShown, 1);
     for (const ModelCase& c : cases) {
-        control->SetValue(161, std::wstring(c.model));
+        control->SetValue(Id::ConsoleModel, std::wstring(c.model));
         Draw();
         EXPECT_EQ(aux->calls().size(), c.auxMarkers) << c.model;
         EXPECT_EQ(fx8->calls().size(), c.fx8Calls) << c.model;
@@ -115,16 +116,16 @@ TEST_F(SnapshotScopeScreenControlTest, ModelsByRecordingLists)
 
 TEST_F(SnapshotScopeScreenControlTest, StatesHighlightTheirBlocks)
 {
-    control->SetValue(160, 1);
-    control->SetValue(161, std::wstring(L"Ky5k"));
+    control->SetValue(Id::ScopeShown, 1);
+    control->SetValue(Id::ConsoleModel, std::wstring(L"Ky5k"));
     // Block 1 state 1 is not highlighted, block 7 state 1 is; block 11 highlights for 2 only.
-    control->SetValues({1, 7, 11}, std::vector<int>{1, 1, 1});
+    control->SetValues({Id::BlockStateFirst, Id::BlockStateFirst + 6, Id::BlockStateLast}, std::vector<int>{1, 1, 1});
     auto canvas = Draw();
     EXPECT_NE(canvas->pixel(50, 46), kWhite); // inside block 1's lower edge
     EXPECT_EQ(canvas->pixel(150, 45), kWhite); // below block 7's raised bottom (43)
     EXPECT_EQ(canvas->pixel(106, 20), kWhite); // left of block 7
     EXPECT_NE(canvas->pixel(150, 246), kWhite);
-    control->SetValues({1, 11}, std::vector<int>{2, 2});
+    control->SetValues({Id::BlockStateFirst, Id::BlockStateLast}, std::vector<int>{2, 2});
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(50, 45), kWhite);
     EXPECT_EQ(canvas->pixel(6, 20), kWhite);
@@ -135,8 +136,10 @@ TEST_F(SnapshotScopeScreenControlTest, StatesHighlightTheirBlocks)
 
 TEST_F(SnapshotScopeScreenControlTest, IsolationCopyMarkers)
 {
-    control->SetValue(160, 1);
-    control->SetValues({140, 141, 142, 143, 150}, std::vector<int>{0, 1, 5, -1, 1});
+    control->SetValue(Id::ScopeShown, 1);
+    control->SetValues({Id::IsolationCopyFirst, Id::IsolationCopyFirst + 1, Id::IsolationCopyFirst + 2,
+                        Id::IsolationCopyFirst + 3, Id::IsolationCopyLast},
+                       std::vector<int>{0, 1, 5, -1, 1});
     Draw();
     const auto& calls = iso->calls();
     ASSERT_EQ(calls.size(), 4u); // block 11's marker also on a model without the block

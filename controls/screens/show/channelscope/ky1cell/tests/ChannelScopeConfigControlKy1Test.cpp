@@ -11,6 +11,7 @@ namespace {
 
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
+using Id = qiro::channelscope::ScopeCellId;
 
 constexpr int kWidth = 300;
 constexpr int kHeight = 82;
@@ -56,10 +57,10 @@ TEST_F(ChannelScopeConfigControlKy1Test, EmptyVectorsDrawGroundLockKeysAndCaptio
 
 TEST_F(ChannelScopeConfigControlKy1Test, LockGlyphIsWideForOneOnly)
 {
-    control->SetValue(1, 1);
+    control->SetValue(Id::Locked, 1);
     auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(12, 70), kLock);
-    control->SetValue(1, 2);
+    control->SetValue(Id::Locked, 2);
     canvas = Draw();
     EXPECT_EQ(canvas->pixel(12, 70), kGround);
     EXPECT_EQ(canvas->pixel(20, 70), kLock);
@@ -67,11 +68,11 @@ TEST_F(ChannelScopeConfigControlKy1Test, LockGlyphIsWideForOneOnly)
 
 TEST_F(ChannelScopeConfigControlKy1Test, SquaresByPixelProbe)
 {
-    control->SetValue(2, std::vector<int>{1, 0});
-    control->SetValue(7, std::vector<int>{0, 0, 0});
-    control->SetValue(14, std::vector<int>{2}); // partial: the other strips lack a kind
-    control->SetValue(3, std::vector<int>(9, 0));
-    control->SetValue(8, std::vector<int>{1, 0, 0});
+    control->SetValue(Id::InputScopeFlags, std::vector<int>{1, 0});
+    control->SetValue(Id::StripScopeFlags, std::vector<int>{0, 0, 0});
+    control->SetValue(Id::StripKinds, std::vector<int>{2}); // partial: the other strips lack a kind
+    control->SetValue(Id::OutputScopeFlags, std::vector<int>(9, 0));
+    control->SetValue(Id::MasterFlag, std::vector<int>{1, 0, 0});
     const auto canvas = Draw();
     EXPECT_EQ(canvas->pixel(16, 24), RGB(76, 255, 76));
     EXPECT_EQ(canvas->pixel(19, 27), RGB(76, 255, 76));

@@ -12,6 +12,7 @@ namespace {
 using qiro_testkit::Canvas;
 using qiro_testkit::FakeResourceLibrary;
 using qiro_testkit::RecordingImageList;
+using Id = qiro::channelscope::ScopeScreenId;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 300;
@@ -52,7 +53,7 @@ TEST_F(ChannelScopeConfigScreenControlTest, EveryListMissingDrawsTheBackgroundOn
     EXPECT_EQ(background->calls().size(), 1u);
     EXPECT_TRUE(greyOff->calls().empty());
     for (const wchar_t* type : {L"Faderbay", L"Controlbay", L"BussesBay", L"A Virtual Bay"}) {
-        control->SetValue(9, std::wstring(type));
+        control->SetValue(Id::BayType, std::wstring(type));
         Draw();
         EXPECT_FALSE(greyOff->calls().empty()) << type; // an ALL/NONE pair at least
     }
@@ -60,7 +61,7 @@ TEST_F(ChannelScopeConfigScreenControlTest, EveryListMissingDrawsTheBackgroundOn
 
 TEST_F(ChannelScopeConfigScreenControlTest, LrcTextInItsKindColour)
 {
-    control->SetValue(9, std::wstring(L"Controlbay"));
+    control->SetValue(Id::BayType, std::wstring(L"Controlbay"));
     const auto canvas = Draw();
     ASSERT_EQ(labelGreyOff->calls().size(), 1u);
     EXPECT_EQ(labelGreyOff->calls()[0].at.x, 350);
@@ -69,9 +70,9 @@ TEST_F(ChannelScopeConfigScreenControlTest, LrcTextInItsKindColour)
 
 TEST_F(ChannelScopeConfigScreenControlTest, BayRowStopsAtTheRightEdgeAndLightsTheSelectedBay)
 {
-    control->SetValue(6, 1000000);
-    control->SetValue(1, 2);
-    control->SetValue(15, std::wstring(L"Ky6"));
+    control->SetValue(Id::NumberOfBays, 1000000);
+    control->SetValue(Id::SelectedBay, 2);
+    control->SetValue(Id::ConsoleModel, std::wstring(L"Ky6"));
     const auto canvas = Draw();
     EXPECT_EQ(greyOff->calls().size(), 4u);
     ASSERT_EQ(greyOn->calls().size(), 1u);
