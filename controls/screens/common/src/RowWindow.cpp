@@ -1,11 +1,8 @@
 #include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::screens {
-
-int EntryCount(std::size_t size) { return static_cast<int>(std::min<std::size_t>(size, INT_MAX)); }
 
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove)
 {

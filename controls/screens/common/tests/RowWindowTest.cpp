@@ -70,11 +70,4 @@ TEST(RowWindow, TableRowsTakeTheirTextsOnlyWithinTheData)
     EXPECT_TRUE(LayOutTableRows(shape, 6, 624, 0, 5, 0, text).front().cellTexts.empty());
 }
 
-TEST(RowWindow, EntryCountKeepsToAnInt)
-{
-    EXPECT_EQ(EntryCount(0), 0);
-    EXPECT_EQ(EntryCount(12), 12);
-    EXPECT_EQ(EntryCount(static_cast<std::size_t>(INT_MAX) + 5), INT_MAX);
-}
-
 } // namespace

@@ -3,14 +3,15 @@
 #include "ClipboardList.h"
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/CellDrawing.h"
 #include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/ScreenDrawing.h"
-#include "qiro/screens/IntRange.h"
 
 using namespace qiro::screens;
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 using qiro::drawing::DrawTextInBox;
 using qiro::drawing::ItemOrDefault;

@@ -1,5 +1,6 @@
 #include "MessagesScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/TableLayout.h"
 #include "qiro/drawing/TextPieces.h"
@@ -10,6 +11,7 @@
 
 namespace qiro::screens {
 
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 
 namespace {
@@ -46,7 +48,7 @@ bool SetMessagesScreenParameter(MessagesScreenParameters& p, std::int16_t id, co
     }
 }
 
-int MessageCount(const MessagesScreenParameters& p) { return EntryCount(p.messages.size()); }
+int MessageCount(const MessagesScreenParameters& p) { return RowCountOf(p.messages.size()); }
 int MessageRowHeight(const MessagesScreenParameters& p) { return p.doubleRows != 0 ? 48 : 24; }
 
 int VisibleMessages(const MessagesScreenParameters& p)

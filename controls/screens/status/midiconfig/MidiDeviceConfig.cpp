@@ -1,12 +1,13 @@
 #include "MidiDeviceConfig.h"
 
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/IntRange.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/screens/RowWindow.h"
 
 
 namespace qiro::screens {
 
+using qiro::drawing::RowCountOf;
 using qiro::drawing::ItemOrDefault;
 
 bool SetMidiDeviceConfigParameter(MidiDeviceConfigParameters& p, std::int16_t id, const qiro::ValueCell& cell)

@@ -1,5 +1,6 @@
 #include "StageboxStatusScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/screens/RowWindow.h"
@@ -7,6 +8,7 @@
 
 namespace qiro::screens {
 
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 using qiro::drawing::ConsoleModel;
 using qiro::drawing::IsConsoleModel;
@@ -81,7 +83,7 @@ std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p, int s
     // Empty mark lists mean no marks at all.
     const bool marked = !p.slots.patchIn.empty() && !p.slots.patchOut.empty();
     std::vector<StageboxSlot> slots;
-    const int n = EntryCount(p.slots.cardTypes.size());
+    const int n = RowCountOf(p.slots.cardTypes.size());
     if (n == 0) {
         for (int k = 0; k < kEmptySlots; ++k) {
             StageboxSlot slot;

@@ -14,9 +14,6 @@
 
 namespace qiro::screens {
 
-// The number of a list's entries as an int (a list longer than an int holds counts as that many).
-int EntryCount(std::size_t size);
-
 // max(0, min(selected - rowsAbove, rows - visible)).
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove);
 
