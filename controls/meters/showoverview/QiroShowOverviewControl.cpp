@@ -4,13 +4,13 @@
 #include "qiro/Gdi.h"
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
-#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/meters/FieldSize.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 

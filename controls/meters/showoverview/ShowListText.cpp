@@ -2,8 +2,8 @@
 
 #include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/NumberText.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/TextPieces.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ int ClampSelection(int selected, int count)
 
 std::vector<ShowRow> LayOutShowRows(int top, int selected, int count)
 {
-    const int first = qiro::screens::FirstShownRow(selected, count, 5, 2);
+    const int first = qiro::drawing::FirstShownRow(selected, count, 5, 2);
     std::vector<ShowRow> rows;
     int y = top;
     int unselected = 0;

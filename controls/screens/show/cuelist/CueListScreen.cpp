@@ -15,7 +15,7 @@ namespace qiro::cuelist {
 using qiro::drawing::Box;
 using qiro::drawing::ClampToIntRange;
 using qiro::drawing::ItemOrDefault;
-using qiro::screens::RowSlot;
+using qiro::drawing::RowSlot;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
-#include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/ScreenDrawing.h"
 
 using namespace qiro::cuelist;
 using qiro::drawing::Box;
@@ -15,7 +15,7 @@ using qiro::drawing::DrawTextInBox;
 using qiro::drawing::SelectLibraryFont;
 using qiro::drawing::ToRect;
 using qiro::drawing::ItemOrDefault;
-using qiro::screens::RowSlot;
+using qiro::drawing::RowSlot;
 
 namespace {
 

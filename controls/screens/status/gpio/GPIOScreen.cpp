@@ -6,7 +6,9 @@
 namespace qiro::screens {
 
 using qiro::drawing::ItemOrDefault;
+using qiro::drawing::LayOutTableRows;
 using qiro::drawing::RowCountOf;
+using qiro::drawing::RowWindowShape;
 
 namespace {
 

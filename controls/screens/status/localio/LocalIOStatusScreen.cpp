@@ -3,7 +3,6 @@
 #include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 

@@ -2,17 +2,18 @@
 
 #include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/TableLayout.h"
 #include "qiro/drawing/TextPieces.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 #include <list>
 
 namespace qiro::screens {
 
-using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
+using qiro::drawing::FirstShownRow;
+using qiro::drawing::RowCountOf;
 
 namespace {
 
