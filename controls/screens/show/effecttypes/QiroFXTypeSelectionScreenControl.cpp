@@ -16,7 +16,8 @@ constexpr POINT kCloseButtonAt{750, 3};
 } // namespace
 
 QiroFXTypeSelectionScreenControl::QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library), closeButton(library->GetImageList(L"ZEB FX Button CLOSE"))
+    // Through the base's library, which asks the resource library once per name.
+    : ControlBase(library), closeButton(this->library->GetImageList(L"ZEB FX Button CLOSE"))
 {
 }
 

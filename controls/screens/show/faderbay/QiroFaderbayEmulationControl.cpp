@@ -30,10 +30,11 @@ constexpr int kFaderKnobX = 18;
 
 QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
-      EmulationControl(library),
-      displayFont(library->GetFont(L"Emulation Display")),
-      faderScales(library->GetImageList(L"Emulation Fader Scales")),
-      emptyLedRing(library->GetImageList(L"Emulation Led Ring Empty")),
+      // Through the base's library, which asks the resource library once per name.
+      EmulationControl(this->library),
+      displayFont(this->library->GetFont(L"Emulation Display")),
+      faderScales(this->library->GetImageList(L"Emulation Fader Scales")),
+      emptyLedRing(this->library->GetImageList(L"Emulation Led Ring Empty")),
       ledRingSegments(LedRingSegments())
 {
 }

@@ -35,8 +35,6 @@ constexpr int kSingleLine = 1;
 constexpr int kTwoLines = 0;
 constexpr const wchar_t* kButtonFont = L"Screen Button Label";
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 COLORREF NameColourOf(NameColour colour)
 {
     switch (colour) {
@@ -52,21 +50,22 @@ COLORREF NameColourOf(NameColour colour)
 
 QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
-      backgroundList(Fetch(library, L"Screen Textured Background 800_300")),
-      scrollUpList(Fetch(library, L"SCREEN MENU SHOW Scroll Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU SHOW Scroll Down")),
-      scrollTrackList(Fetch(library, L"SCREEN CPL ScrollBar BG")),
-      listTableList(Fetch(library, L"SCREEN CPL List Table BG")),
-      driveListTableList(Fetch(library, L"SCREEN CPL Ext List Table BG")),
-      rowSelectList(Fetch(library, L"SCREEN MENU SHOW Table Row Select")),
-      driveRowSelectList(Fetch(library, L"SCREEN MENU SHOW Ext Table Row Select")),
-      greenButtonList(Fetch(library, L"SCREEN CPL Green Button OFF")),
-      redButtonList(Fetch(library, L"SCREEN CPL Red Button OFF")),
-      blackButtonList(Fetch(library, L"SCREEN CPL Black Button OFF")),
-      greyButtonOffList(Fetch(library, L"SCREEN MENU SHOW Light Grey Button OFF")),
-      greyButtonOnList(Fetch(library, L"SCREEN MENU SHOW Light Grey Button ON")),
-      leftArrowList(Fetch(library, L"SCREEN MENU SHOW Left Arrow Button")),
-      rightArrowList(Fetch(library, L"SCREEN MENU SHOW Right Arrow Button"))
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"Screen Textured Background 800_300")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN CPL ScrollBar BG")),
+      listTableList(this->library->GetImageList(L"SCREEN CPL List Table BG")),
+      driveListTableList(this->library->GetImageList(L"SCREEN CPL Ext List Table BG")),
+      rowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Table Row Select")),
+      driveRowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Ext Table Row Select")),
+      greenButtonList(this->library->GetImageList(L"SCREEN CPL Green Button OFF")),
+      redButtonList(this->library->GetImageList(L"SCREEN CPL Red Button OFF")),
+      blackButtonList(this->library->GetImageList(L"SCREEN CPL Black Button OFF")),
+      greyButtonOffList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button OFF")),
+      greyButtonOnList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button ON")),
+      leftArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Left Arrow Button")),
+      rightArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Right Arrow Button"))
 {
 }
 

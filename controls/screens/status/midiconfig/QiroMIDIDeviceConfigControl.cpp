@@ -36,22 +36,21 @@ constexpr const wchar_t* kModeCaptions[] = {L"RX Channels", L"TX Channels", L"TX
 // then moved 1 px right and down.
 Box ModeButton(int k) { return Box{302, 47 + 50 * k, 400, 95 + 50 * k}; }
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
       currentFirstColumn(&parameters.deviceIds),
       currentSecondColumn(&parameters.idDevices),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      scrollUpList(Fetch(library, L"SCREEN MENU MIDI ScrollBar Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU MIDI ScrollBar Down")),
-      scrollTrackList(Fetch(library, L"SCREEN MENU MIDI ScrollBar")),
-      tableFrameList(Fetch(library, L"SCREEN MENU MIDI Table Frame")),
-      rowSelectedList(Fetch(library, L"SCREEN MENU MIDI Table Row Selected")),
-      radioOffList(Fetch(library, L"SCREEN MENU MIDI Radio Button OFF")),
-      radioOnList(Fetch(library, L"SCREEN MENU MIDI Radio Button ON"))
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar")),
+      tableFrameList(this->library->GetImageList(L"SCREEN MENU MIDI Table Frame")),
+      rowSelectedList(this->library->GetImageList(L"SCREEN MENU MIDI Table Row Selected")),
+      radioOffList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button OFF")),
+      radioOnList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button ON"))
 {
 }
 
