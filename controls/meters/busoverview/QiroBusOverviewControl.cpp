@@ -11,7 +11,7 @@ using namespace qiro::meters;
 using namespace qiro::meters::busoverview;
 
 QiroBusOverviewControl::QiroBusOverviewControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       font(this->library->GetFont(L"BusControl")),
       black(this->library->GetColor(L"Black")),
@@ -35,7 +35,7 @@ QiroBusOverviewControl::QiroBusOverviewControl(qiro::ResourceLibrary* library)
 
 void QiroBusOverviewControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
     // No name was sent: no list, and the library is not asked for an empty name.
     const auto fetch = [this](const std::wstring& name) { return name.empty() ? nullptr : library->GetImageList(name); };
     namedList13 = fetch(parameters.list13);

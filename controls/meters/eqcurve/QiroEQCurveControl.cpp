@@ -19,7 +19,7 @@ void Line(HDC dc, int x0, int y0, int x1, int y1)
 } // namespace
 
 QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       black(this->library->GetColor(L"Black")),
       white(this->library->GetColor(L"White")),
@@ -43,7 +43,7 @@ QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* library)
 
 void QiroEQCurveControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
     curve.Initialise(width, parameters);
 }
 

@@ -21,7 +21,7 @@ constexpr COLORREF kActiveMarker = RGB(0xFF, 0, 0);
 } // namespace
 
 QiroGEQCurveControl::QiroGEQCurveControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       black(this->library->GetColor(L"Black")),
       grey90(this->library->GetColor(L"Grey 90")),
@@ -32,7 +32,7 @@ QiroGEQCurveControl::QiroGEQCurveControl(qiro::ResourceLibrary* library)
     isolationFrame.Init(this->library);
 }
 
-void QiroGEQCurveControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Field Bright"); }
+void QiroGEQCurveControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }
 
 bool QiroGEQCurveControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
 {

@@ -13,7 +13,7 @@ using namespace qiro::meters;
 using namespace qiro::meters::panoverview;
 
 QiroBusPanOverviewControl::QiroBusPanOverviewControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       position(this->library->GetImageList(L"PAN Small")),
       positionGrey(this->library->GetImageList(L"PAN Small Grey")),
@@ -40,7 +40,7 @@ QiroBusPanOverviewControl::QiroBusPanOverviewControl(qiro::ResourceLibrary* libr
 
 void QiroBusPanOverviewControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroBusPanOverviewControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

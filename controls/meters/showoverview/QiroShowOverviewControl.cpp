@@ -49,7 +49,7 @@ void DrawCentredBlock(HDC dc, const std::wstring& text, RECT box, UINT format)
 } // namespace
 
 QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       functionBackground(library->GetImageList(L"SCREEN MENU Function Background")),
       blackButton(library->GetImageList(L"SCREEN MENU SHOW Black Button")),
       redButton(library->GetImageList(L"SCREEN MENU SHOW Red Button")),
@@ -71,7 +71,7 @@ QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* library)
 void QiroShowOverviewControl::Initialise(int width, int height)
 {
     namesFont = library->GetFont(L"ShowList Names");
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroShowOverviewControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -16,7 +16,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 } // namespace
 
 QiroChannelSelectionScreenControl::QiroChannelSelectionScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       menuBold(this->library->GetFont(L"Menu Bold")),
       fieldDescription(this->library->GetFont(L"Field Description")),
@@ -30,7 +30,7 @@ QiroChannelSelectionScreenControl::QiroChannelSelectionScreenControl(qiro::Resou
 
 void QiroChannelSelectionScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroChannelSelectionScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

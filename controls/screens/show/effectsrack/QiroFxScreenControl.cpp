@@ -17,7 +17,7 @@ POINT TopLeft(const qiro::drawing::Box& box) { return POINT{box.left, box.top}; 
 
 } // namespace
 
-QiroFxScreenControl::QiroFxScreenControl(qiro::ResourceLibrary* library) : ControlBase(library)
+QiroFxScreenControl::QiroFxScreenControl(qiro::ResourceLibrary* library) : TableBase(library)
 {
     frame.Reset();
     // Through the base's library, which asks the resource library once per name.
@@ -30,7 +30,7 @@ QiroFxScreenControl::QiroFxScreenControl(qiro::ResourceLibrary* library) : Contr
 
 void QiroFxScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroFxScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

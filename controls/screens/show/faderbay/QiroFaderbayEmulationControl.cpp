@@ -29,7 +29,7 @@ constexpr int kFaderKnobX = 18;
 } // namespace
 
 QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       EmulationControl(this->library),
       displayFont(this->library->GetFont(L"Emulation Display")),
@@ -41,7 +41,7 @@ QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary
 
 void QiroFaderbayEmulationControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroFaderbayEmulationControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -16,7 +16,7 @@ constexpr const wchar_t* kButtonFont = L"Screen Button Label";
 } // namespace
 
 QiroSnapshotScopeScreenControl::QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       black(this->library->GetColor(L"Black")),
       white(this->library->GetColor(L"White")),
@@ -32,7 +32,7 @@ QiroSnapshotScopeScreenControl::QiroSnapshotScopeScreenControl(qiro::ResourceLib
 
 void QiroSnapshotScopeScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroSnapshotScopeScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -49,7 +49,7 @@ COLORREF NameColourOf(NameColour colour)
 } // namespace
 
 QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       backgroundList(this->library->GetImageList(L"Screen Textured Background 800_300")),
       scrollUpList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Up")),
@@ -72,7 +72,7 @@ QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::Resou
 void QiroClipboardLibraryScreenControl::Initialise(int width, int height)
 {
     namesFont = library->GetFont(L"ShowList Names");
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroClipboardLibraryScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -32,7 +32,7 @@ std::size_t SizeSlot(KeySize size)
 } // namespace
 
 QiroKeyboardControl::QiroKeyboardControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       black(this->library->GetColor(L"Black")),
       white(this->library->GetColor(L"White")),
@@ -58,7 +58,7 @@ QiroKeyboardControl::QiroKeyboardControl(qiro::ResourceLibrary* library)
     }
 }
 
-void QiroKeyboardControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Field Bright"); }
+void QiroKeyboardControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }
 
 bool QiroKeyboardControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
 {

@@ -25,7 +25,7 @@ constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 // The lists are fetched once, in this order.
 QiroLocalIOStatusScreenControl::QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
       panelList(this->library->GetImageList(L"MENU SYSTEM LOCAL_IO Panel")),
@@ -38,7 +38,7 @@ QiroLocalIOStatusScreenControl::QiroLocalIOStatusScreenControl(qiro::ResourceLib
 
 void QiroLocalIOStatusScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroLocalIOStatusScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -39,7 +39,7 @@ UINT AlignmentFlag(ColumnAlignment alignment)
 
 // The lists are fetched once, in this order.
 QiroMessagesScreenControl::QiroMessagesScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
       scrollUpList(this->library->GetImageList(L"ScrollBar Scroll Up")),
@@ -53,7 +53,7 @@ QiroMessagesScreenControl::QiroMessagesScreenControl(qiro::ResourceLibrary* libr
 
 void QiroMessagesScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroMessagesScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -39,7 +39,7 @@ Box ModeButton(int k) { return Box{302, 47 + 50 * k, 400, 95 + 50 * k}; }
 } // namespace
 
 QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       currentFirstColumn(&parameters.deviceIds),
       currentSecondColumn(&parameters.idDevices),
       // Through the base's library, which asks the resource library once per name.
@@ -56,7 +56,7 @@ QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* 
 
 void QiroMIDIDeviceConfigControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroMIDIDeviceConfigControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -20,7 +20,7 @@ const wchar_t* const kCardColour = L"System - Stagebox - Card";
 
 // The lists are fetched once, in this order.
 QiroStageboxStatusScreenControl::QiroStageboxStatusScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
       panelList(this->library->GetImageList(L"MENU SYSTEM STAGEBOX Panel")),
@@ -34,7 +34,7 @@ QiroStageboxStatusScreenControl::QiroStageboxStatusScreenControl(qiro::ResourceL
 
 void QiroStageboxStatusScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroStageboxStatusScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

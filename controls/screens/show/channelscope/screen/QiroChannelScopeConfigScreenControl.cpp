@@ -9,7 +9,7 @@ using namespace qiro::channelscope;
 using qiro::drawing::SelectLibraryFont;
 
 QiroChannelScopeConfigScreenControl::QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       // Through the base's library, which asks the resource library once per name.
       background(this->library->GetImageList(L"Screen Textured Background 800_300")),
       titleBar(this->library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
@@ -24,7 +24,7 @@ QiroChannelScopeConfigScreenControl::QiroChannelScopeConfigScreenControl(qiro::R
 
 void QiroChannelScopeConfigScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroChannelScopeConfigScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
