@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-class QiroBusOverviewControl : public ControlImpl, public ControlBase {
+class QiroBusOverviewControl : public ControlImpl, public TableBase {
 public:
     explicit QiroBusOverviewControl(qiro::ResourceLibrary* library);
     ~QiroBusOverviewControl() override = default;

@@ -19,7 +19,7 @@ void TextAtCorner(HDC dc, const TextAt& at) { DrawTextAtCorner(dc, at.text, at.x
 } // namespace
 
 EightMeterBridge::EightMeterBridge(qiro::ResourceLibrary* library, const BridgeVariant& variant)
-    : ControlBase(library),
+    : TableBase(library),
       variant(variant),
       black(library->GetColor(L"Black")),
       white(library->GetColor(L"White")),
@@ -47,7 +47,7 @@ EightMeterBridge::EightMeterBridge(qiro::ResourceLibrary* library, const BridgeV
 
 void EightMeterBridge::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
     layoutIndex = ChooseLayout(variant, parameters.option3);
 }
 

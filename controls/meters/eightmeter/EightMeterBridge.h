@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-class EightMeterBridge : public ControlImpl, public ControlBase {
+class EightMeterBridge : public ControlImpl, public TableBase {
 public:
     EightMeterBridge(qiro::ResourceLibrary* library, const qiro::meters::bridge::BridgeVariant& variant);
     ~EightMeterBridge() override = default;

@@ -16,7 +16,7 @@
 
 #include <windows.h>
 
-class QiroEQCurveControl : public ControlImpl, public ControlBase {
+class QiroEQCurveControl : public ControlImpl, public TableBase {
 public:
     explicit QiroEQCurveControl(qiro::ResourceLibrary* library);
     ~QiroEQCurveControl() override = default;

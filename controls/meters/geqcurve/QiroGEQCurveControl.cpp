@@ -21,17 +21,18 @@ constexpr COLORREF kActiveMarker = RGB(0xFF, 0, 0);
 } // namespace
 
 QiroGEQCurveControl::QiroGEQCurveControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      black(library->GetColor(L"Black")),
-      grey90(library->GetColor(L"Grey 90")),
-      indication(library->GetColor(L"EQ Indication")),
-      borderActive(library->GetColor(L"Border Active"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      black(this->library->GetColor(L"Black")),
+      grey90(this->library->GetColor(L"Grey 90")),
+      indication(this->library->GetColor(L"EQ Indication")),
+      borderActive(this->library->GetColor(L"Border Active"))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(library);
+    isolationFrame.Init(this->library);
 }
 
-void QiroGEQCurveControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Field Bright"); }
+void QiroGEQCurveControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }
 
 bool QiroGEQCurveControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
 {

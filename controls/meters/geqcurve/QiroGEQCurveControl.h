@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-class QiroGEQCurveControl : public ControlImpl, public ControlBase {
+class QiroGEQCurveControl : public ControlImpl, public TableBase {
 public:
     explicit QiroGEQCurveControl(qiro::ResourceLibrary* library);
     ~QiroGEQCurveControl() override = default;

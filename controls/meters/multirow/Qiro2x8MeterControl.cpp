@@ -21,7 +21,7 @@ COLORREF Lit(SegmentLight light) { return light == SegmentLight::Green ? kGreen 
 } // namespace
 
 Qiro2x8MeterControl::Qiro2x8MeterControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       black(library->GetColor(L"Black")),
       fieldDark(library->GetColor(L"Field Dark")),
       grey70(library->GetColor(L"Grey 70")),
@@ -31,7 +31,7 @@ Qiro2x8MeterControl::Qiro2x8MeterControl(qiro::ResourceLibrary* library)
 {
 }
 
-void Qiro2x8MeterControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Field Bright"); }
+void Qiro2x8MeterControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }
 
 bool Qiro2x8MeterControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
 {

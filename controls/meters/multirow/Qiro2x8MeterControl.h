@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-class Qiro2x8MeterControl : public ControlImpl, public ControlBase {
+class Qiro2x8MeterControl : public ControlImpl, public TableBase {
 public:
     explicit Qiro2x8MeterControl(qiro::ResourceLibrary* library);
     ~Qiro2x8MeterControl() override = default;

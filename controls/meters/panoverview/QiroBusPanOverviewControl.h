@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-class QiroBusPanOverviewControl : public ControlImpl, public ControlBase {
+class QiroBusPanOverviewControl : public ControlImpl, public TableBase {
 public:
     explicit QiroBusPanOverviewControl(qiro::ResourceLibrary* library);
     ~QiroBusPanOverviewControl() override = default;

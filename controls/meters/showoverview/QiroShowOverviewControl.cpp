@@ -5,11 +5,12 @@
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/meters/FieldSize.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void DrawCentredBlock(HDC dc, const std::wstring& text, RECT box, UINT format)
 } // namespace
 
 QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       functionBackground(library->GetImageList(L"SCREEN MENU Function Background")),
       blackButton(library->GetImageList(L"SCREEN MENU SHOW Black Button")),
       redButton(library->GetImageList(L"SCREEN MENU SHOW Red Button")),
@@ -70,7 +71,7 @@ QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* library)
 void QiroShowOverviewControl::Initialise(int width, int height)
 {
     namesFont = library->GetFont(L"ShowList Names");
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroShowOverviewControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
@@ -103,7 +104,7 @@ void QiroShowOverviewControl::Paint(HDC target, const SIZE& size)
     DrawImageButton(dc, library, RECT{27, 128, 70, 171}, L"NAME", kButtonFont, blackButton, blackButton, false, 1);
     DrawImageButton(dc, library, RECT{27, 178, 70, 221}, L"DEL", kButtonFont, redButton, redButton, false, 1);
 
-    const int count = qiro::screens::EntryCount(p.shows.size());
+    const int count = qiro::drawing::RowCountOf(p.shows.size());
     const int selected = ClampSelection(p.selectedShow, count);
     qiro::drawing::DrawScrollBar(dc, RECT{320, 70, 362, 219}, count, 5, selected, 3, 2, 1, 3, scrollBar, scrollUp,
                                  scrollDown);
@@ -149,7 +150,7 @@ void QiroShowOverviewControl::DrawShowList(HDC dc, const std::vector<std::wstrin
     SetTextColor(dc, white);
     // The loaded show's file name, as the path's last part names it.
     const std::wstring loaded = place.markLoaded ? std::wstring(PathFindFileNameW(parameters.loadedShowPath.c_str())) : L"";
-    const int count = qiro::screens::EntryCount(entries.size());
+    const int count = qiro::drawing::RowCountOf(entries.size());
     const std::wstring placeholder = kPlaceholderEntry;
     const LONG left = place.rect.left;
     const LONG right = place.rect.right;
@@ -189,7 +190,7 @@ void QiroShowOverviewControl::DrawExternalPart(HDC dc)
     const ShowOverviewParameters& p = parameters;
     DrawListImageAlpha(externalListBackground, dc, 0, POINT{476, 73});
     const int selectors = std::min(p.externalSelectors, 3);
-    const int count = qiro::screens::EntryCount(p.externalShows.size());
+    const int count = qiro::drawing::RowCountOf(p.externalShows.size());
     if (p.pressedSelector >= 0 && p.pressedSelector < selectors) {
         DrawStorageLine(dc, RECT{476, 225, 700, 245}, count, p.externalFreeSpace);
     }

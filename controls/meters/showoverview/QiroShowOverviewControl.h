@@ -14,7 +14,7 @@
 
 #include <windows.h>
 
-class QiroShowOverviewControl : public ControlImpl, public ControlBase {
+class QiroShowOverviewControl : public ControlImpl, public TableBase {
 public:
     explicit QiroShowOverviewControl(qiro::ResourceLibrary* library);
     ~QiroShowOverviewControl() override = default;

@@ -1,11 +1,11 @@
 #include "ShowListText.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/NumberText.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/TextPieces.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::meters::showoverview {
 
@@ -72,7 +72,7 @@ int ClampSelection(int selected, int count)
 
 std::vector<ShowRow> LayOutShowRows(int top, int selected, int count)
 {
-    const int first = qiro::screens::FirstShownRow(selected, count, 5, 2);
+    const int first = qiro::drawing::FirstShownRow(selected, count, 5, 2);
     std::vector<ShowRow> rows;
     int y = top;
     int unselected = 0;
@@ -91,8 +91,7 @@ std::vector<ShowRow> LayOutShowRows(int top, int selected, int count)
 
 int OffsetX(int left, int width)
 {
-    const long long x = static_cast<long long>(left) + width;
-    return static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
+    return qiro::drawing::ClampToIntRange(static_cast<long long>(left) + width);
 }
 
 } // namespace qiro::meters::showoverview

@@ -1,11 +1,13 @@
 #include "qiro/screens/SlotRow.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::screens {
+
+using qiro::drawing::ClampToIntRange;
 
 namespace {
 
@@ -13,8 +15,6 @@ constexpr long long kRowWidth = 600;
 constexpr long long kGap = 2;
 constexpr int kExtSlot = 8;
 constexpr int kExtSlots = 2;
-
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 std::wstring SlotLetter(int index) { return std::wstring(1, static_cast<wchar_t>(L'A' + index)); }
 
@@ -35,7 +35,7 @@ bool SetSlotListParameter(SlotLists& lists, std::int16_t id, const qiro::ValueCe
 int SlotWidth(int slotCount)
 {
     if (slotCount <= 0) return 0;
-    return ToInt((kRowWidth - kGap * slotCount) / slotCount);
+    return ClampToIntRange((kRowWidth - kGap * slotCount) / slotCount);
 }
 
 int CardSlots(const std::vector<int>& cardWidths, int index, int slotCount)
@@ -69,8 +69,8 @@ std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& card
         const long long x = kGap + i * (w + kGap);
         SlotPlace place;
         place.index = i;
-        place.left = ToInt(x);
-        place.right = ToInt(x + w);
+        place.left = ClampToIntRange(x);
+        place.right = ClampToIntRange(x + w);
         place.label = ext ? L"Ext" : SlotLetter(i);
         place.startsCard = i == nextCard;
         if (place.startsCard) {
@@ -78,7 +78,7 @@ std::vector<SlotPlace> LayOutSlotRow(int slotCount, const std::vector<int>& card
             place.cardSlots = slots;
             nextCard = i + static_cast<long long>(slots);
         }
-        place.cardRight = ToInt(x + w + (place.cardSlots - 1) * (w + kGap));
+        place.cardRight = ClampToIntRange(x + w + (place.cardSlots - 1) * (w + kGap));
         places.push_back(std::move(place));
     }
     return places;

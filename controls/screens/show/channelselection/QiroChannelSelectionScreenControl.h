@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-class QiroChannelSelectionScreenControl : public ControlImpl, public ControlBase {
+class QiroChannelSelectionScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroChannelSelectionScreenControl(qiro::ResourceLibrary* library);
     ~QiroChannelSelectionScreenControl() override = default;

@@ -1,5 +1,6 @@
 #include "CueListScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/TableLayout.h"
 
@@ -12,16 +13,11 @@
 namespace qiro::cuelist {
 
 using qiro::drawing::Box;
+using qiro::drawing::ClampToIntRange;
 using qiro::drawing::ItemOrDefault;
-using qiro::screens::RowSlot;
+using qiro::drawing::RowSlot;
 
 namespace {
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
-}
 
 template <class T>
 bool ReadInto(const qiro::ValueCell& cell, T& member)
@@ -32,7 +28,7 @@ bool ReadInto(const qiro::ValueCell& cell, T& member)
 bool NonZeroAt(const std::vector<int>& list, long long row) { return ItemOrDefault(list, row) != 0; }
 
 // A place at an offset from a cell's edge, for any cell a caller gives.
-int Offset(int edge, long long delta) { return ClampToInt(edge + delta); }
+int Offset(int edge, long long delta) { return ClampToIntRange(edge + delta); }
 
 } // namespace
 
@@ -110,7 +106,7 @@ std::vector<RowSlot> CueRowWindow(long long current, long long rows)
     for (long long r = first; r <= last; ++r) {
         const bool isCurrent = r == current;
         const int height = isCurrent ? kCurrentRowHeight : kRowHeight;
-        slots.push_back(RowSlot{ClampToInt(r), static_cast<int>(y), height, isCurrent});
+        slots.push_back(RowSlot{ClampToIntRange(r), static_cast<int>(y), height, isCurrent});
         y += height;
     }
     return slots;
@@ -146,7 +142,7 @@ std::array<TouchZone, 4> CurrentRowTouchZones(const std::vector<int>& widths, in
     const long long gpioLeft = midiRight + 5;
     const long long gpioRight = gpioLeft + w4 - 11;
     auto box = [&](long long left, long long right) {
-        return Box{ClampToInt(left), top, ClampToInt(right), bottom};
+        return Box{ClampToIntRange(left), top, ClampToIntRange(right), bottom};
     };
     return {TouchZone{box(numberLeft, numberRight), kColumnZones[0]},
             TouchZone{box(nameLeft, nameRight), kColumnZones[1]},
@@ -168,7 +164,7 @@ std::vector<std::optional<Box>> CueRowCells(const std::vector<int>& widths, int 
             continue;
         }
         const long long right = i == 0 ? x + 107 : x + width - 2;
-        cells.emplace_back(Box{ClampToInt(x + 7), y, ClampToInt(right), y + height - 1});
+        cells.emplace_back(Box{ClampToIntRange(x + 7), y, ClampToIntRange(right), y + height - 1});
         x += width;
     }
     return cells;

@@ -8,7 +8,7 @@
 
 #include "qiro/ValueCell.h"
 #include "qiro/drawing/Box.h"
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -143,7 +143,7 @@ inline constexpr int kRowHeight = 25;
 // The rows shown around the current one: up to three above and four below, none outside the
 // data; the current row always starts at y = 98 and is 50 px high (slot.selected), the others
 // 25 px. No rows for a current row below 0.
-std::vector<qiro::screens::RowSlot> CueRowWindow(long long current, long long rows);
+std::vector<qiro::drawing::RowSlot> CueRowWindow(long long current, long long rows);
 
 bool IsSelectedRow(const CueListParameters& parameters, long long row);
 

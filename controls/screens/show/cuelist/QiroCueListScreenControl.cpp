@@ -3,10 +3,11 @@
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
 #include "qiro/drawing/CellDrawing.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
-#include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/ScreenDrawing.h"
 
 using namespace qiro::cuelist;
 using qiro::drawing::Box;
@@ -14,7 +15,7 @@ using qiro::drawing::DrawTextInBox;
 using qiro::drawing::SelectLibraryFont;
 using qiro::drawing::ToRect;
 using qiro::drawing::ItemOrDefault;
-using qiro::screens::RowSlot;
+using qiro::drawing::RowSlot;
 
 namespace {
 
@@ -96,7 +97,7 @@ void QiroCueListScreenControl::Paint(HDC target, const SIZE& size)
     if (parameters.currentRow >= 0) PaintRows(dc);
     qiro::drawing::DrawColumnSeparators(dc, library, static_cast<unsigned>(parameters.rowWidths.size()),
                                         RECT{kTable.left, 24, kTable.right, 244}, parameters.rowWidths);
-    const int names = static_cast<int>(std::min<std::size_t>(parameters.names.size(), INT_MAX));
+    const int names = qiro::drawing::RowCountOf(parameters.names.size());
     qiro::drawing::DrawScrollBar(dc, kScrollBar, names, kVisibleRows, parameters.currentRow, 3, 3, 3, -1,
                                  scrollTrack, scrollUp, scrollDown);
     PaintButtons(dc);

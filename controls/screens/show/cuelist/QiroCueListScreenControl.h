@@ -23,10 +23,10 @@ public:
 private:
     void PaintHeader(HDC dc);
     void PaintRows(HDC dc);
-    void PaintRowBackground(HDC dc, const qiro::screens::RowSlot& slot, bool selected);
-    void PaintCells(HDC dc, const qiro::screens::RowSlot& slot, bool selected);
-    void PaintNumber(HDC dc, const qiro::screens::RowSlot& slot, const qiro::drawing::Box& cell);
-    void PaintName(HDC dc, const qiro::screens::RowSlot& slot, const qiro::drawing::Box& cell);
+    void PaintRowBackground(HDC dc, const qiro::drawing::RowSlot& slot, bool selected);
+    void PaintCells(HDC dc, const qiro::drawing::RowSlot& slot, bool selected);
+    void PaintNumber(HDC dc, const qiro::drawing::RowSlot& slot, const qiro::drawing::Box& cell);
+    void PaintName(HDC dc, const qiro::drawing::RowSlot& slot, const qiro::drawing::Box& cell);
     void PaintPieces(HDC dc, const qiro::cuelist::ColumnPieces& pieces, long long row);
     void PaintButtons(HDC dc);
     COLORREF TextColourOf(qiro::cuelist::TextColour colour) const;

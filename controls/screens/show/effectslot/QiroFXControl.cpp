@@ -8,16 +8,17 @@ using namespace qiro::effects;
 using qiro::drawing::ToRect;
 
 QiroFXControl::QiroFXControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      black(library->GetColor(L"Black")),
-      faderbayBus(library->GetColor(L"FX Faderbay Bus")),
-      borderActive(library->GetColor(L"Border Active"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      black(this->library->GetColor(L"Black")),
+      faderbayBus(this->library->GetColor(L"FX Faderbay Bus")),
+      borderActive(this->library->GetColor(L"Border Active"))
 {
     frame.Reset();
-    frame.Init(library);
+    frame.Init(this->library);
 }
 
-void QiroFXControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Field Bright"); }
+void QiroFXControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }
 
 bool QiroFXControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)
 {

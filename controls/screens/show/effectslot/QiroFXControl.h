@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-class QiroFXControl : public ControlImpl, public ControlBase {
+class QiroFXControl : public ControlImpl, public TableBase {
 public:
     explicit QiroFXControl(qiro::ResourceLibrary* library);
     ~QiroFXControl() override = default;

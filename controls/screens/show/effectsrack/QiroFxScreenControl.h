@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-class QiroFxScreenControl : public ControlImpl, public ControlBase {
+class QiroFxScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroFxScreenControl(qiro::ResourceLibrary* library);
     ~QiroFxScreenControl() override = default;

@@ -16,13 +16,14 @@ constexpr POINT kCloseButtonAt{750, 3};
 } // namespace
 
 QiroFXTypeSelectionScreenControl::QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library), closeButton(library->GetImageList(L"ZEB FX Button CLOSE"))
+    // Through the base's library, which asks the resource library once per name.
+    : TableBase(library), closeButton(this->library->GetImageList(L"ZEB FX Button CLOSE"))
 {
 }
 
 void QiroFXTypeSelectionScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroFXTypeSelectionScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-class QiroFXTypeSelectionScreenControl : public ControlImpl, public ControlBase {
+class QiroFXTypeSelectionScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* library);
     ~QiroFXTypeSelectionScreenControl() override = default;

@@ -29,18 +29,19 @@ constexpr int kFaderKnobX = 18;
 } // namespace
 
 QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      EmulationControl(library),
-      displayFont(library->GetFont(L"Emulation Display")),
-      faderScales(library->GetImageList(L"Emulation Fader Scales")),
-      emptyLedRing(library->GetImageList(L"Emulation Led Ring Empty")),
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      EmulationControl(this->library),
+      displayFont(this->library->GetFont(L"Emulation Display")),
+      faderScales(this->library->GetImageList(L"Emulation Fader Scales")),
+      emptyLedRing(this->library->GetImageList(L"Emulation Led Ring Empty")),
       ledRingSegments(LedRingSegments())
 {
 }
 
 void QiroFaderbayEmulationControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroFaderbayEmulationControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-class QiroFaderbayEmulationControl : public ControlImpl, public ControlBase, public EmulationControl {
+class QiroFaderbayEmulationControl : public ControlImpl, public TableBase, public EmulationControl {
 public:
     explicit QiroFaderbayEmulationControl(qiro::ResourceLibrary* library);
     ~QiroFaderbayEmulationControl() override = default;

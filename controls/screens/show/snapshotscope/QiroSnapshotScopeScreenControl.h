@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-class QiroSnapshotScopeScreenControl : public ControlImpl, public ControlBase {
+class QiroSnapshotScopeScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* library);
     ~QiroSnapshotScopeScreenControl() override = default;

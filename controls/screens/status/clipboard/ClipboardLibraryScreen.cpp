@@ -1,11 +1,13 @@
 #include "ClipboardLibraryScreen.h"
 
 #include "qiro/drawing/NumberText.h"
-#include "qiro/screens/IntRange.h"
+#include "qiro/drawing/ClampToInt.h"
 
 #include <algorithm>
 
 namespace qiro::screens {
+
+using qiro::drawing::RowCountOf;
 
 bool SetClipboardParameter(ClipboardParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {

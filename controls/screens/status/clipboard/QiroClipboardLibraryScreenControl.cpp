@@ -3,14 +3,15 @@
 #include "ClipboardList.h"
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/CellDrawing.h"
 #include "qiro/drawing/ClipGuard.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ListRead.h"
 #include "qiro/drawing/ScreenDrawing.h"
-#include "qiro/screens/IntRange.h"
 
 using namespace qiro::screens;
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 using qiro::drawing::DrawTextInBox;
 using qiro::drawing::ItemOrDefault;
@@ -34,8 +35,6 @@ constexpr int kSingleLine = 1;
 constexpr int kTwoLines = 0;
 constexpr const wchar_t* kButtonFont = L"Screen Button Label";
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 COLORREF NameColourOf(NameColour colour)
 {
     switch (colour) {
@@ -50,29 +49,30 @@ COLORREF NameColourOf(NameColour colour)
 } // namespace
 
 QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      backgroundList(Fetch(library, L"Screen Textured Background 800_300")),
-      scrollUpList(Fetch(library, L"SCREEN MENU SHOW Scroll Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU SHOW Scroll Down")),
-      scrollTrackList(Fetch(library, L"SCREEN CPL ScrollBar BG")),
-      listTableList(Fetch(library, L"SCREEN CPL List Table BG")),
-      driveListTableList(Fetch(library, L"SCREEN CPL Ext List Table BG")),
-      rowSelectList(Fetch(library, L"SCREEN MENU SHOW Table Row Select")),
-      driveRowSelectList(Fetch(library, L"SCREEN MENU SHOW Ext Table Row Select")),
-      greenButtonList(Fetch(library, L"SCREEN CPL Green Button OFF")),
-      redButtonList(Fetch(library, L"SCREEN CPL Red Button OFF")),
-      blackButtonList(Fetch(library, L"SCREEN CPL Black Button OFF")),
-      greyButtonOffList(Fetch(library, L"SCREEN MENU SHOW Light Grey Button OFF")),
-      greyButtonOnList(Fetch(library, L"SCREEN MENU SHOW Light Grey Button ON")),
-      leftArrowList(Fetch(library, L"SCREEN MENU SHOW Left Arrow Button")),
-      rightArrowList(Fetch(library, L"SCREEN MENU SHOW Right Arrow Button"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"Screen Textured Background 800_300")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN CPL ScrollBar BG")),
+      listTableList(this->library->GetImageList(L"SCREEN CPL List Table BG")),
+      driveListTableList(this->library->GetImageList(L"SCREEN CPL Ext List Table BG")),
+      rowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Table Row Select")),
+      driveRowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Ext Table Row Select")),
+      greenButtonList(this->library->GetImageList(L"SCREEN CPL Green Button OFF")),
+      redButtonList(this->library->GetImageList(L"SCREEN CPL Red Button OFF")),
+      blackButtonList(this->library->GetImageList(L"SCREEN CPL Black Button OFF")),
+      greyButtonOffList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button OFF")),
+      greyButtonOnList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button ON")),
+      leftArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Left Arrow Button")),
+      rightArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Right Arrow Button"))
 {
 }
 
 void QiroClipboardLibraryScreenControl::Initialise(int width, int height)
 {
     namesFont = library->GetFont(L"ShowList Names");
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroClipboardLibraryScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-class QiroClipboardLibraryScreenControl : public ControlImpl, public ControlBase {
+class QiroClipboardLibraryScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library);
     ~QiroClipboardLibraryScreenControl() override = default;

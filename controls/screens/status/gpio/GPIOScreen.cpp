@@ -1,10 +1,14 @@
 #include "GPIOScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
 
 namespace qiro::screens {
 
 using qiro::drawing::ItemOrDefault;
+using qiro::drawing::LayOutTableRows;
+using qiro::drawing::RowCountOf;
+using qiro::drawing::RowWindowShape;
 
 namespace {
 
@@ -76,7 +80,7 @@ std::wstring PortCellText(const PortTable& t, int row, std::size_t column)
     }
 }
 
-int PortRowCount(const PortTable& t) { return EntryCount(t.rows.size()); }
+int PortRowCount(const PortTable& t) { return RowCountOf(t.rows.size()); }
 
 std::vector<TableRow> LayOutPortRows(const PortTable& t, int selected, const qiro::drawing::Box& rowArea,
                                      std::size_t columns)

@@ -5,13 +5,15 @@
 
 #include "qiro/ValueCell.h"
 #include "qiro/drawing/Box.h"
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace qiro::screens {
+
+using qiro::drawing::TableRow;
 
 // The columns of one port table, one entry per row in each, in the order of their ids (from
 // UpperRowEntries for the upper table, from LowerRowEntries for the lower).

@@ -28,22 +28,21 @@ constexpr COLORREF kSelectedRowOutline = RGB(255, 255, 0);
 constexpr int kVisibleRows = 3;
 constexpr int kCellInset = 2;
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 // The lists are fetched once, in this order.
 QiroGPIOScreenControl::QiroGPIOScreenControl(qiro::ResourceLibrary* library)
     : TableBase(library),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      scrollUpList(Fetch(library, L"SCREEN MENU GPIO Scroll Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU GPIO Scroll Down")),
-      scrollTrackList(Fetch(library, L"SCREEN MENU GPIO Scroll Bar")),
-      tableBackgroundList(Fetch(library, L"SCREEN MENU GPIO List Table BG")),
-      blueSelectList(Fetch(library, L"SCREEN MENU GPIO Table Blue Row Select")),
-      redSelectList(Fetch(library, L"SCREEN MENU GPIO Table Red Row Select")),
-      buttonOffList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button OFF")),
-      buttonOnList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button ON"))
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Bar")),
+      tableBackgroundList(this->library->GetImageList(L"SCREEN MENU GPIO List Table BG")),
+      blueSelectList(this->library->GetImageList(L"SCREEN MENU GPIO Table Blue Row Select")),
+      redSelectList(this->library->GetImageList(L"SCREEN MENU GPIO Table Red Row Select")),
+      buttonOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      buttonOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

@@ -1,11 +1,12 @@
 #include "KeyboardLabel.h"
 
-#include "qiro/screens/IntRange.h"
+#include "qiro/drawing/ClampToInt.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::screens {
+
+using qiro::drawing::ClampToIntRange;
 
 namespace {
 

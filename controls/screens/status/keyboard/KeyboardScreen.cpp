@@ -2,13 +2,14 @@
 
 #include "KeyboardKeys.h"
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/IntRange.h"
+#include "qiro/drawing/ClampToInt.h"
 
 #include <algorithm>
-#include <climits>
 #include <cwctype>
 
 namespace qiro::screens {
+
+using qiro::drawing::ClampToIntRange;
 
 bool SetKeyboardParameter(KeyboardParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {

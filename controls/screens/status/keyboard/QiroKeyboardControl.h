@@ -14,7 +14,7 @@
 
 #include <windows.h>
 
-class QiroKeyboardControl : public ControlImpl, public ControlBase {
+class QiroKeyboardControl : public ControlImpl, public TableBase {
 public:
     explicit QiroKeyboardControl(qiro::ResourceLibrary* library);
     ~QiroKeyboardControl() override = default;

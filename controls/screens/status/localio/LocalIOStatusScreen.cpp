@@ -1,16 +1,17 @@
 #include "LocalIOStatusScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::screens {
 
 using qiro::drawing::Box;
+using qiro::drawing::ClampToIntRange;
 using qiro::drawing::ItemOrDefault;
+using qiro::drawing::RowCountOf;
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr int kRowNumberBottom = 220;
 constexpr int kEmptyDspSlots = 10;
 constexpr int kDspRowLeft = 102;
 constexpr int kMaxPanelSize = 4;
-
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 // Id 14 as the page uses it: below 2 a single panel; 2 and more a double panel, capped at 4 so
 // the type text's width and the next panel's slot stay small.
@@ -125,7 +124,7 @@ std::vector<PageSlot> FirstTwoSlots(const LocalIoStatusParameters& p)
 std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& p, int shownRight)
 {
     std::vector<PageSlot> slots;
-    const int n = EntryCount(p.dspTypes.size());
+    const int n = RowCountOf(p.dspTypes.size());
     if (n == 0) {
         for (int k = 0; k < kEmptyDspSlots; ++k) {
             PageSlot slot;
@@ -143,7 +142,7 @@ std::vector<PageSlot> DspCardRow(const LocalIoStatusParameters& p, int shownRigh
     slots.reserve(static_cast<std::size_t>(seen));
     for (int i = 0; i < seen; ++i) {
         const long long x = kDspRowLeft + i * (w + 2);
-        const Box card{ToInt(x), kCardTop, ToInt(x + w), kCardBottom};
+        const Box card{ClampToIntRange(x), kCardTop, ClampToIntRange(x + w), kCardBottom};
         PageSlot slot;
         slot.image = PanelImage::DspInfo;
         slot.card = card;
@@ -187,7 +186,7 @@ std::vector<PageSlot> FixedTopPanel()
 std::vector<PageSlot> SlotRow(const LocalIoStatusParameters& p, int shownRight)
 {
     const bool ky1 = IsKy1Page(p);
-    const int n = EntryCount(p.slots.cardTypes.size());
+    const int n = RowCountOf(p.slots.cardTypes.size());
     std::vector<PageSlot> slots;
     const SlotRowForm form = ky1 ? SlotRowForm::Ky1 : SlotRowForm::General;
     for (const SlotPlace& place : LayOutSlotRow(n, p.slots.cardWidths, form, shownRight)) {

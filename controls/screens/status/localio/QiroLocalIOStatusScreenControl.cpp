@@ -21,25 +21,24 @@ const wchar_t* const kRevisionFont = L"System LocalIO Revision Text";
 const wchar_t* const kCardColour = L"System - LocalIO - Card";
 constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 // The lists are fetched once, in this order.
 QiroLocalIOStatusScreenControl::QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      panelList(Fetch(library, L"MENU SYSTEM LOCAL_IO Panel")),
-      doublePanelList(Fetch(library, L"MENU SYSTEM LOCAL_IO Double Panel")),
-      dspInfoList(Fetch(library, L"MENU SYSTEM DESK Screen DSP Info Panel")),
-      categoryOffList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button ON"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      panelList(this->library->GetImageList(L"MENU SYSTEM LOCAL_IO Panel")),
+      doublePanelList(this->library->GetImageList(L"MENU SYSTEM LOCAL_IO Double Panel")),
+      dspInfoList(this->library->GetImageList(L"MENU SYSTEM DESK Screen DSP Info Panel")),
+      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 
 void QiroLocalIOStatusScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroLocalIOStatusScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-class QiroLocalIOStatusScreenControl : public ControlImpl, public ControlBase {
+class QiroLocalIOStatusScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* library);
     ~QiroLocalIOStatusScreenControl() override = default;

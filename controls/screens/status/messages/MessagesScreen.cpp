@@ -1,9 +1,10 @@
 #include "MessagesScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
+#include "qiro/drawing/RowWindow.h"
 #include "qiro/drawing/TableLayout.h"
 #include "qiro/drawing/TextPieces.h"
-#include "qiro/screens/RowWindow.h"
 
 #include <algorithm>
 #include <list>
@@ -11,6 +12,8 @@
 namespace qiro::screens {
 
 using qiro::drawing::Box;
+using qiro::drawing::FirstShownRow;
+using qiro::drawing::RowCountOf;
 
 namespace {
 
@@ -46,7 +49,7 @@ bool SetMessagesScreenParameter(MessagesScreenParameters& p, std::int16_t id, co
     }
 }
 
-int MessageCount(const MessagesScreenParameters& p) { return EntryCount(p.messages.size()); }
+int MessageCount(const MessagesScreenParameters& p) { return RowCountOf(p.messages.size()); }
 int MessageRowHeight(const MessagesScreenParameters& p) { return p.doubleRows != 0 ? 48 : 24; }
 
 int VisibleMessages(const MessagesScreenParameters& p)

@@ -25,8 +25,6 @@ constexpr COLORREF kPageFill = 0x272727;
 constexpr COLORREF kListFill = 0x333333;
 constexpr COLORREF kOutline = 0xFFFFFF;
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 UINT AlignmentFlag(ColumnAlignment alignment)
 {
     switch (alignment) {
@@ -41,20 +39,21 @@ UINT AlignmentFlag(ColumnAlignment alignment)
 
 // The lists are fetched once, in this order.
 QiroMessagesScreenControl::QiroMessagesScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      scrollUpList(Fetch(library, L"ScrollBar Scroll Up")),
-      scrollDownList(Fetch(library, L"ScrollBar Scroll Down")),
-      scrollTrackList(Fetch(library, L"SCREEN MENU MSG_LOG Scroll Bar")),
-      tableBackgroundList(Fetch(library, L"SCREEN MENU MSG_LOG List Table BG")),
-      buttonOffList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button OFF")),
-      buttonOnList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button ON"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(this->library->GetImageList(L"ScrollBar Scroll Up")),
+      scrollDownList(this->library->GetImageList(L"ScrollBar Scroll Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN MENU MSG_LOG Scroll Bar")),
+      tableBackgroundList(this->library->GetImageList(L"SCREEN MENU MSG_LOG List Table BG")),
+      buttonOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      buttonOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 
 void QiroMessagesScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroMessagesScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-class QiroMessagesScreenControl : public ControlImpl, public ControlBase {
+class QiroMessagesScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroMessagesScreenControl(qiro::ResourceLibrary* library);
     ~QiroMessagesScreenControl() override = default;

@@ -1,13 +1,17 @@
 #include "MidiDeviceConfig.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/IntRange.h"
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 
 namespace qiro::screens {
 
 using qiro::drawing::ItemOrDefault;
+using qiro::drawing::LayOutRowWindow;
+using qiro::drawing::RowCountOf;
+using qiro::drawing::RowSlot;
+using qiro::drawing::RowWindowShape;
 
 bool SetMidiDeviceConfigParameter(MidiDeviceConfigParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {

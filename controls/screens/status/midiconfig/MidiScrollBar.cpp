@@ -1,11 +1,13 @@
 #include "MidiScrollBar.h"
 
-#include "qiro/screens/IntRange.h"
+#include "qiro/drawing/ClampToInt.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace qiro::screens {
+
+using qiro::drawing::ClampToIntRange;
 
 MidiScrollBarGeometry LayOutMidiScrollBar(const qiro::drawing::Box& bar, int total, int visible, int position)
 {

@@ -3,14 +3,15 @@
 #include "MidiScrollBar.h"
 #include "qiro/ImageListDrawing.h"
 #include "qiro/MemoryDC.h"
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 #include "qiro/screens/CategoryTabs.h"
-#include "qiro/screens/IntRange.h"
 
 #include <climits>
 
 using namespace qiro::screens;
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 using qiro::drawing::DrawTextInBox;
 using qiro::drawing::SelectLibraryFont;
@@ -35,28 +36,27 @@ constexpr const wchar_t* kModeCaptions[] = {L"RX Channels", L"TX Channels", L"TX
 // then moved 1 px right and down.
 Box ModeButton(int k) { return Box{302, 47 + 50 * k, 400, 95 + 50 * k}; }
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
+    : TableBase(library),
       currentFirstColumn(&parameters.deviceIds),
       currentSecondColumn(&parameters.idDevices),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      scrollUpList(Fetch(library, L"SCREEN MENU MIDI ScrollBar Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU MIDI ScrollBar Down")),
-      scrollTrackList(Fetch(library, L"SCREEN MENU MIDI ScrollBar")),
-      tableFrameList(Fetch(library, L"SCREEN MENU MIDI Table Frame")),
-      rowSelectedList(Fetch(library, L"SCREEN MENU MIDI Table Row Selected")),
-      radioOffList(Fetch(library, L"SCREEN MENU MIDI Radio Button OFF")),
-      radioOnList(Fetch(library, L"SCREEN MENU MIDI Radio Button ON"))
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar")),
+      tableFrameList(this->library->GetImageList(L"SCREEN MENU MIDI Table Frame")),
+      rowSelectedList(this->library->GetImageList(L"SCREEN MENU MIDI Table Row Selected")),
+      radioOffList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button OFF")),
+      radioOnList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button ON"))
 {
 }
 
 void QiroMIDIDeviceConfigControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroMIDIDeviceConfigControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

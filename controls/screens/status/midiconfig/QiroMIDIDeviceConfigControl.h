@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-class QiroMIDIDeviceConfigControl : public ControlImpl, public ControlBase {
+class QiroMIDIDeviceConfigControl : public ControlImpl, public TableBase {
 public:
     explicit QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library);
     ~QiroMIDIDeviceConfigControl() override = default;

@@ -21,11 +21,11 @@ constexpr UINT kLeft = DT_LEFT | DT_SINGLELINE;
 
 } // namespace
 
-QiroMIDIEventsListControl::QiroMIDIEventsListControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroMIDIEventsListControl::QiroMIDIEventsListControl(qiro::ResourceLibrary* library) : TableBase(library) {}
 
 void QiroMIDIEventsListControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroMIDIEventsListControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

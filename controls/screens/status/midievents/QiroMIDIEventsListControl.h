@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-class QiroMIDIEventsListControl : public ControlImpl, public ControlBase {
+class QiroMIDIEventsListControl : public ControlImpl, public TableBase {
 public:
     explicit QiroMIDIEventsListControl(qiro::ResourceLibrary* library);
     ~QiroMIDIEventsListControl() override = default;

@@ -16,26 +16,25 @@ const wchar_t* const kTypeFont = L"System Stagebox Type Text";
 const wchar_t* const kLetterFont = L"System Stagebox Card Text Bold";
 const wchar_t* const kCardColour = L"System - Stagebox - Card";
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 // The lists are fetched once, in this order.
 QiroStageboxStatusScreenControl::QiroStageboxStatusScreenControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      panelList(Fetch(library, L"MENU SYSTEM STAGEBOX Panel")),
-      doublePanelList(Fetch(library, L"MENU SYSTEM STAGEBOX Double Panel")),
-      categoryOffList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button ON")),
-      squareOffList(Fetch(library, L"MENU SYSTEM DESK Screen Square Button OFF")),
-      squareOnList(Fetch(library, L"MENU SYSTEM DESK Screen Square Button ON"))
+    : TableBase(library),
+      // Through the base's library, which asks the resource library once per name.
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      panelList(this->library->GetImageList(L"MENU SYSTEM STAGEBOX Panel")),
+      doublePanelList(this->library->GetImageList(L"MENU SYSTEM STAGEBOX Double Panel")),
+      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON")),
+      squareOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Square Button OFF")),
+      squareOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Square Button ON"))
 {
 }
 
 void QiroStageboxStatusScreenControl::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroStageboxStatusScreenControl::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-class QiroStageboxStatusScreenControl : public ControlImpl, public ControlBase {
+class QiroStageboxStatusScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroStageboxStatusScreenControl(qiro::ResourceLibrary* library);
     ~QiroStageboxStatusScreenControl() override = default;

@@ -1,12 +1,13 @@
 #include "StageboxStatusScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/RowWindow.h"
 #include "qiro/screens/SlotRow.h"
 
 namespace qiro::screens {
 
+using qiro::drawing::RowCountOf;
 using qiro::drawing::Box;
 using qiro::drawing::ConsoleModel;
 using qiro::drawing::IsConsoleModel;
@@ -82,7 +83,7 @@ std::vector<StageboxSlot> StageboxSlots(const StageboxStatusParameters& p, int s
     // Empty mark lists mean no marks at all.
     const bool marked = !p.slots.patchIn.empty() && !p.slots.patchOut.empty();
     std::vector<StageboxSlot> slots;
-    const int n = EntryCount(p.slots.cardTypes.size());
+    const int n = RowCountOf(p.slots.cardTypes.size());
     if (n == 0) {
         for (int k = 0; k < kEmptySlots; ++k) {
             StageboxSlot slot;

@@ -24,23 +24,22 @@ constexpr RECT kSeparatorArea{235, 45, 620, 209};
 constexpr COLORREF kConnectedBoxFill = 0x5A5A5A;
 constexpr COLORREF kSelectedRowOutline = RGB(255, 255, 0);
 
-qiro::ImageList* Fetch(qiro::ResourceLibrary* library, const wchar_t* name) { return library->GetImageList(name); }
-
 } // namespace
 
 // The lists are fetched once, in this order; "MENU SYSTEM TAVLO Table Row Select" is asked for
 // like the rest but never drawn.
 QiroTavloStatusScreenControl::QiroTavloStatusScreenControl(qiro::ResourceLibrary* library)
     : TableBase(library),
-      logoList(Fetch(library, L"TavloLogo")),
-      backgroundList(Fetch(library, L"SCREEN MENU Function Background")),
-      scrollUpList(Fetch(library, L"SCREEN MENU TAVLO ScrollBar Up")),
-      scrollDownList(Fetch(library, L"SCREEN MENU TAVLO ScrollBar Down")),
-      scrollTrackList(Fetch(library, L"SCREEN MENU TAVLO ScrollBar")),
-      tableFrameList(Fetch(library, L"MENU SYSTEM TAVLO Table Frame")),
-      rowSelectList(Fetch(library, L"MENU SYSTEM TAVLO Table Row Select")),
-      categoryOffList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(Fetch(library, L"MENU SYSTEM DESK Screen Category Button ON"))
+      // Through the base's library, which asks the resource library once per name.
+      logoList(this->library->GetImageList(L"TavloLogo")),
+      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Up")),
+      scrollDownList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Down")),
+      scrollTrackList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar")),
+      tableFrameList(this->library->GetImageList(L"MENU SYSTEM TAVLO Table Frame")),
+      rowSelectList(this->library->GetImageList(L"MENU SYSTEM TAVLO Table Row Select")),
+      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

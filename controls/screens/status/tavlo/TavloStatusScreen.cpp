@@ -1,7 +1,7 @@
 #include "TavloStatusScreen.h"
 
 #include "qiro/drawing/ListRead.h"
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 #include <algorithm>
 
@@ -9,6 +9,9 @@ namespace qiro::screens {
 
 using qiro::drawing::ItemOrDefault;
 using qiro::drawing::LastChars;
+using qiro::drawing::LayOutTableRows;
+using qiro::drawing::RowWindowShape;
+using qiro::drawing::TableRow;
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "qiro/drawing/TableLayout.h"
 
+#include "qiro/drawing/ClampToInt.h"
+
 #include <algorithm>
-#include <climits>
 
 namespace qiro::drawing {
 
 namespace {
-
-int ToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 // A column's share of the table: an empty column takes none.
 long long ColumnWidth(int width) { return std::max(width, 0); }
@@ -27,7 +26,7 @@ std::vector<std::optional<Box>> LayOutTableCells(const Box& row, const std::vect
             cells.emplace_back();
         } else {
             const long long right = std::min<long long>(x + width, row.right);
-            cells.emplace_back(Box{ToInt(x + insets.left), row.top, ToInt(right - insets.right), row.bottom});
+            cells.emplace_back(Box{ClampToIntRange(x + insets.left), row.top, ClampToIntRange(right - insets.right), row.bottom});
         }
         x += width;
     }

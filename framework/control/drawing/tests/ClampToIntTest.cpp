@@ -5,10 +5,13 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 using qiro::drawing::ClampToInt;
+using qiro::drawing::ClampToIntRange;
+using qiro::drawing::RowCountOf;
 
 TEST(ClampToInt, ClampsThenTruncatesAndNaNGivesTheDefault)
 {
@@ -47,6 +50,31 @@ TEST(ClampToInt, ClampsThenTruncatesAndNaNGivesTheDefault)
         EXPECT_EQ(ClampToInt(c.value, c.lo, c.hi, c.nanValue), c.expected)
             << c.value << " in " << c.lo << ".." << c.hi;
     }
+}
+
+TEST(ClampToInt, WideValuesAreCutToWhatAnIntHolds)
+{
+    const std::pair<long long, int> cases[] = {
+        {0, 0},
+        {-7, -7},
+        {INT_MAX, INT_MAX},
+        {INT_MIN, INT_MIN},
+        {static_cast<long long>(INT_MAX) + 1, INT_MAX},
+        {static_cast<long long>(INT_MIN) - 1, INT_MIN},
+        {LLONG_MAX, INT_MAX},
+        {LLONG_MIN, INT_MIN},
+        {4294967296LL + 5, INT_MAX}, // not wrapped round to 5
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(ClampToIntRange(value), expected) << value;
+}
+
+TEST(ClampToInt, RowCountKeepsToAnInt)
+{
+    EXPECT_EQ(RowCountOf(0), 0);
+    EXPECT_EQ(RowCountOf(12), 12);
+    EXPECT_EQ(RowCountOf(static_cast<std::size_t>(INT_MAX)), INT_MAX);
+    EXPECT_EQ(RowCountOf(static_cast<std::size_t>(INT_MAX) + 5), INT_MAX);
+    EXPECT_EQ(RowCountOf(static_cast<std::size_t>(UINT_MAX) + 2), INT_MAX) << "not wrapped round to 1";
 }
 
 } // namespace

@@ -78,7 +78,8 @@ public:
 class TableBase : public ControlBase {
 public:
     explicit TableBase(qiro::ResourceLibrary* library) : ControlBase(library) {}
-    // The table screens' background is "Field Bright".
+    // The standard background "Field Bright" of the table screens and of the other screens,
+    // meters and curves that paint on it.
     void Initialise(int width, int height);
 
 protected:

@@ -6,13 +6,13 @@
 using namespace qiro::channelscope;
 
 QiroChannelScopeConfigControlKy1::QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* library)
-    : ControlBase(library)
+    : TableBase(library)
 {
 }
 
 void QiroChannelScopeConfigControlKy1::Initialise(int width, int height)
 {
-    ControlBase::Initialise(width, height, L"Field Bright");
+    TableBase::Initialise(width, height);
 }
 
 bool QiroChannelScopeConfigControlKy1::SetParameter(std::int16_t id, const qiro::ValueCell* cell)

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-class QiroChannelScopeConfigControlKy1 : public ControlImpl, public ControlBase, public SwitchBase {
+class QiroChannelScopeConfigControlKy1 : public ControlImpl, public TableBase, public SwitchBase {
 public:
     explicit QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* library);
     ~QiroChannelScopeConfigControlKy1() override = default;

@@ -1,14 +1,15 @@
 #include "ChannelScopeScreen.h"
 
+#include "qiro/drawing/ClampToInt.h"
 #include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qiro::channelscope {
 
 using qiro::drawing::Box;
+using qiro::drawing::ClampToIntRange;
 using qiro::drawing::ConsoleModel;
 using qiro::drawing::IsConsoleModel;
 using qiro::drawing::ItemOrDefault;
@@ -35,16 +36,14 @@ constexpr const wchar_t* kWideLabelGreenOn = L"SCREEN CHANNEL SCOPE Setup Wide G
 constexpr int kButton = 50;
 constexpr int kPerRow = 8;
 
-int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
 bool Selected(const std::vector<int>& flags, long long index) { return ItemOrDefault(flags, index) != 0; }
 
 ScreenPiece Button(const wchar_t* image, long long x, long long y, std::wstring text, TextColour colour)
 {
-    const int left = ClampToInt(x);
-    const int top = ClampToInt(y);
+    const int left = ClampToIntRange(x);
+    const int top = ClampToIntRange(y);
     return ScreenPiece{image, left, top, std::move(text),
-                       Box{left, top, ClampToInt(x + kButton), ClampToInt(y + kButton)}, colour, TextFont::Button};
+                       Box{left, top, ClampToIntRange(x + kButton), ClampToIntRange(y + kButton)}, colour, TextFont::Button};
 }
 
 void AddLayerBackground(std::vector<ScreenPiece>& pieces, const LayerRows& layers)
@@ -61,8 +60,8 @@ void AddLayerNames(std::vector<ScreenPiece>& pieces, const ScopeScreenParameters
     const long long names = std::min<long long>(layers.rows, static_cast<long long>(p.layerNames.size()));
     for (long long i = 0; i < names; ++i) {
         const long long top = layers.top + 50 * i;
-        pieces.push_back(ScreenPiece{nullptr, 400, ClampToInt(top), p.layerNames[static_cast<std::size_t>(i)],
-                                     Box{400, ClampToInt(top), 450, ClampToInt(top + 50)}, kWhite, TextFont::Title});
+        pieces.push_back(ScreenPiece{nullptr, 400, ClampToIntRange(top), p.layerNames[static_cast<std::size_t>(i)],
+                                     Box{400, ClampToIntRange(top), 450, ClampToIntRange(top + 50)}, kWhite, TextFont::Title});
     }
 }
 
@@ -205,7 +204,7 @@ LayerRows LayerRowsOf(const ScopeScreenParameters& p)
         layers.rows -= 1;
     }
     layers.rows = std::max<long long>(layers.rows, 0);
-    layers.top = ClampToInt(250 - 50 * layers.max);
+    layers.top = ClampToIntRange(250 - 50 * layers.max);
     return layers;
 }
 

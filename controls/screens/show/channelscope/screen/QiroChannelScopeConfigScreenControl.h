@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-class QiroChannelScopeConfigScreenControl : public ControlImpl, public ControlBase {
+class QiroChannelScopeConfigScreenControl : public ControlImpl, public TableBase {
 public:
     explicit QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* library);
     ~QiroChannelScopeConfigScreenControl() override = default;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace qiro::cuelist;
 using qiro::drawing::Box;
-using qiro::screens::RowSlot;
+using qiro::drawing::RowSlot;
 
 TEST(RowSelectionTest, LooksUpRowsInAnyOrderAndCountsEveryEntrySent)
 {

@@ -1,11 +1,8 @@
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 #include <algorithm>
-#include <climits>
 
-namespace qiro::screens {
-
-int EntryCount(std::size_t size) { return static_cast<int>(std::min<std::size_t>(size, INT_MAX)); }
+namespace qiro::drawing {
 
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove)
 {
@@ -39,7 +36,7 @@ std::vector<TableRow> LayOutTableRows(const RowWindowShape& shape, int left, int
     for (const RowSlot& slot : LayOutRowWindow(shape, selected, rows)) {
         TableRow row;
         row.index = slot.index;
-        row.box = qiro::drawing::Box{left, slot.top, right, slot.top + slot.height - 1};
+        row.box = Box{left, slot.top, right, slot.top + slot.height - 1};
         row.selected = slot.selected;
         row.cellTexts.resize(columns);
         if (slot.index < rows) {
@@ -50,4 +47,4 @@ std::vector<TableRow> LayOutTableRows(const RowWindowShape& shape, int left, int
     return shown;
 }
 
-} // namespace qiro::screens
+} // namespace qiro::drawing

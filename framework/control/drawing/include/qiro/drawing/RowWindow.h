@@ -1,6 +1,6 @@
 #pragma once
 
-// Which rows of a list a table screen shows and where each lands: a window of a fixed number
+// Which rows of a list a table (a screen's or the show list's) shows and where each lands: a window of a fixed number
 // of rows kept around the selected row, with the selected row drawn taller. Pure; every index
 // is clamped into the list in signed arithmetic, so an empty or short list or a selected row of
 // -1 (none) never wraps.
@@ -12,10 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qiro::screens {
-
-// The number of a list's entries as an int (a list longer than an int holds counts as that many).
-int EntryCount(std::size_t size);
+namespace qiro::drawing {
 
 // max(0, min(selected - rowsAbove, rows - visible)).
 int FirstShownRow(int selected, int rows, int visible, int rowsAbove);
@@ -44,7 +41,7 @@ std::vector<RowSlot> LayOutRowWindow(const RowWindowShape& shape, int selected, 
 // it is the selected row, and one text per column.
 struct TableRow {
     int index = 0;
-    qiro::drawing::Box box;
+    Box box;
     bool selected = false;
     std::vector<std::wstring> cellTexts;
 };
@@ -56,4 +53,4 @@ std::vector<TableRow> LayOutTableRows(const RowWindowShape& shape, int left, int
                                       std::size_t columns,
                                       const std::function<std::wstring(int, std::size_t)>& cellText);
 
-} // namespace qiro::screens
+} // namespace qiro::drawing

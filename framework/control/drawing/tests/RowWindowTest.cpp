@@ -1,4 +1,4 @@
-#include "qiro/screens/RowWindow.h"
+#include "qiro/drawing/RowWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace qiro::screens;
+using namespace qiro::drawing;
 
 TEST(RowWindow, FirstShownRowStaysInsideTheList)
 {
@@ -56,9 +56,9 @@ TEST(RowWindow, TableRowsTakeTheirTextsOnlyWithinTheData)
     auto text = [](int row, std::size_t column) { return std::to_wstring(row) + L":" + std::to_wstring(column); };
     const std::vector<TableRow> rows = LayOutTableRows(shape, 6, 624, 1, 2, 2, text);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].box, (qiro::drawing::Box{6, 37, 624, 61}));
-    EXPECT_EQ(rows[1].box, (qiro::drawing::Box{6, 62, 624, 111}));
-    EXPECT_EQ(rows[2].box, (qiro::drawing::Box{6, 112, 624, 136}));
+    EXPECT_EQ(rows[0].box, (Box{6, 37, 624, 61}));
+    EXPECT_EQ(rows[1].box, (Box{6, 62, 624, 111}));
+    EXPECT_EQ(rows[2].box, (Box{6, 112, 624, 136}));
     EXPECT_TRUE(rows[1].selected);
     EXPECT_FALSE(rows[0].selected || rows[2].selected);
     EXPECT_EQ(rows[0].cellTexts, (std::vector<std::wstring>{L"0:0", L"0:1"}));
@@ -68,13 +68,6 @@ TEST(RowWindow, TableRowsTakeTheirTextsOnlyWithinTheData)
         EXPECT_EQ(row.cellTexts, (std::vector<std::wstring>(3))) << row.index;
     }
     EXPECT_TRUE(LayOutTableRows(shape, 6, 624, 0, 5, 0, text).front().cellTexts.empty());
-}
-
-TEST(RowWindow, EntryCountKeepsToAnInt)
-{
-    EXPECT_EQ(EntryCount(0), 0);
-    EXPECT_EQ(EntryCount(12), 12);
-    EXPECT_EQ(EntryCount(static_cast<std::size_t>(INT_MAX) + 5), INT_MAX);
 }
 
 } // namespace
