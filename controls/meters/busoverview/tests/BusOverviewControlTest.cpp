@@ -6,6 +6,7 @@
 #include "qiro/drawing/IsolationCopyState.h"
 #include "qiro/meters/RecordedDraws.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,7 @@ protected:
         initialised = true;
         qiro::meters::testing::ClearDraws(library, kLists);
         library.imageList(L"Iso Trim Copy")->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
 

@@ -5,6 +5,7 @@
 
 #include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw(int width = kWidth, int height = kHeight)
     {
-        auto canvas = std::make_unique<Canvas>(width, height, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), width, height, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, width, height);
     }
 
     // Band `band` as a bell; 100 Hz to 10 kHz puts 1 kHz at point 150 and so at column 150.

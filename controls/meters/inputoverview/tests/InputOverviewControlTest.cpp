@@ -5,6 +5,7 @@
 
 #include "qiro/meters/RecordedDraws.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +61,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         qiro::meters::testing::ClearDraws(library, kLists);
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
     DrawMap AllDraws() { return qiro::meters::testing::AllDraws(library, kLists); }

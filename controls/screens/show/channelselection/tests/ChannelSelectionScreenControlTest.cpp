@@ -1,6 +1,7 @@
 #include "QiroChannelSelectionScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -47,9 +48,7 @@ protected:
     {
         for (const wchar_t* name : qiro::channelselection::BusButtonImageNames()) library.imageList(name)->clear();
         for (RecordingImageList* list : screenLists) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     // Where the list drew, in order.

@@ -1,6 +1,7 @@
 #include "QiroCueListScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
@@ -52,9 +53,7 @@ protected:
                                          snapshotOn}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void SetRows(int count)

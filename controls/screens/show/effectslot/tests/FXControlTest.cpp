@@ -1,6 +1,7 @@
 #include "QiroFXControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -40,9 +41,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         icons->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void Set(std::int16_t id, int value) { ASSERT_TRUE(control->SetValue(id, value)) << id; }

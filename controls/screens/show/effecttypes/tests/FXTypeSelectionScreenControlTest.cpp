@@ -1,6 +1,7 @@
 #include "QiroFXTypeSelectionScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -38,9 +39,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         for (RecordingImageList* list : {close, on, off}) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     static std::vector<POINT> Places(const RecordingImageList& list)

@@ -1,6 +1,7 @@
 #include "QiroFaderbayEmulationControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -50,9 +51,7 @@ public: // the lit-value table names the recording lists by member
                                          scales, fader}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     static void ExpectOneCall(const RecordingImageList& list, int index, int x, int y, const char* what)

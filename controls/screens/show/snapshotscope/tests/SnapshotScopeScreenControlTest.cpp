@@ -1,6 +1,7 @@
 #include "QiroSnapshotScopeScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,7 @@ public: // the model table names the recording lists by member
                                          baseLine, baseLine8, iso}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     FakeResourceLibrary library;

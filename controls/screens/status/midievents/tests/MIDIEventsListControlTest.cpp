@@ -1,6 +1,7 @@
 #include "QiroMIDIEventsListControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw(int width = 275, int height = 300)
     {
-        auto canvas = std::make_unique<Canvas>(width + 1, height, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), width, height, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, width, height);
     }
 
     FakeResourceLibrary library;
