@@ -1,7 +1,8 @@
 # Makes a control library: Qiro...Control.dll in the program folder, the control framework
 # linked in (compiled once), CreateControl exported by name and as ordinal 1, a version block;
 # and its hardened flavour for the fuzz tests (cmake/QiroHardened.cmake): the same library made
-# from the same sources and the hardened twins of its libraries, in build/hardened.
+# from the same sources and the hardened twins of its libraries, in build/hardened. Each library
+# made for the program folder joins the global list QIRO_CONTROL_LIBRARIES.
 # qiro_add_control(<deliverable name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir] [DESCRIPTION text]
 #                  [INTERNAL_NAME name])
 function(qiro_add_control name)
@@ -22,6 +23,10 @@ function(qiro_add_control name)
     RUNTIME_OUTPUT_DIRECTORY ${C_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE qiro_control_framework ${C_LIBS})
   qiro_version_resource(${name} ${version_arguments})
+  # The shipped libraries, for the test of every library's CreateControl export.
+  if(C_OUTPUT_DIR STREQUAL QIRO_PROGRAM_DIR)
+    set_property(GLOBAL APPEND PROPERTY QIRO_CONTROL_LIBRARIES ${name})
+  endif()
 
   qiro_hardened_link_items(hardened_libs qiro_control_framework ${C_LIBS})
   add_library(${name}_hardened SHARED ${C_SOURCES} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CreateControl.def)

@@ -1,4 +1,4 @@
-// Both bridge libraries: CreateControl by name and ordinal 1 makes a control that draws.
+// Both bridge libraries: CreateControl makes a control that draws.
 
 #include "qiro/Control.h"
 #include "qiro_testkit/Canvas.h"
@@ -18,8 +18,6 @@ TEST(BridgeControlLibraries, CreateControlMakesEachBridge)
         library.setColour(L"EQ Indication", RGB(240, 160, 30));
         qiro_testkit::LoadedControl control(dll, &library);
         ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-        EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-                  control.createControl());
         EXPECT_TRUE(control->SetValues({3, 100, 80}, std::vector<int>{1, 2, 1}));
         EXPECT_FALSE(control->SetValue(5, 1));
         control->Initialise(150, 150);

@@ -214,8 +214,6 @@ TEST(GEQCurveControlLibrary, CreateControlMakesTheCurve)
     FakeResourceLibrary library;
     qiro_testkit::LoadedControl control(L"QiroGEQCurveControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({1, 2}, std::vector<double>{6.0, -6.0}));
     EXPECT_TRUE(control->SetValue(34, 1));
     EXPECT_TRUE(control->SetValue(35, std::wstring(L"Graphic EQ +6/-6")));

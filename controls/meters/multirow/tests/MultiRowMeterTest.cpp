@@ -196,8 +196,6 @@ TEST(MultiRowMeterLibrary, CreateControlMakesTheMeter)
     library.setColour(L"Grey 70", RGB(70, 70, 70));
     qiro_testkit::LoadedControl control(L"Qiro2x8MeterControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({10, 130}, std::vector<int>{1, 1}));
     EXPECT_FALSE(control->SetValue(8, 1));
     control->Initialise(kWidth, kHeight);

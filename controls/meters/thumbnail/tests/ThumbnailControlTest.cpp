@@ -292,8 +292,6 @@ TEST(ThumbnailControlLibrary, CreateControlMakesTheThumbnail)
     qiro_testkit::FakeResourceLibrary library;
     qiro_testkit::LoadedControl control(L"QiroThumbnailControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_FALSE(control->SetValue(7, 1));
     control->Initialise(200, 150);
     Canvas canvas(200, 150, kPaper);
