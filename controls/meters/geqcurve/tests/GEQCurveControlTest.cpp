@@ -7,6 +7,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,16 @@ protected:
     FakeResourceLibrary library;
     std::unique_ptr<QiroGEQCurveControl> control;
 };
+
+TEST_F(GEQCurveControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 30}, {32, 41}});
+    table.stringIds = {35};
+    table.doubleIds = qiro_testkit::IdRange(1, 30);
+    table.stringVectorIds = {36};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(GEQCurveControlTest, AsksForItsResources)
 {

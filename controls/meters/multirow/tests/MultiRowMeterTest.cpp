@@ -7,6 +7,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ protected:
     FakeResourceLibrary library;
     std::unique_ptr<Qiro2x8MeterControl> control;
 };
+
+TEST_F(MultiRowMeterTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 7}, {10, 17}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67},
+                                             {70, 77}, {80, 87}, {90, 97}, {100, 107}, {110, 117}, {120, 127},
+                                             {130, 137}, {140, 147}, {150, 158}});
+    table.stringIds = qiro_testkit::IdRanges({{5, 7}, {40, 47}, {50, 57}, {60, 67}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(MultiRowMeterTest, AsksForItsColoursAndFonts)
 {

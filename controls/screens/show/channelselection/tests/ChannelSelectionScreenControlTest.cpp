@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,15 @@ protected:
     std::vector<RecordingImageList*> screenLists;
     std::unique_ptr<QiroChannelSelectionScreenControl> control;
 };
+
+TEST_F(ChannelSelectionScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 4}, {100, 134}, {200, 234}});
+    table.stringIds = qiro_testkit::IdRange(100, 134);
+    table.intVectorIds = {1};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ChannelSelectionScreenControlTest, TitleAreaAndBackground)
 {

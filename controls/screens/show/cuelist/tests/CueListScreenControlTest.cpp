@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 
@@ -73,6 +74,17 @@ protected:
     RecordingImageList* snapshotOn;
     std::unique_ptr<QiroCueListScreenControl> control;
 };
+
+TEST_F(CueListScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 41);
+    table.stringIds = {13};
+    table.intVectorIds = qiro_testkit::IdRanges({{8, 8}, {10, 10}, {15, 15}, {23, 29}, {33, 34}, {37, 40}});
+    table.doubleVectorIds = {2};
+    table.stringVectorIds = {1, 3, 5, 9, 11, 12, 14, 31};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(CueListScreenControlTest, DefaultControlDrawsHeaderScrollBarButtonsAndCount)
 {

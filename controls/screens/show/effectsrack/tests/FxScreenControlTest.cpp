@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ protected:
     RecordingImageList* icons;
     std::unique_ptr<QiroFxScreenControl> control;
 };
+
+TEST_F(FxScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 17}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67}, {70, 77},
+                                             {80, 87}, {90, 97}, {100, 107}, {200, 200}});
+    table.stringIds = qiro_testkit::IdRanges({{1, 9}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67}, {70, 77},
+                                              {80, 87}, {90, 97}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FxScreenControlTest, UnitsDrawnFromTheNumberOfUnits)
 {

@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,15 @@ protected:
     RecordingImageList* off;
     std::unique_ptr<QiroFXTypeSelectionScreenControl> control;
 };
+
+TEST_F(FXTypeSelectionScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = {1, 2, 4, 5, 6};
+    table.stringIds = {1, 2};
+    table.stringVectorIds = {4, 5, 6};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FXTypeSelectionScreenControlTest, EmptyListsDrawTheBareScreen)
 {

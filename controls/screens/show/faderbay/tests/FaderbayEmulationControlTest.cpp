@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,14 @@ public: // the lit-value table names the recording lists by member
     RecordingImageList* fader;
     std::unique_ptr<QiroFaderbayEmulationControl> control;
 };
+
+TEST_F(FaderbayEmulationControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 28}, {30, 30}});
+    table.stringIds = {3};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FaderbayEmulationControlTest, EvenAndOddStripsUseTheirImageSets)
 {

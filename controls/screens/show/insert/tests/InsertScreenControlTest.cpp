@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,17 @@ protected:
     RecordingImageList* sendButton;
     std::unique_ptr<QiroInsertScreenControl> control;
 };
+
+TEST_F(InsertScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    Make(L"Ky5k");
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 13);
+    table.stringIds = {10};
+    table.intVectorIds = {7, 8};
+    table.stringVectorIds = {2, 3, 4};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(InsertScreenControlTest, ExternalInsertsWithAPageLit)
 {

@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,15 @@ public: // the model table names the recording lists by member
     RecordingImageList* iso;
     std::unique_ptr<QiroSnapshotScopeScreenControl> control;
 };
+
+TEST_F(SnapshotScopeScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 11}, {20, 33}, {40, 55}, {60, 75}, {80, 86}, {90, 98}, {100, 106},
+                                             {110, 117}, {120, 135}, {140, 150}, {160, 161}});
+    table.stringIds = {161};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(SnapshotScopeScreenControlTest, HiddenScopeDrawsBackgroundTitleAndShowOnly)
 {

@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroClipboardLibraryScreenControl> control;
 };
+
+TEST_F(ClipboardLibraryScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 22);
+    table.stringIds = qiro_testkit::IdRanges({{4, 6}, {13, 22}});
+    table.doubleIds = {11, 12};
+    table.intVectorIds = {1};
+    table.stringVectorIds = {2, 7};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ClipboardLibraryScreenControlTest, FetchesItsListsInOrderAndTheNamesFontInInitialise)
 {

@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,16 @@ protected:
     RecordingImageList* track = nullptr;
     std::unique_ptr<QiroGPIOScreenControl> control;
 };
+
+TEST_F(GPIOScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 22);
+    table.stringIds = {1};
+    table.intVectorIds = {3, 5, 6, 10, 13, 14, 18};
+    table.stringVectorIds = {2, 4, 7, 8, 9, 11, 12, 15, 16, 17, 19, 20};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(GPIOScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

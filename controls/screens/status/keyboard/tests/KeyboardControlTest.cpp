@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,16 @@ protected:
     std::unique_ptr<FakeResourceLibrary> library;
     std::unique_ptr<QiroKeyboardControl> control;
 };
+
+TEST_F(KeyboardControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 5}, {7, 14}, {20, 22}});
+    table.stringIds = {4, 5, 9, 10, 13, 14};
+    table.intVectorIds = {8};
+    table.stringVectorIds = {20, 21, 22};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(KeyboardControlTest, FetchesItsResourcesOnceKeyImagesLast)
 {

@@ -1,10 +1,11 @@
 #include "QiroLocalIOStatusScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
-#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/CycledList.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,16 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroLocalIOStatusScreenControl> control;
 };
+
+TEST_F(LocalIOStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 20);
+    table.stringIds = {10, 11, 19};
+    table.intVectorIds = {3, 4, 5, 6, 18};
+    table.stringVectorIds = {1, 2, 16, 17};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(LocalIOStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

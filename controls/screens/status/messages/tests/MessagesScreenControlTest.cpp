@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,17 @@ protected:
     RecordingImageList* buttons = nullptr;
     std::unique_ptr<QiroMessagesScreenControl> control;
 };
+
+TEST_F(MessagesScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 10);
+    table.stringIds = {10};
+    table.intVectorIds = {3};
+    table.stringVectorIds = {1, 2, 4, 9};
+    table.stringListIds = {5};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(MessagesScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

@@ -1,10 +1,11 @@
 #include "QiroStageboxStatusScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
-#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/CycledList.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ protected:
     RecordingImageList* doublePanel = nullptr;
     std::unique_ptr<QiroStageboxStatusScreenControl> control;
 };
+
+TEST_F(StageboxStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 24);
+    table.stringIds = {10, 11, 22, 23};
+    table.intVectorIds = {3, 4, 5, 6};
+    table.stringVectorIds = {1, 2};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(StageboxStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

@@ -4,6 +4,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,16 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroTavloStatusScreenControl> control;
 };
+
+TEST_F(TavloStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 12);
+    table.stringIds = {4, 5};
+    table.intVectorIds = {6, 11};
+    table.stringVectorIds = {7, 8, 9, 10};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(TavloStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

@@ -3,6 +3,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,16 @@ protected:
     FakeResourceLibrary library;
     std::unique_ptr<QiroChannelScopeConfigControlKy1> control;
 };
+
+TEST_F(ChannelScopeConfigControlKy1Test, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = {1, 2, 3, 7, 8, 12, 13, 14, 15, 19, 21};
+    table.stringIds = {21};
+    table.intVectorIds = {2, 3, 7, 8, 14, 15};
+    table.stringVectorIds = {12};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ChannelScopeConfigControlKy1Test, EmptyVectorsDrawGroundLockKeysAndCaption)
 {
