@@ -3,7 +3,8 @@
 # and its hardened flavour for the fuzz tests (cmake/QiroHardened.cmake): the same library made
 # from the same sources and the hardened twins of its libraries, in build/hardened, built by the
 # target hardened_controls only. LIBS are control libraries (qiro_add_control_library). Both
-# flavours carry the same version block, compiled once.
+# flavours carry the same version block, compiled once. Each library made for the program folder
+# joins the global list QIRO_CONTROL_LIBRARIES.
 # qiro_add_control(<deliverable name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir] [DESCRIPTION text]
 #                  [INTERNAL_NAME name])
 function(qiro_add_control name)
@@ -28,6 +29,10 @@ function(qiro_add_control name)
     RUNTIME_OUTPUT_DIRECTORY ${C_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE qiro_control_framework ${C_LIBS})
   qiro_control_precompiled_headers(${name} "")
+  # The shipped libraries, for the test of every library's CreateControl export.
+  if(C_OUTPUT_DIR STREQUAL QIRO_PROGRAM_DIR)
+    set_property(GLOBAL APPEND PROPERTY QIRO_CONTROL_LIBRARIES ${name})
+  endif()
 
   qiro_hardened_twins(hardened_libs ${name} qiro_control_framework ${C_LIBS})
   add_library(${name}_hardened SHARED EXCLUDE_FROM_ALL ${C_SOURCES}

@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::BandwidthCellId;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::BandwidthCellParameters;
 using qiro::cells::CellValueText;
 

@@ -3,6 +3,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::BusMasterCellId;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::BusMasterParameters;
 using qiro::cells::BusSwitch;
 

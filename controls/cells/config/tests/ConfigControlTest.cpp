@@ -4,6 +4,7 @@
 #include "qiro/ColourMath.h"
 #include "qiro/cells/KnobCellPainting.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::BottomElement;
 using qiro::cells::BottomElementOf;
 using qiro::cells::ConfigCellId;

@@ -5,6 +5,7 @@
 #include "qiro/drawing/CellDrawing.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/RectEquality.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
 using qiro::cells::FxBarCellId;
 using qiro::cells::FxBarCellParameters;

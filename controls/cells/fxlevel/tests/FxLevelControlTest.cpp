@@ -4,6 +4,7 @@
 #include "qiro/ColourMath.h"
 #include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::Box;
 using qiro::cells::CellValueText;
 using qiro::cells::FxLevelCellId;

@@ -4,6 +4,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
 using qiro::cells::FxRoomCellKind;
 using qiro::cells::FxRoomCellId;

@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::GateFilterCellId;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::GateFilterCellParameters;
 
 constexpr COLORREF kFilterBright = RGB(0x60, 0x70, 0x20);

@@ -1,6 +1,7 @@
 #include "TextCell.h"
 
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::BoxText;
 using qiro::cells::TextCellBoxText;
 using qiro::cells::TextCellParameters;

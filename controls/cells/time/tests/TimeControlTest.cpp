@@ -4,6 +4,7 @@
 #include "qiro/ColourMath.h"
 #include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 using namespace qiro_knob_testing;
 using qiro::cells::FxTimeCellId;
+using qiro_testkit::ExpectParameterTable;
+using qiro_testkit::IdRange;
 using qiro::cells::FxTimeCellParameters;
 using qiro::cells::TimeCellId;
 using qiro::cells::TimeCellParameters;

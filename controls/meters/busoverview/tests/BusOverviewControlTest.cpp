@@ -6,7 +6,9 @@
 #include "qiro/drawing/IsolationCopyState.h"
 #include "qiro/meters/RecordedDraws.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,7 @@ protected:
         initialised = true;
         qiro::meters::testing::ClearDraws(library, kLists);
         library.imageList(L"Iso Trim Copy")->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
 
@@ -66,18 +66,13 @@ protected:
     bool initialised = false;
 };
 
-TEST_F(BusOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
+TEST_F(BusOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
 {
-    for (int id : {1, 2, 3, 4, 6, 10, 14, 15, 100, 115, 200, 215, 500, 515, 600, 615, 700, 715, 800, 815, 1100, 1101,
-                   1102, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}) {
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    }
-    for (int id : {11, 12, 13}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"x"))) << id;
-    for (int id : {0, 5, 7, 8, 9, 16, 99, 116, 199, 216, 499, 516, 616, 716, 816, 1099, 1103, 1999, 2010, -1, SHRT_MAX}) {
-        EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    }
-    EXPECT_FALSE(control->SetValue(11, 3)) << "a list name is a string";
-    EXPECT_FALSE(control->SetValue(1, std::wstring(L"1"))) << "an int id takes no string";
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 4}, {6, 6}, {10, 15}, {100, 115}, {200, 215}, {500, 515}, {600, 615},
+                                             {700, 715}, {800, 815}, {1100, 1102}, {2000, 2009}});
+    table.stringIds = {11, 12, 13};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
 }
 
 TEST_F(BusOverviewTest, NothingSetDrawsTheFrameBlackPanelsAndOffAuxCells)

@@ -5,6 +5,7 @@
 #include "BridgeControls.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/RectEquality.h"
 
@@ -85,9 +86,7 @@ protected:
     }
     std::unique_ptr<Canvas> Draw(int width = 150, int height = 150)
     {
-        auto canvas = std::make_unique<Canvas>(width, height, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), width, height, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, width, height);
     }
     void Set(int id, int value) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id; }
 

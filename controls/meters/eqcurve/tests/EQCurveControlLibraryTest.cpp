@@ -16,8 +16,6 @@ TEST(EQCurveControlLibrary, CreateControlMakesAnEQCurve)
     // Found in the program folder through the test run's search path.
     qiro_testkit::LoadedControl control(L"QiroEQCurveControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({12, 18, 51, 61, 71}, std::vector<double>{100, 10000, 1000, 1, 6}));
     EXPECT_FALSE(control->SetValue(15, 1));
     control->Initialise(300, 216);

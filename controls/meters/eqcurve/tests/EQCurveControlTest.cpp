@@ -5,7 +5,9 @@
 
 #include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw(int width = kWidth, int height = kHeight)
     {
-        auto canvas = std::make_unique<Canvas>(width, height, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), width, height, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, width, height);
     }
 
     // Band `band` as a bell; 100 Hz to 10 kHz puts 1 kHz at point 150 and so at column 150.
@@ -77,7 +77,16 @@ protected:
     std::unique_ptr<QiroEQCurveControl> control;
 };
 
-TEST_F(EQCurveControlTest, AsksForItsColoursAndAcceptsItsTable)
+TEST_F(EQCurveControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{2, 14}, {16, 20}, {22, 22}, {40, 53}, {60, 63}, {70, 73}, {80, 87}});
+    table.stringIds = {3, 87};
+    table.doubleIds = qiro_testkit::IdRanges({{11, 12}, {18, 19}, {42, 43}, {50, 53}, {60, 63}, {70, 73}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
+TEST_F(EQCurveControlTest, AsksForItsColours)
 {
     for (const wchar_t* name : {L"Black", L"White", L"EQ Indication", L"Border Active", L"Hi Low Cut",
                                 L"Hi Low Cut Bright", L"Grey 90", L"Grey 85", L"Isolation", L"Copy Paste Dirty Yellow",
@@ -85,15 +94,6 @@ TEST_F(EQCurveControlTest, AsksForItsColoursAndAcceptsItsTable)
         EXPECT_TRUE(library.asked(name));
     }
     EXPECT_TRUE(library.asked(L"Iso Trim Copy"));
-    for (std::int16_t id : {2, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, 17, 20, 22, 40, 41, 44, 45, 46, 47, 48, 49, 80, 83,
-                            84, 85, 86}) {
-        EXPECT_TRUE(control->SetValue(id, 1)) << id;
-    }
-    for (std::int16_t id : {11, 12, 18, 19, 42, 43, 50, 53, 60, 63, 70, 73}) EXPECT_TRUE(control->SetValue(id, 1.0)) << id;
-    for (std::int16_t id : {3, 87}) EXPECT_TRUE(control->SetValue(id, L"x")) << id;
-    for (std::int16_t id : {0, 1, 15, 21, 23, 39, 54, 59, 64, 74, 79, 88, -1}) EXPECT_FALSE(control->SetValue(id, 1)) << id;
-    EXPECT_FALSE(control->SetValue(11, 15)) << "a double id given an int";
-    EXPECT_FALSE(control->SetValue(2, 1.0)) << "an int id given a double";
 }
 
 TEST_F(EQCurveControlTest, DefaultsDrawFrameGridZeroLineAndCutBars)

@@ -4,8 +4,10 @@
 #include "QiroGEQCurveControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +56,7 @@ protected:
     }
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     void Gain(int band, double gain)
     {
@@ -70,6 +70,16 @@ protected:
     FakeResourceLibrary library;
     std::unique_ptr<QiroGEQCurveControl> control;
 };
+
+TEST_F(GEQCurveControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 30}, {32, 41}});
+    table.stringIds = {35};
+    table.doubleIds = qiro_testkit::IdRange(1, 30);
+    table.stringVectorIds = {36};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(GEQCurveControlTest, AsksForItsResources)
 {
@@ -232,8 +242,6 @@ TEST(GEQCurveControlLibrary, CreateControlMakesTheCurve)
     FakeResourceLibrary library;
     qiro_testkit::LoadedControl control(L"QiroGEQCurveControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({1, 2}, std::vector<double>{6.0, -6.0}));
     EXPECT_TRUE(control->SetValue(34, 1));
     EXPECT_TRUE(control->SetValue(35, std::wstring(L"Graphic EQ +6/-6")));

@@ -5,7 +5,9 @@
 
 #include "qiro/meters/RecordedDraws.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +63,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         qiro::meters::testing::ClearDraws(library, kLists);
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
     DrawMap AllDraws() { return qiro::meters::testing::AllDraws(library, kLists); }
@@ -72,15 +72,12 @@ protected:
     std::unique_ptr<QiroInputOverviewControl> control;
 };
 
-TEST_F(InputOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
+TEST_F(InputOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
 {
-    for (int id = 2; id <= 58; ++id) {
-        if (id == 19 || id == 20 || id == 24 || id == 25) continue;
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    }
-    for (int id : {1, 24, 25}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"1"))) << id;
-    for (int id : {0, 19, 20, 59, 100, -1, SHRT_MAX}) EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    EXPECT_FALSE(control->SetValue(1, 3)) << "the input kind is a text";
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 18}, {21, 58}});
+    table.stringIds = {1, 24, 25};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
 }
 
 TEST_F(InputOverviewTest, DefaultsDrawTheBarsTheFieldAndOnlyTheUnlitDelay)

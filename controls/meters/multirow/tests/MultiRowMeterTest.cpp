@@ -4,8 +4,10 @@
 #include "Qiro2x8MeterControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +47,7 @@ protected:
     }
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     void Set(int id, int value) { EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), value)) << id; }
     // The colour in the middle of segment j of meter i of a row, in the two-row layout
@@ -64,6 +64,16 @@ protected:
     FakeResourceLibrary library;
     std::unique_ptr<Qiro2x8MeterControl> control;
 };
+
+TEST_F(MultiRowMeterTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 7}, {10, 17}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67},
+                                             {70, 77}, {80, 87}, {90, 97}, {100, 107}, {110, 117}, {120, 127},
+                                             {130, 137}, {140, 147}, {150, 158}});
+    table.stringIds = qiro_testkit::IdRanges({{5, 7}, {40, 47}, {50, 57}, {60, 67}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(MultiRowMeterTest, AsksForItsColoursAndFonts)
 {
@@ -198,8 +208,6 @@ TEST(MultiRowMeterLibrary, CreateControlMakesTheMeter)
     library.setColour(L"Grey 70", RGB(70, 70, 70));
     qiro_testkit::LoadedControl control(L"Qiro2x8MeterControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({10, 130}, std::vector<int>{1, 1}));
     EXPECT_FALSE(control->SetValue(8, 1));
     control->Initialise(kWidth, kHeight);

@@ -5,7 +5,9 @@
 
 #include "qiro/meters/RecordedDraws.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +55,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         qiro::meters::testing::ClearDraws(library, kLists);
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
     std::vector<Drawn> Draws(const wchar_t* name) { return qiro::meters::testing::DrawsOf(library, name); }
     DrawMap AllDraws() { return qiro::meters::testing::AllDraws(library, kLists); }
@@ -64,18 +64,16 @@ protected:
     std::unique_ptr<QiroBusPanOverviewControl> control;
 };
 
+TEST_F(PanOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 10}, {20, 48}});
+    table.stringIds = {1, 22, 23};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
 constexpr int kRow = kHeight - 35;
 constexpr int kLowRow = kHeight - 15;
-
-TEST_F(PanOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
-{
-    for (int id : {2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21, 24, 31, 32, 33, 39, 40, 41, 42, 48}) {
-        EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    }
-    for (int id : {1, 22, 23}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"x"))) << id;
-    for (int id : {0, 11, 15, 19, 49, 100, -1, SHRT_MAX}) EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 0)) << id;
-    EXPECT_FALSE(control->SetValue(23, 2)) << "the insert text is a text";
-}
 
 TEST_F(PanOverviewTest, DefaultsDrawPhaseInsertAndDelayUnlitOnTheLowRow)
 {

@@ -5,6 +5,7 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,17 @@ protected:
     std::unique_ptr<QiroShowOverviewControl> control;
 };
 
+TEST_F(ShowOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 17);
+    table.stringIds = {4, 7, 17};
+    table.doubleIds = {12, 13};
+    table.intVectorIds = {1};
+    table.stringVectorIds = {2, 8};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
 std::vector<std::wstring> Shows(int count)
 {
     std::vector<std::wstring> shows;
@@ -83,17 +95,6 @@ std::vector<COLORREF> RowFills(const Canvas& canvas, int selectedPlace)
         y += height;
     }
     return fills;
-}
-
-TEST_F(ShowOverviewTest, AcceptsTheTableAndRefusesEveryOtherId)
-{
-    EXPECT_TRUE(control->SetValue(1, std::vector<int>{100, 80}));
-    for (int id : {2, 8}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::vector<std::wstring>{L"a"}));
-    for (int id : {3, 5, 6, 9, 10, 11, 14, 15, 16}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 1)) << id;
-    for (int id : {4, 7, 17}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), std::wstring(L"x"))) << id;
-    for (int id : {12, 13}) EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(id), 2.0)) << id;
-    for (int id : {0, 18, 100, -1}) EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(id), 1)) << id;
-    EXPECT_FALSE(control->SetValue(12, 3)) << "free space is a double";
 }
 
 TEST_F(ShowOverviewTest, NothingSetDrawsThePanelAndFivePlaceholderRows)

@@ -10,6 +10,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,14 @@ protected:
     PatternWindow window;
     QiroThumbnailControl control{&library};
 };
+
+TEST_F(ThumbnailControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 6);
+    table.intVectorIds = {1, 3};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(control), table);
+}
 
 TEST_F(ThumbnailControlTest, NothingSetDrawsTheGreyField)
 {
@@ -277,23 +286,11 @@ TEST_F(ThumbnailControlTest, EachFailureGivesTheGreyField)
     }
 }
 
-TEST_F(ThumbnailControlTest, ParameterTable)
-{
-    EXPECT_TRUE(control.SetValue(1, std::vector<int>{1, 2}));
-    EXPECT_TRUE(control.SetValue(3, std::vector<int>{}));
-    for (std::int16_t id : {2, 4, 5, 6}) EXPECT_TRUE(control.SetValue(id, 1)) << id;
-    for (std::int16_t id : {0, 7, 100, -1}) EXPECT_FALSE(control.SetValue(id, 1)) << id;
-    EXPECT_FALSE(control.SetValue(1, 5)) << "the handles are an int vector";
-    EXPECT_FALSE(control.SetValue(2, std::vector<int>{1})) << "the index is an int";
-}
-
 TEST(ThumbnailControlLibrary, CreateControlMakesTheThumbnail)
 {
     qiro_testkit::FakeResourceLibrary library;
     qiro_testkit::LoadedControl control(L"QiroThumbnailControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_FALSE(control->SetValue(7, 1));
     control->Initialise(200, 150);
     Canvas canvas(200, 150, kPaper);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <list>
 #include <string>
 
 namespace qiro_knob_testing {
@@ -26,9 +24,7 @@ void AddCellResources(qiro_testkit::FakeResourceLibrary& library)
 
 std::unique_ptr<qiro_testkit::Canvas> DrawCell(qiro::Control& control)
 {
-    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, RGB(0xFF, 0x00, 0xFF));
-    control.Draw(canvas->dc(), kWidth, kHeight, false);
-    return canvas;
+    return qiro_testkit::DrawOnCanvas(control, kWidth, kHeight);
 }
 
 std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceLibrary& library, COLORREF background,
@@ -48,48 +44,6 @@ std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeRes
     qiro::drawing::DrawFieldDescription(canvas->dc(), &library, RECT{0, 0, kWidth + 1, kHeight}, description, L"",
                                         L"EQ Indication", 1, false, false, false);
     return canvas;
-}
-
-std::vector<int> IdRange(int first, int last)
-{
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
-void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table)
-{
-    ExpectParameterTable(set, table, ListParameterIds{});
-}
-
-void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table, const ListParameterIds& lists)
-{
-    const auto has = [](const std::vector<int>& ids, int id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    const std::wstring text = L"x";
-    const double number = 1.5;
-    const std::vector<int> ints{1};
-    const std::vector<double> doubles{1.0};
-    const std::vector<std::wstring> texts{L"x"};
-    const std::list<std::wstring> textList{L"x"};
-    std::vector<int> ids = IdRange(-20, 400);
-    ids.insert(ids.end(), {-32768, 32767});
-    for (int id : ids) {
-        SCOPED_TRACE(testing::Message() << "id " << id);
-        const auto key = static_cast<std::int16_t>(id);
-        const bool accepted = has(table.accepted, id);
-        const bool isString = accepted && has(table.stringIds, id);
-        const bool isDouble = accepted && has(table.doubleIds, id);
-        const bool isList = accepted && id != 0 && (id == lists.texts || id == lists.integers || id == lists.doubles);
-        EXPECT_EQ(set(key, qiro::ValueCell(text)), isString);
-        EXPECT_EQ(set(key, qiro::ValueCell(number)), isDouble);
-        EXPECT_EQ(set(key, qiro::ValueCell(3)), accepted && !isString && !isDouble && !isList);
-        EXPECT_EQ(set(key, qiro::ValueCell(ints)), isList && id == lists.integers);
-        EXPECT_EQ(set(key, qiro::ValueCell(doubles)), isList && id == lists.doubles);
-        EXPECT_EQ(set(key, qiro::ValueCell(texts)), isList && id == lists.texts);
-        EXPECT_FALSE(set(key, qiro::ValueCell(textList)));
-    }
 }
 
 void ExpectStatusImageByActivity(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
@@ -157,8 +111,6 @@ void ExpectCreateControlMakesTheCell(const LibraryCheck& check)
     library.setColour(L"AUX Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(check.dll, &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(static_cast<std::int16_t>(check.baseColourId), L"AUX"));
     EXPECT_TRUE(control->SetValues(check.intIds, check.intValues));
     EXPECT_FALSE(control->SetValue(static_cast<std::int16_t>(check.firstRejectedId), 1));

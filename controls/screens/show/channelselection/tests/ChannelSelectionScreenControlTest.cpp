@@ -1,8 +1,10 @@
 #include "QiroChannelSelectionScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +52,7 @@ protected:
     {
         for (const wchar_t* name : qiro::channelselection::BusButtonImageNames()) library.imageList(name)->clear();
         for (RecordingImageList* list : screenLists) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     // Where the list drew, in order.
@@ -83,6 +83,15 @@ protected:
     std::vector<RecordingImageList*> screenLists;
     std::unique_ptr<QiroChannelSelectionScreenControl> control;
 };
+
+TEST_F(ChannelSelectionScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 4}, {100, 134}, {200, 234}});
+    table.stringIds = qiro_testkit::IdRange(100, 134);
+    table.intVectorIds = {1};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ChannelSelectionScreenControlTest, TitleAreaAndBackground)
 {

@@ -1,7 +1,9 @@
 #include "QiroCueListScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro/drawing/GdiText.h"
 #include "qiro/drawing/ScreenDrawing.h"
 
@@ -53,9 +55,7 @@ protected:
                                          snapshotOn}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void SetRows(int count)
@@ -75,6 +75,17 @@ protected:
     RecordingImageList* snapshotOn;
     std::unique_ptr<QiroCueListScreenControl> control;
 };
+
+TEST_F(CueListScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 41);
+    table.stringIds = {13};
+    table.intVectorIds = qiro_testkit::IdRanges({{8, 8}, {10, 10}, {15, 15}, {23, 29}, {33, 34}, {37, 40}});
+    table.doubleVectorIds = {2};
+    table.stringVectorIds = {1, 3, 5, 9, 11, 12, 14, 31};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(CueListScreenControlTest, DefaultControlDrawsHeaderScrollBarButtonsAndCount)
 {

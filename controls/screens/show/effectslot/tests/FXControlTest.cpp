@@ -1,8 +1,10 @@
 #include "QiroFXControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +43,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         icons->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void Set(std::int16_t id, int value) { ASSERT_TRUE(control->SetValue(id, value)) << id; }
@@ -53,6 +53,14 @@ protected:
     RecordingImageList* icons;
     std::unique_ptr<QiroFXControl> control;
 };
+
+TEST_F(FXControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 3}, {7, 8}, {11, 18}, {21, 37}, {40, 48}});
+    table.stringIds = qiro_testkit::IdRanges({{7, 7}, {21, 28}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 // The frame fill shows right of the outline in both layouts.
 COLORREF FrameFill(const Canvas& canvas) { return canvas.pixel(kWidth - 2, kHeight / 2); }

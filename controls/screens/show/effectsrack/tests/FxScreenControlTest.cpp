@@ -1,8 +1,10 @@
 #include "QiroFxScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +43,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         for (RecordingImageList* list : {background, selected, menuOn, menuOff, icons}) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void Set(std::int16_t id, int value) { ASSERT_TRUE(control->SetValue(id, value)) << id; }
@@ -64,6 +64,16 @@ protected:
     RecordingImageList* icons;
     std::unique_ptr<QiroFxScreenControl> control;
 };
+
+TEST_F(FxScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 17}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67}, {70, 77},
+                                             {80, 87}, {90, 97}, {100, 107}, {200, 200}});
+    table.stringIds = qiro_testkit::IdRanges({{1, 9}, {20, 27}, {30, 37}, {40, 47}, {50, 57}, {60, 67}, {70, 77},
+                                              {80, 87}, {90, 97}});
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FxScreenControlTest, UnitsDrawnFromTheNumberOfUnits)
 {

@@ -1,8 +1,10 @@
 #include "QiroFXTypeSelectionScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +41,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         for (RecordingImageList* list : {close, on, off}) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     static std::vector<POINT> Places(const RecordingImageList& list)
@@ -79,6 +79,15 @@ protected:
     RecordingImageList* off;
     std::unique_ptr<QiroFXTypeSelectionScreenControl> control;
 };
+
+TEST_F(FXTypeSelectionScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = {1, 2, 4, 5, 6};
+    table.stringIds = {1, 2};
+    table.stringVectorIds = {4, 5, 6};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FXTypeSelectionScreenControlTest, EmptyListsDrawTheBareScreen)
 {

@@ -1,8 +1,10 @@
 #include "QiroFaderbayEmulationControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +53,7 @@ public: // the lit-value table names the recording lists by member
                                          scales, fader}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     static void ExpectOneCall(const RecordingImageList& list, int index, int x, int y, const char* what)
@@ -78,6 +78,14 @@ public: // the lit-value table names the recording lists by member
     RecordingImageList* fader;
     std::unique_ptr<QiroFaderbayEmulationControl> control;
 };
+
+TEST_F(FaderbayEmulationControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 28}, {30, 30}});
+    table.stringIds = {3};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(FaderbayEmulationControlTest, EvenAndOddStripsUseTheirImageSets)
 {

@@ -1,7 +1,9 @@
 #include "QiroInsertScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +45,7 @@ protected:
                                          sendButton}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     FakeResourceLibrary library;
@@ -59,6 +59,17 @@ protected:
     RecordingImageList* sendButton;
     std::unique_ptr<QiroInsertScreenControl> control;
 };
+
+TEST_F(InsertScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    Make(L"Ky5k");
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 13);
+    table.stringIds = {10};
+    table.intVectorIds = {7, 8};
+    table.stringVectorIds = {2, 3, 4};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(InsertScreenControlTest, ExternalInsertsWithAPageLit)
 {

@@ -1,7 +1,9 @@
 #include "QiroSnapshotScopeScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +49,7 @@ public: // the model table names the recording lists by member
                                          baseLine, baseLine8, iso}) {
             list->clear();
         }
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     FakeResourceLibrary library;
@@ -67,6 +67,15 @@ public: // the model table names the recording lists by member
     RecordingImageList* iso;
     std::unique_ptr<QiroSnapshotScopeScreenControl> control;
 };
+
+TEST_F(SnapshotScopeScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 11}, {20, 33}, {40, 55}, {60, 75}, {80, 86}, {90, 98}, {100, 106},
+                                             {110, 117}, {120, 135}, {140, 150}, {160, 161}});
+    table.stringIds = {161};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(SnapshotScopeScreenControlTest, HiddenScopeDrawsBackgroundTitleAndShowOnly)
 {

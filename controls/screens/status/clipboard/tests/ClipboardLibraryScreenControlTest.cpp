@@ -1,7 +1,9 @@
 #include "QiroClipboardLibraryScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +49,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void ClearCalls()
@@ -72,6 +72,17 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroClipboardLibraryScreenControl> control;
 };
+
+TEST_F(ClipboardLibraryScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 22);
+    table.stringIds = qiro_testkit::IdRanges({{4, 6}, {13, 22}});
+    table.doubleIds = {11, 12};
+    table.intVectorIds = {1};
+    table.stringVectorIds = {2, 7};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ClipboardLibraryScreenControlTest, FetchesItsListsInOrderAndTheNamesFontInInitialise)
 {

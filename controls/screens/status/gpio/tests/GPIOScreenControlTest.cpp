@@ -1,8 +1,10 @@
 #include "QiroGPIOScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +44,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         for (RecordingImageList* list : {blue, red, off, on, track}) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     // An even table of `rows` ports in the eight ids from `first`, its row entries id.
@@ -79,6 +79,16 @@ protected:
     RecordingImageList* track = nullptr;
     std::unique_ptr<QiroGPIOScreenControl> control;
 };
+
+TEST_F(GPIOScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 22);
+    table.stringIds = {1};
+    table.intVectorIds = {3, 5, 6, 10, 13, 14, 18};
+    table.stringVectorIds = {2, 4, 7, 8, 9, 11, 12, 15, 16, 17, 19, 20};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(GPIOScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

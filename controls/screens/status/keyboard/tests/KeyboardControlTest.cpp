@@ -1,7 +1,9 @@
 #include "QiroKeyboardControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +65,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     std::vector<POINT> Places(const std::wstring& list)
@@ -90,6 +90,16 @@ protected:
     std::unique_ptr<FakeResourceLibrary> library;
     std::unique_ptr<QiroKeyboardControl> control;
 };
+
+TEST_F(KeyboardControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRanges({{1, 5}, {7, 14}, {20, 22}});
+    table.stringIds = {4, 5, 9, 10, 13, 14};
+    table.intVectorIds = {8};
+    table.stringVectorIds = {20, 21, 22};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(KeyboardControlTest, FetchesItsResourcesOnceKeyImagesLast)
 {

@@ -2,8 +2,10 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/CycledList.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +52,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     // Pixels in the area that are not the page's background.
@@ -66,6 +66,16 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroLocalIOStatusScreenControl> control;
 };
+
+TEST_F(LocalIOStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 20);
+    table.stringIds = {10, 11, 19};
+    table.intVectorIds = {3, 4, 5, 6, 18};
+    table.stringVectorIds = {1, 2, 16, 17};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(LocalIOStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {
@@ -190,10 +200,39 @@ TEST_F(LocalIOStatusScreenControlTest, EveryListEmptyDrawsThePage)
     EXPECT_EQ(canvas->pixel(54, 97), kCard);
     EXPECT_EQ(canvas->pixel(104 + 50 * 9, 97), kCard);
     EXPECT_EQ(Drawn(*canvas, RECT{0, 121, 620, 240}), 0) << "no slot row";
-    control->SetValue(Id::TopCardPanelSize, 0x7FFFFFFF);
-    control->SetValue(Id::CardWidths, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1});
-    control->SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"A", L"B"});
-    Draw();
+}
+
+// A first card and a slot-row card as wide as INT_MAX slots cover every slot after them; a width
+// of INT_MIN on a covered slot is never read. Every slot of the row keeps its own number cell.
+TEST_F(LocalIOStatusScreenControlTest, CardsWiderThanThePageCoverTheSlotsAfterThem)
+{
+    auto& single = library.addImageList(L"MENU SYSTEM LOCAL_IO Panel", 48, 74, 1);
+    auto& twice = library.addImageList(L"MENU SYSTEM LOCAL_IO Double Panel", 98, 74, 1);
+    QiroLocalIOStatusScreenControl screen(&library);
+    EXPECT_TRUE(screen.SetValue(Id::TopCardPanelSize, 0x7FFFFFFF));
+    EXPECT_TRUE(screen.SetValue(Id::CardWidths, std::vector<int>{0x7FFFFFFF, -0x7FFFFFFF - 1}));
+    EXPECT_TRUE(screen.SetValue(Id::CardTypeTexts, std::vector<std::wstring>{L"", L""}));
+    EXPECT_TRUE(screen.SetValue(Id::CardStateTexts, std::vector<std::wstring>{L"", L""}));
+    screen.Initialise(kWidth, kHeight);
+    const auto canvas = qiro_testkit::DrawOnCanvas(screen, kWidth, kHeight);
+    // Double panels: first slot 0 (id 14 of 2 or more) and slot-row card 0 (x = 2).
+    ASSERT_EQ(twice.calls().size(), 2u);
+    EXPECT_EQ(twice.calls()[0].at.x, 2);
+    EXPECT_EQ(twice.calls()[0].at.y, 21);
+    EXPECT_EQ(twice.calls()[1].at.x, 2);
+    EXPECT_EQ(twice.calls()[1].at.y, 121);
+    // Single panels only in the ten empty DSP slots: first slot 1 and slot-row card 1 are covered.
+    ASSERT_EQ(single.calls().size(), 10u);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(single.calls()[k].at.x, 102 + 50 * k) << k;
+        EXPECT_EQ(single.calls()[k].at.y, 21) << k;
+    }
+    // w = 298: the number cells of slots 0 and 1, (2, 195)-(300, 220) and (302, 195)-(600, 220).
+    for (const int left : {2, 302}) {
+        EXPECT_EQ(canvas->pixel(left + 2, 197), kCard) << left;
+        EXPECT_EQ(canvas->pixel(left + 295, 218), kCard) << left;
+    }
+    EXPECT_EQ(canvas->pixel(kWidth, 100), qiro_testkit::kUnpainted) << "nothing past the right edge";
 }
 
 TEST_F(LocalIOStatusScreenControlTest, LongListsShowWhatAPageWideEnoughForEverySlotShows)

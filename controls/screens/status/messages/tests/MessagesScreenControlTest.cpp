@@ -1,8 +1,10 @@
 #include "QiroMessagesScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +46,7 @@ protected:
     {
         track->clear();
         buttons->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void SetMessages(int count)
@@ -62,6 +62,17 @@ protected:
     RecordingImageList* buttons = nullptr;
     std::unique_ptr<QiroMessagesScreenControl> control;
 };
+
+TEST_F(MessagesScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 10);
+    table.stringIds = {10};
+    table.intVectorIds = {3};
+    table.stringVectorIds = {1, 2, 4, 9};
+    table.stringListIds = {5};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(MessagesScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

@@ -1,7 +1,9 @@
 #include "QiroMIDIDeviceConfigControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +48,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     void SetRxRows(int count, int selected)
@@ -64,6 +64,16 @@ protected:
     std::unique_ptr<QiroMIDIDeviceConfigControl> control;
 };
 
+TEST_F(MIDIDeviceConfigControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 11);
+    table.stringIds = {2};
+    table.intVectorIds = {1};
+    table.stringVectorIds = {3, 4, 5, 6, 9, 10};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
 TEST_F(MIDIDeviceConfigControlTest, FetchesItsImageListsOnceInOrder)
 {
     const std::vector<std::wstring> expected{L"SCREEN MENU Function Background",     L"SCREEN MENU MIDI ScrollBar Up",
@@ -73,15 +83,6 @@ TEST_F(MIDIDeviceConfigControlTest, FetchesItsImageListsOnceInOrder)
     EXPECT_EQ(library.imageListNames(), expected);
     Draw();
     EXPECT_EQ(library.imageListNames(), expected);
-}
-
-TEST_F(MIDIDeviceConfigControlTest, RefusesUnknownIdsAndOtherKinds)
-{
-    EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(12, 1));
-    EXPECT_FALSE(control->SetValue(2, 1));
-    EXPECT_FALSE(control->SetValue(1, std::wstring(L"100")));
-    EXPECT_TRUE(control->SetValue(1, std::vector<int>{100}));
 }
 
 TEST_F(MIDIDeviceConfigControlTest, RadioButtonOfTheModeIsLit)

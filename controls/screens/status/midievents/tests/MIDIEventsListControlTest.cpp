@@ -1,7 +1,9 @@
 #include "QiroMIDIEventsListControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +38,22 @@ protected:
 
     std::unique_ptr<Canvas> Draw(int width = 275, int height = 300)
     {
-        auto canvas = std::make_unique<Canvas>(width + 1, height, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), width, height, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, width, height);
     }
 
     FakeResourceLibrary library;
     std::unique_ptr<QiroMIDIEventsListControl> control;
 };
+
+TEST_F(MIDIEventsListControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 13);
+    table.intVectorIds = {3, 4, 5, 9, 10, 11, 12};
+    table.doubleVectorIds = {8};
+    table.stringVectorIds = {1, 2, 7, 13};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(MIDIEventsListControlTest, PanelListAndTheAreaAroundThem)
 {
@@ -111,15 +121,6 @@ TEST_F(MIDIEventsListControlTest, NumbersDrawnOnEveryLineAndValuesOnlyWhereGiven
     EXPECT_EQ(canvas->count(kWhite, RECT{215, 29, 245, 41}), 0);
     EXPECT_GT(canvas->count(kWhite, RECT{215, 42, 245, 54}), 0);
     EXPECT_EQ(canvas->count(kWhite, RECT{27, 55, 250, 67}), 0);
-}
-
-TEST_F(MIDIEventsListControlTest, RefusesUnknownIdsAndOtherKinds)
-{
-    EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(14, 1));
-    EXPECT_FALSE(control->SetValue(8, std::vector<int>{1}));
-    EXPECT_TRUE(control->SetValue(8, std::vector<double>{1.5}));
-    EXPECT_TRUE(control->SetValues({6}, std::vector<int>{2}));
 }
 
 TEST_F(MIDIEventsListControlTest, AsksForNoImageList)

@@ -2,8 +2,10 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/CycledList.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/WiderDraw.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,7 @@ protected:
         on->clear();
         panel->clear();
         doublePanel->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     static std::vector<int> Xs(const RecordingImageList& list)
@@ -83,6 +83,16 @@ protected:
     RecordingImageList* doublePanel = nullptr;
     std::unique_ptr<QiroStageboxStatusScreenControl> control;
 };
+
+TEST_F(StageboxStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 24);
+    table.stringIds = {10, 11, 22, 23};
+    table.intVectorIds = {3, 4, 5, 6};
+    table.stringVectorIds = {1, 2};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(StageboxStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

@@ -1,8 +1,10 @@
 #include "QiroTavloStatusScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +45,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     // Pixels in the area that are neither of the two colours given.
@@ -78,6 +78,16 @@ protected:
     COLORREF page = 0;
     std::unique_ptr<QiroTavloStatusScreenControl> control;
 };
+
+TEST_F(TavloStatusScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 12);
+    table.stringIds = {4, 5};
+    table.intVectorIds = {6, 11};
+    table.stringVectorIds = {7, 8, 9, 10};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(TavloStatusScreenControlTest, FetchesItsImageListsOnceInOrder)
 {

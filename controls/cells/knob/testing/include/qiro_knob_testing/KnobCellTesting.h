@@ -2,13 +2,14 @@
 
 // What the knob cells' tests share: a resource library with the colours and fonts the cells ask
 // for, drawing a cell at its demo size, the helpers' own drawing of a value as the reference a
-// cell's picture is compared with, and the check of a parameter table.
+// cell's picture is compared with. The parameter-table check is the control test kit's.
 
 #include "qiro/Control.h"
 #include "qiro/ControlImpl.h"
 #include "qiro/ValueCell.h"
 #include "qiro/cells/KnobCellValues.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/RectEquality.h"
 
@@ -48,25 +49,6 @@ std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceL
 std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeResourceLibrary& library,
                                                            COLORREF background, const std::wstring& description);
 
-// A parameter table: the accepted ids and which take a string or a double (the others an int).
-struct ParameterTable {
-    std::vector<int> accepted;
-    std::vector<int> stringIds;
-    std::vector<int> doubleIds;
-};
-std::vector<int> IdRange(int first, int last);
-using ParameterSetter = std::function<bool(std::int16_t, const qiro::ValueCell&)>;
-// Every accepted id takes its own kind and no other; every other id (-20 to 400, 0 and the
-// 16-bit extremes included) takes none.
-void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table);
-// The same for a table with list ids: each takes its own vector kind only (0: no such id).
-struct ListParameterIds {
-    int texts = 0;
-    int integers = 0;
-    int doubles = 0;
-};
-void ExpectParameterTable(const ParameterSetter& set, const ParameterTable& table, const ListParameterIds& lists);
-
 // Checks most knob cells share, each over the cell's own ids. A cell maker gives a new cell with
 // its base colour set and enabled set to the argument, not yet initialised.
 using CellMaker = std::function<std::unique_ptr<ControlImpl>(int enabled)>;
@@ -92,7 +74,7 @@ struct SwitchIds {
 void ExpectSwitchWheneverThereIsAState(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
                                        const SwitchIds& ids);
 
-// A cell's DLL: CreateControl is export 1 and makes a cell that takes the base colour "AUX" at
+// A cell's DLL: CreateControl makes a cell that takes the base colour "AUX" at
 // baseColourId and the ints at intIds (strip index 3 and what selects its parity, enabled 1),
 // refuses firstRejectedId, and fills its 101st column with "AUX Dark".
 struct LibraryCheck {

@@ -1,7 +1,9 @@
 #include "QiroChannelScopeConfigControlKy1.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,22 @@ protected:
 
     std::unique_ptr<Canvas> Draw()
     {
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     FakeResourceLibrary library;
     std::unique_ptr<QiroChannelScopeConfigControlKy1> control;
 };
+
+TEST_F(ChannelScopeConfigControlKy1Test, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = {1, 2, 3, 7, 8, 12, 13, 14, 15, 19, 21};
+    table.stringIds = {21};
+    table.intVectorIds = {2, 3, 7, 8, 14, 15};
+    table.stringVectorIds = {12};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ChannelScopeConfigControlKy1Test, EmptyVectorsDrawGroundLockKeysAndCaption)
 {

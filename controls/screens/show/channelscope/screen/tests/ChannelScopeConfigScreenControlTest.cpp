@@ -1,7 +1,9 @@
 #include "QiroChannelScopeConfigScreenControl.h"
 
 #include "qiro_testkit/Canvas.h"
+#include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +36,7 @@ protected:
     std::unique_ptr<Canvas> Draw()
     {
         for (RecordingImageList* list : {background, greyOff, greyOn, labelGreyOff}) list->clear();
-        auto canvas = std::make_unique<Canvas>(kWidth, kHeight, RGB(255, 0, 255));
-        control->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
+        return qiro_testkit::DrawOnCanvas(*control, kWidth, kHeight);
     }
 
     FakeResourceLibrary library;
@@ -46,6 +46,16 @@ protected:
     RecordingImageList* labelGreyOff;
     std::unique_ptr<QiroChannelScopeConfigScreenControl> control;
 };
+
+TEST_F(ChannelScopeConfigScreenControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
+{
+    qiro_testkit::ParameterTable table;
+    table.accepted = qiro_testkit::IdRange(1, 16);
+    table.stringIds = {9, 15};
+    table.intVectorIds = {4, 5, 8, 10, 11, 13, 16};
+    table.stringVectorIds = {2, 3, 7, 12};
+    qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
 
 TEST_F(ChannelScopeConfigScreenControlTest, EveryListMissingDrawsTheBackgroundOnly)
 {
