@@ -7,11 +7,6 @@ namespace qiro::cells {
 bool SetFxBarParameter(FxBarCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case FxBarCellId::StripIndex: return cell.read(p.stripIndex);
-    case FxBarCellId::UseStripParity: return cell.read(p.useStripParity);
-    case FxBarCellId::Enabled: return cell.read(p.enabled);
-    case FxBarCellId::BaseColourName: return cell.read(p.baseColour);
-    case FxBarCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
     case FxBarCellId::SpareInt: return cell.read(p.spare5);
     case FxBarCellId::ValueType: return cell.read(p.valueType);
     case FxBarCellId::IntegerValue: return cell.read(p.integerValue);
@@ -38,7 +33,7 @@ bool SetFxBarParameter(FxBarCellParameters& p, std::int16_t id, const qiro::Valu
     case FxBarCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
     case FxBarCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
     case FxBarCellId::BackgroundImages: return cell.read(p.backgroundImages);
-    default: return false;
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCell.h"
 #include "qiro/cells/KnobCellValues.h"
 
@@ -15,13 +16,8 @@
 namespace qiro::cells {
 
 // Parameter ids of the effect parameter cell, in the order of its parameter table.
-struct FxBarCellId {
+struct FxBarCellId : KnobHeadId {
     enum : std::int16_t {
-        StripIndex = 1,
-        UseStripParity = 2,
-        Enabled = 6,
-        BaseColourName = 3,
-        BackgroundSuffix = 4,
         SpareInt = 5,
         ValueType = 7,
         IntegerValue = 8,
@@ -52,12 +48,7 @@ struct FxBarCellId {
 };
 
 // Every parameter with its default.
-struct FxBarCellParameters {
-    int stripIndex = 0;
-    int useStripParity = 0;
-    int enabled = -1;
-    std::wstring baseColour;
-    std::wstring backgroundSuffix;
+struct FxBarCellParameters : KnobHeadParameters {
     int spare5 = 0;              // stored, never read
     int valueType = 0;           // 0 integer, 1 double, 2 text
     int integerValue = 0;

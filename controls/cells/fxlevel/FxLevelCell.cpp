@@ -11,11 +11,6 @@ using qiro::drawing::FormatNumber;
 bool SetFxLevelParameter(FxLevelCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case FxLevelCellId::StripIndex: return cell.read(p.stripIndex);
-    case FxLevelCellId::UseStripParity: return cell.read(p.useStripParity);
-    case FxLevelCellId::Enabled: return cell.read(p.enabled);
-    case FxLevelCellId::BaseColourName: return cell.read(p.baseColour);
-    case FxLevelCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
     case FxLevelCellId::SpareInt: return cell.read(p.spare5);
     case FxLevelCellId::ValueType: return cell.read(p.valueType);
     case FxLevelCellId::IntegerValue: return cell.read(p.integerValue);
@@ -31,7 +26,7 @@ bool SetFxLevelParameter(FxLevelCellParameters& p, std::int16_t id, const qiro::
     case FxLevelCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
     case FxLevelCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
     case FxLevelCellId::BackgroundImages: return cell.read(p.backgroundImages);
-    default: return false;
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

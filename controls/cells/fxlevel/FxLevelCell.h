@@ -3,6 +3,7 @@
 // The parameter table of the effect level cell and the value it shows, without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCell.h"
 #include "qiro/cells/KnobCellValues.h"
 
@@ -14,13 +15,8 @@
 namespace qiro::cells {
 
 // Parameter ids of the effect level cell, in the order of its parameter table.
-struct FxLevelCellId {
+struct FxLevelCellId : KnobHeadId {
     enum : std::int16_t {
-        StripIndex = 1,
-        UseStripParity = 2,
-        Enabled = 6,
-        BaseColourName = 3,
-        BackgroundSuffix = 4,
         SpareInt = 5,
         ValueType = 7,
         IntegerValue = 8,
@@ -40,12 +36,7 @@ struct FxLevelCellId {
 };
 
 // Every parameter with its default.
-struct FxLevelCellParameters {
-    int stripIndex = 0;
-    int useStripParity = 0;
-    int enabled = -1;
-    std::wstring baseColour;
-    std::wstring backgroundSuffix;
+struct FxLevelCellParameters : KnobHeadParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, other values the double
     int integerValue = 0;

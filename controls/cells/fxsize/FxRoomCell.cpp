@@ -11,11 +11,6 @@ using qiro::drawing::FormatNumber;
 bool SetFxRoomParameter(FxRoomCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case FxRoomCellId::StripIndex: return cell.read(p.stripIndex);
-    case FxRoomCellId::UseStripParity: return cell.read(p.useStripParity);
-    case FxRoomCellId::Enabled: return cell.read(p.enabled);
-    case FxRoomCellId::BaseColourName: return cell.read(p.baseColour);
-    case FxRoomCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
     case FxRoomCellId::SpareInt: return cell.read(p.spare5);
     case FxRoomCellId::ValueType: return cell.read(p.valueType);
     case FxRoomCellId::DoubleValue: return cell.read(p.doubleValue);
@@ -29,7 +24,7 @@ bool SetFxRoomParameter(FxRoomCellParameters& p, std::int16_t id, const qiro::Va
     case FxRoomCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
     case FxRoomCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
     case FxRoomCellId::BackgroundImages: return cell.read(p.backgroundImages);
-    default: return false;
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

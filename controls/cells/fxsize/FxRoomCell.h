@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCellValues.h"
 
 #include <cstdint>
@@ -18,13 +19,8 @@ namespace qiro::cells {
 enum class FxRoomCellKind { Size, Diffusion };
 
 // Parameter ids of the room size and diffusion cells, in the order of its parameter table.
-struct FxRoomCellId {
+struct FxRoomCellId : KnobHeadId {
     enum : std::int16_t {
-        StripIndex = 1,
-        UseStripParity = 2,
-        Enabled = 6,
-        BaseColourName = 3,
-        BackgroundSuffix = 4,
         SpareInt = 5,
         ValueType = 7,
         DoubleValue = 9,
@@ -42,12 +38,7 @@ struct FxRoomCellId {
 };
 
 // Every parameter with its default.
-struct FxRoomCellParameters {
-    int stripIndex = 0;
-    int useStripParity = 0;
-    int enabled = -1;
-    std::wstring baseColour;
-    std::wstring backgroundSuffix;
+struct FxRoomCellParameters : KnobHeadParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, other values the double
     double doubleValue = std::numeric_limits<double>::infinity();

@@ -5,11 +5,6 @@ namespace qiro::cells {
 bool SetTimeParameter(TimeCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case TimeCellId::StripIndex: return cell.read(p.stripIndex);
-    case TimeCellId::UseStripParity: return cell.read(p.useStripParity);
-    case TimeCellId::Enabled: return cell.read(p.enabled);
-    case TimeCellId::BaseColourName: return cell.read(p.baseColour);
-    case TimeCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
     case TimeCellId::SpareInt: return cell.read(p.spare5);
     case TimeCellId::ValueType: return cell.read(p.valueType);
     case TimeCellId::TimeInMsDouble: return cell.read(p.doubleMs);
@@ -40,7 +35,7 @@ bool SetTimeParameter(TimeCellParameters& p, std::int16_t id, const qiro::ValueC
     case TimeCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
     case TimeCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
     case TimeCellId::BackgroundImages: return cell.read(p.backgroundImages);
-    default: return false;
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 
@@ -61,11 +56,6 @@ ValueLines TimeCellLines(const TimeCellParameters& p)
 bool SetFxTimeParameter(FxTimeCellParameters& p, std::int16_t id, const qiro::ValueCell& cell)
 {
     switch (id) {
-    case FxTimeCellId::StripIndex: return cell.read(p.stripIndex);
-    case FxTimeCellId::UseStripParity: return cell.read(p.useStripParity);
-    case FxTimeCellId::Enabled: return cell.read(p.enabled);
-    case FxTimeCellId::BaseColourName: return cell.read(p.baseColour);
-    case FxTimeCellId::BackgroundSuffix: return cell.read(p.backgroundSuffix);
     case FxTimeCellId::SpareInt: return cell.read(p.spare5);
     case FxTimeCellId::ValueType: return cell.read(p.valueType);
     case FxTimeCellId::TimeInMsInteger: return cell.read(p.integerMs);
@@ -85,7 +75,7 @@ bool SetFxTimeParameter(FxTimeCellParameters& p, std::int16_t id, const qiro::Va
     case FxTimeCellId::BackgroundListActive: return cell.read(p.backgroundListActive);
     case FxTimeCellId::BackgroundListInactive: return cell.read(p.backgroundListInactive);
     case FxTimeCellId::BackgroundImages: return cell.read(p.backgroundImages);
-    default: return false;
+    default: return SetKnobHeadParameter(p, id, cell);
     }
 }
 

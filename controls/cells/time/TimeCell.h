@@ -5,6 +5,7 @@
 
 #include "TimeText.h"
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
 #include <limits>
@@ -13,13 +14,8 @@
 namespace qiro::cells {
 
 // Parameter ids of the time cell, in the order of its parameter table.
-struct TimeCellId {
+struct TimeCellId : KnobHeadId {
     enum : std::int16_t {
-        StripIndex = 1,
-        UseStripParity = 2,
-        Enabled = 6,
-        BaseColourName = 3,
-        BackgroundSuffix = 4,
         SpareInt = 5,
         ValueType = 7,
         TimeInMsDouble = 9,
@@ -49,12 +45,7 @@ struct TimeCellId {
 };
 
 // Every parameter of the time cell with its default.
-struct TimeCellParameters {
-    int stripIndex = 0;
-    int useStripParity = 0;
-    int enabled = -1;
-    std::wstring baseColour;
-    std::wstring backgroundSuffix;
+struct TimeCellParameters : KnobHeadParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, 1 double, other values the text
     double doubleMs = std::numeric_limits<double>::infinity();
@@ -89,13 +80,8 @@ bool SetTimeParameter(TimeCellParameters& parameters, std::int16_t id, const qir
 ValueLines TimeCellLines(const TimeCellParameters& parameters);
 
 // Parameter ids of the effect time cell, in the order of its parameter table.
-struct FxTimeCellId {
+struct FxTimeCellId : KnobHeadId {
     enum : std::int16_t {
-        StripIndex = 1,
-        UseStripParity = 2,
-        Enabled = 6,
-        BaseColourName = 3,
-        BackgroundSuffix = 4,
         SpareInt = 5,
         ValueType = 7,
         TimeInMsInteger = 8,
@@ -119,12 +105,7 @@ struct FxTimeCellId {
 };
 
 // Every parameter of the effect time cell with its default.
-struct FxTimeCellParameters {
-    int stripIndex = 0;
-    int useStripParity = 0;
-    int enabled = -1;
-    std::wstring baseColour;
-    std::wstring backgroundSuffix;
+struct FxTimeCellParameters : KnobHeadParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;
     int integerMs = 0;
