@@ -22,15 +22,16 @@ constexpr COLORREF kUserNameColour = RGB(255, 255, 255);
 } // namespace
 
 QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      lists(this->library,
-            {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background",
-             L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank",
-             L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
-             L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
-             L"ZEB Bus Mtx Button Deselect", L"ZEB Bus Mtx Button Select"})
+    : ControlBase(library)
 {
+    // Asked now, through the base's library that keeps each answer, so that no paint asks the
+    // resource library for them.
+    for (const wchar_t* name :
+        {L"ZEB Bus Group Background", L"ZEB Bus Matrix Background", L"ZEB AUX SEND Background ON Orange",
+         L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
+         L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select", L"ZEB Bus Mtx Button Deselect",
+         L"ZEB Bus Mtx Button Select"})
+        this->library->GetImageList(name);
 }
 
 void QiroBusControl::Initialise(int width, int height)
@@ -67,7 +68,7 @@ void QiroBusControl::Paint(HDC target, const SIZE& size)
     const std::wstring& label = *kindLabel;
     const bool active = p.offState == 0;
     if (p.backgroundImages != 0) {
-        PaintImage(dc, lists.Get(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
+        PaintImage(dc, library->GetImageList(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
     } else {
         FillCellColour(dc, rect, label, active);
     }
@@ -118,8 +119,9 @@ void QiroBusControl::DrawSwitch(HDC dc, const RECT& rect, const std::wstring& la
     switch (BusSwitchOf(p)) {
     case BusSwitch::On:
         if (p.buttons != 0) {
-            PaintImage(dc, lists.Get(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)), 0,
-                       kButtonAt);
+            PaintImage(dc,
+                       library->GetImageList(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)),
+                       0, kButtonAt);
         } else {
             DrawFunctionKey(dc, rect, library, L"ON", label, active, keysActive, marked);
         }

@@ -6,7 +6,6 @@
 #include "BusMasterCell.h"
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
-#include "qiro/cells/KeptImageLists.h"
 
 #include <windows.h>
 
@@ -26,6 +25,4 @@ private:
     void DrawSwitch(HDC dc, const RECT& rect, const std::wstring& label, bool active);
 
     qiro::cells::BusMasterParameters parameters;
-    // Fetched on creation and kept for the cell's life; the level list is asked for by name.
-    qiro::cells::KeptImageLists lists;
 };

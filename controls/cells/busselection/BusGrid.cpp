@@ -1,8 +1,9 @@
 #include "BusGrid.h"
 
+#include "qiro/drawing/ConsoleModel.h"
 #include "qiro/drawing/ListRead.h"
 
-#include <array>
+#include <optional>
 
 namespace qiro::cells {
 
@@ -26,13 +27,22 @@ int EntryOr0(const std::vector<int>& list, long long index) { return qiro::drawi
 
 BusModelLayout BusModelLayoutOf(const std::wstring& model)
 {
-    static constexpr std::array<const wchar_t*, 8> thirtyTwoBusModels{L"Ky7k", L"Ky6h", L"Ky6", L"Ky5k",
-                                                                     L"Ky4h", L"Ky4",  L"Ky2h", L"Ky2"};
-    for (const wchar_t* name : thirtyTwoBusModels) {
-        if (model == name) return BusModelLayout{32, 32, 0};
+    using qiro::drawing::ConsoleModel;
+    const std::optional<ConsoleModel> known = qiro::drawing::ConsoleModelOf(model);
+    if (!known) return BusModelLayout{};
+    switch (*known) {
+    case ConsoleModel::Ky1: return BusModelLayout{24, 0, 0};
+    case ConsoleModel::Ky2k:
+    case ConsoleModel::Ky3k: return BusModelLayout{24, 32, 40};
+    case ConsoleModel::Ky2:
+    case ConsoleModel::Ky2h:
+    case ConsoleModel::Ky4:
+    case ConsoleModel::Ky4h:
+    case ConsoleModel::Ky5k:
+    case ConsoleModel::Ky6:
+    case ConsoleModel::Ky6h:
+    case ConsoleModel::Ky7k: return BusModelLayout{32, 32, 0};
     }
-    if (model == L"Ky3k" || model == L"Ky2k") return BusModelLayout{24, 32, 40};
-    if (model == L"Ky1") return BusModelLayout{24, 0, 0};
     return BusModelLayout{};
 }
 

@@ -30,18 +30,19 @@ constexpr UINT kLineFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library)
     : ControlBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      lists(this->library,
-            {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
-             L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank",
-             L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
-             L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
-             L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
-             L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"}),
       copyPasteYellow(this->library->GetColor(L"Copy Paste Yellow")),
       isolation(this->library->GetColor(L"Isolation")),
       black(this->library->GetColor(L"Black"))
 {
+    // Asked now, through the base's library that keeps each answer, so that no paint asks the
+    // resource library for them.
+    for (const wchar_t* name :
+        {L"AUX Level", L"AUX Level Grey", L"AUX Pan", L"AUX Pan Grey", L"ZEB Bus Group Background",
+         L"ZEB AUX SEND Background ON Orange", L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect",
+         L"ZEB Bus Aux Button Select", L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
+         L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
+         L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"})
+        this->library->GetImageList(name);
 }
 
 void QiroBusSendControl::Initialise(int width, int height)
@@ -68,7 +69,7 @@ void QiroBusSendControl::Paint(HDC target, const SIZE& size)
         return;
     }
     if (auto name = AudioPointName(p.audioPoint)) audioPointText = *name;
-    PaintImage(dc, lists.Get(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
+    PaintImage(dc, library->GetImageList(BusBackgroundList(p.busKind, active)), 0, Point{0, 0});
     if (p.sendMode == 0) {
         if (p.indication == L"true") {
             qiro::drawing::DrawIndicationMarker(dc, library, lightPen.get(), blackPen.get(), rect,
@@ -101,7 +102,7 @@ void QiroBusSendControl::DrawAudioPointLayout(HDC dc, const RECT& rect)
     DrawUserName(dc, rect);
     FillBlackArea(dc, library);
     if (auto image = AudioPointImage(p.audioPoint)) {
-        PaintImage(dc, lists.Get(AudioPointList(p.busKind, p.sendOn, p.levelActive)), *image,
+        PaintImage(dc, library->GetImageList(AudioPointList(p.busKind, p.sendOn, p.levelActive)), *image,
                    kAudioPointImageAt);
     }
     if (p.audioPoint == -1) return;
@@ -117,7 +118,8 @@ void QiroBusSendControl::DrawKeyAndLevelLayout(HDC dc, const RECT& rect, const s
     DrawUserName(dc, rect);
     if (p.sendOn != -1) {
         if (p.buttons != 0) {
-            PaintImage(dc, lists.Get(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)),
+            PaintImage(dc,
+                       library->GetImageList(BusOnButtonList(p.busKind, active, p.buttonListOn, p.buttonListOff)),
                        0, kButtonAt);
         } else {
             DrawFunctionKey(dc, rect, library, L"ON", label, active, p.keyActive == 1, p.keyCopyMark > 0);
@@ -129,8 +131,8 @@ void QiroBusSendControl::DrawKeyAndLevelLayout(HDC dc, const RECT& rect, const s
         }
         if (p.levelImage != -1) {
             FillBlackArea(dc, library);
-            PaintImage(dc, lists.Get(p.levelActive != 0 ? L"AUX Level" : L"AUX Level Grey"), p.levelImage,
-                       kStatusImageAt);
+            PaintImage(dc, library->GetImageList(p.levelActive != 0 ? L"AUX Level" : L"AUX Level Grey"),
+                       p.levelImage, kStatusImageAt);
         }
     }
     qiro::drawing::SelectLibraryFont(dc, library->GetFont(L"Value Unit"));
@@ -151,10 +153,10 @@ void QiroBusSendControl::DrawPan(HDC dc)
         PaintCellValue(dc, library, kPanBox, CellValueText{p.panText, L"", 2});
         if (p.panImage != -1) {
             FillBlackArea(dc, library);
-            DrawListImage(lists.Get(p.sendOn != 0 ? L"AUX Pan" : L"AUX Pan Grey"), dc, p.panImage,
+            DrawListImage(library->GetImageList(p.sendOn != 0 ? L"AUX Pan" : L"AUX Pan Grey"), dc, p.panImage,
                           POINT{kAudioPointImageAt.x, kAudioPointImageAt.y}, 0);
         }
     } else if (p.sendMode == 2) {
-        PaintImage(dc, lists.Get(L"ZEB Bus Send Stereo Indicator"), 0, kStereoIndicatorAt);
+        PaintImage(dc, library->GetImageList(L"ZEB Bus Send Stereo Indicator"), 0, kStereoIndicatorAt);
     }
 }

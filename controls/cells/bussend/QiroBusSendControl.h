@@ -6,7 +6,6 @@
 #include "BusSendCell.h"
 #include "qiro/ControlBase.h"
 #include "qiro/ControlImpl.h"
-#include "qiro/cells/KeptImageLists.h"
 
 #include <string>
 
@@ -28,8 +27,6 @@ private:
     void DrawPan(HDC dc);
 
     qiro::cells::BusSendParameters parameters;
-    // Fetched on creation and kept for the cell's life.
-    qiro::cells::KeptImageLists lists;
     COLORREF copyPasteYellow;
     COLORREF isolation;
     COLORREF black;
