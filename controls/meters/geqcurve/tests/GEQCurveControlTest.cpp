@@ -243,8 +243,8 @@ TEST(GEQCurveControlLibrary, CreateControlMakesTheCurve)
     qiro_testkit::LoadedControl control(L"QiroGEQCurveControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_TRUE(control->SetValues({1, 2}, std::vector<double>{6.0, -6.0}));
-    EXPECT_TRUE(control->SetValue(34, 1));
-    EXPECT_TRUE(control->SetValue(35, std::wstring(L"Graphic EQ +6/-6")));
+    EXPECT_TRUE(control->SetValue(GraphicEqId::Active, 1));
+    EXPECT_TRUE(control->SetValue(GraphicEqId::EqualiserType, std::wstring(L"Graphic EQ +6/-6")));
     EXPECT_FALSE(control->SetValue(31, 1));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));

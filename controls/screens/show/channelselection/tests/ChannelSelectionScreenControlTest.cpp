@@ -174,10 +174,10 @@ TEST(ChannelSelectionScreenLibrary, DrawsWithEveryResourceMissing)
     Canvas canvas(kWidth, kHeight);
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Initialise(kWidth, kHeight);
-    control->SetValue(1, std::vector<int>(40, 2));
-    control->SetValue(234, 9);
-    control->SetValue(2, 0);
-    control->SetValue(3, -1);
+    control->SetValue(Id::BusStates, std::vector<int>(40, 2));
+    control->SetValue(Id::ButtonTypeLast, 9);
+    control->SetValue(Id::ButtonsPerRow, 0);
+    control->SetValue(Id::LeadingSlotsShown, -1);
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Draw(canvas.dc(), 0, 0, false);
     EXPECT_TRUE(empty.asked(L"SCREEN OSC Setup Bus Deselect"));

@@ -231,11 +231,11 @@ TEST(FXControlLibrary, DrawsWithEveryResourceMissing)
     control->Draw(canvas.dc(), kWidth, kHeight, false); // before Initialise
     control->Initialise(kWidth, kHeight);
     for (const wchar_t* unit : {L"1", L"8", L"9", L"DynamicEQ"}) {
-        control->SetValue(7, std::wstring(unit));
-        control->SetValue(30, 2);
-        control->SetValue(37, 1);
-        control->SetValue(2, 1);
-        control->SetValue(1, 1);
+        control->SetValue(Id::UnitText, std::wstring(unit));
+        control->SetValue(Id::ValueAFirst, 2);
+        control->SetValue(Id::ValueALast, 1);
+        control->SetValue(Id::HighlightFrame, 1);
+        control->SetValue(Id::BorderBars, 1);
         control->Draw(canvas.dc(), kWidth, kHeight, false);
     }
     control->Draw(canvas.dc(), 0, 0, false);

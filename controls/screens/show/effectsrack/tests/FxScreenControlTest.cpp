@@ -237,12 +237,12 @@ TEST(FxScreenControlLibrary, DrawsWithEveryResourceMissing)
     Canvas canvas(kWidth, kHeight);
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Initialise(kWidth, kHeight);
-    control->SetValue(200, 8);
-    control->SetValue(1, std::wstring(L"3"));
-    control->SetValue(80, std::wstring(L"Insert Send"));
-    control->SetValue(47, std::wstring(L"Input1"));
+    control->SetValue(Id::NumberOfUnits, 8);
+    control->SetValue(Id::SelectedUnitNumber, std::wstring(L"3"));
+    control->SetValue(Id::UpperLeftRoutingFirst, std::wstring(L"Insert Send"));
+    control->SetValue(Id::LowerLeftRoutingLast, std::wstring(L"Input1"));
     control->Draw(canvas.dc(), kWidth, kHeight, false);
-    control->SetValue(200, 100);
+    control->SetValue(Id::NumberOfUnits, 100);
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Draw(canvas.dc(), 0, 0, false);
     EXPECT_TRUE(empty.asked(L"ZEB FX Selected BG"));

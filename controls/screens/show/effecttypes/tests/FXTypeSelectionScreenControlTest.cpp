@@ -139,8 +139,8 @@ TEST(FXTypeSelectionScreenLibrary, DrawsWithEveryResourceMissing)
     Canvas canvas(kWidth, kHeight);
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Initialise(kWidth, kHeight);
-    control->SetValue(5, Strings(60, L"DELAY"));
-    control->SetValue(2, std::wstring(L"DELAY"));
+    control->SetValue(Id::SecondCategoryList, Strings(60, L"DELAY"));
+    control->SetValue(Id::SelectedCategory, std::wstring(L"DELAY"));
     control->Draw(canvas.dc(), kWidth, kHeight, false);
     control->Draw(canvas.dc(), 0, 0, false);
     EXPECT_TRUE(empty.asked(L"ZEB FX Effects Button ON"));

@@ -272,10 +272,10 @@ TEST(FaderbayEmulationLibrary, CreateControlMakesTheStrip)
     library.setColour(L"Emulation Fader Window Background Odd", kOdd);
     qiro_testkit::LoadedControl control(L"QiroFaderbayEmulationControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(30, 1));
-    EXPECT_TRUE(control->SetValue(3, L"VOX"));
+    EXPECT_TRUE(control->SetValue(Id::StripIndex, 1));
+    EXPECT_TRUE(control->SetValue(Id::LcdText, L"VOX"));
     EXPECT_FALSE(control->SetValue(29, 1));
-    EXPECT_FALSE(control->SetValue(3, 1));
+    EXPECT_FALSE(control->SetValue(Id::LcdText, 1));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth + 1, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);

@@ -195,11 +195,11 @@ TEST(GPIOScreenLibrary, CreateControlMakesTheScreen)
     library.setColour(L"Black", kBlack);
     qiro_testkit::LoadedControl control(L"QiroGPIOScreenControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(1, L"Local"));
-    EXPECT_TRUE(control->SetValue(22, 1));
+    EXPECT_TRUE(control->SetValue(Id::Location, L"Local"));
+    EXPECT_TRUE(control->SetValue(Id::LowerSelectedRow, 1));
     EXPECT_FALSE(control->SetValue(23, 1));
     EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(5, L"x"));
+    EXPECT_FALSE(control->SetValue(Id::UpperRowEntries, L"x"));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);

@@ -277,11 +277,11 @@ TEST(LocalIOStatusScreenLibrary, CreateControlMakesTheScreen)
     library.setColour(L"System - LocalIO - Card", kCard);
     qiro_testkit::LoadedControl control(L"QiroLocalIOStatusScreenControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(19, L"Ky6"));
-    EXPECT_TRUE(control->SetValue(20, 1));
+    EXPECT_TRUE(control->SetValue(Id::ConsoleModelName, L"Ky6"));
+    EXPECT_TRUE(control->SetValue(Id::HideFan, 1));
     EXPECT_FALSE(control->SetValue(21, 1));
     EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(19, 1));
+    EXPECT_FALSE(control->SetValue(Id::ConsoleModelName, 1));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);

@@ -160,11 +160,11 @@ TEST(MessagesScreenLibrary, CreateControlMakesTheScreen)
     FakeResourceLibrary library;
     qiro_testkit::LoadedControl control(L"QiroMessagesScreenControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(5, std::list<std::wstring>{L"Text%hello"}));
-    EXPECT_TRUE(control->SetValue(10, L"kept"));
+    EXPECT_TRUE(control->SetValue(Id::Messages, std::list<std::wstring>{L"Text%hello"}));
+    EXPECT_TRUE(control->SetValue(Id::SpareText10, L"kept"));
     EXPECT_FALSE(control->SetValue(11, 1));
     EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(5, std::vector<std::wstring>{L"Text%hello"}));
+    EXPECT_FALSE(control->SetValue(Id::Messages, std::vector<std::wstring>{L"Text%hello"}));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);

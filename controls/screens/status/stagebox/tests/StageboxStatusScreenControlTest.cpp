@@ -238,11 +238,11 @@ TEST(StageboxStatusScreenLibrary, CreateControlMakesTheScreen)
     library.setColour(L"System - Stagebox - Card", kCard);
     qiro_testkit::LoadedControl control(L"QiroStageboxStatusScreenControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(22, L"5"));
-    EXPECT_TRUE(control->SetValue(24, 1));
+    EXPECT_TRUE(control->SetValue(Id::SelectedStagebox, L"5"));
+    EXPECT_TRUE(control->SetValue(Id::HideCards, 1));
     EXPECT_FALSE(control->SetValue(25, 1));
     EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(16, L"1"));
+    EXPECT_FALSE(control->SetValue(Id::StageboxState1, L"1"));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);

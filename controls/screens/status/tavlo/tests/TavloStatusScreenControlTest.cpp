@@ -295,11 +295,11 @@ TEST(TavloStatusScreenLibrary, CreateControlMakesTheScreen)
     library.setColour(L"Black", kBlack);
     qiro_testkit::LoadedControl control(L"QiroTavloStatusScreenControl.dll", &library);
     ASSERT_TRUE(control);
-    EXPECT_TRUE(control->SetValue(8, std::vector<std::wstring>{L"one"}));
-    EXPECT_TRUE(control->SetValue(12, 3));
+    EXPECT_TRUE(control->SetValue(Id::FirstColumnTexts, std::vector<std::wstring>{L"one"}));
+    EXPECT_TRUE(control->SetValue(Id::SelectedRow, 3));
     EXPECT_FALSE(control->SetValue(13, 1));
     EXPECT_FALSE(control->SetValue(0, 1));
-    EXPECT_FALSE(control->SetValue(1, L"text"));
+    EXPECT_FALSE(control->SetValue(Id::NetworkEnabled, L"text"));
     control->Initialise(kWidth, kHeight);
     Canvas canvas(kWidth, kHeight, RGB(255, 0, 255));
     control->Draw(canvas.dc(), kWidth, kHeight, false);
