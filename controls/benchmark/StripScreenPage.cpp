@@ -1,6 +1,7 @@
 #include "StripScreenPage.h"
 
 #include "BenchmarkTiming.h"
+#include "LevelCell.h"
 #include "SceneControl.h"
 #include "qiro/Gdi.h"
 #include "qiro/Stopwatch.h"
@@ -15,6 +16,9 @@
 namespace benchmark {
 
 namespace {
+
+// The level cell's parameter ids.
+using Id = qiro::cells::LevelCellId;
 
 constexpr int kPageWidth = 1280;
 constexpr int kPageHeight = 800;
@@ -42,26 +46,26 @@ public:
         if (control_ == nullptr) throw std::runtime_error("the level cell library gave no control");
         // As the strip screen sets a cell: its strip's parity, then the values of that strip.
         qiro::Control& c = *control_;
-        c.SetValue(3, std::wstring(L"EQ"));
-        c.SetValue(2, 1);
-        c.SetValue(1, stripIndex);
+        c.SetValue(Id::BaseColourName, std::wstring(L"EQ"));
+        c.SetValue(Id::UseStripParity, 1);
+        c.SetValue(Id::StripIndex, stripIndex);
         c.Initialise(kCellWidth, kCellHeight);
-        c.SetValue(6, stripIndex % 7 == 3 ? 0 : 1);
-        c.SetValue(13, std::wstring(stripIndex % 2 == 0 ? L"GAIN" : L"TRIM"));
-        c.SetValue(14, std::wstring(L"dig"));
-        c.SetValue(15, std::wstring(L"dB"));
-        c.SetValue(7, 1);
-        c.SetValue(9, -48.0 + 0.9 * stripIndex);
-        c.SetValue(20, L"EQ " + std::to_wstring(stripIndex % 4 + 1));
-        c.SetValue(10, stripIndex % 3);
-        c.SetValue(11, std::wstring(L"Iso Trim Copy"));
-        c.SetValue(12, std::wstring(L"Iso Trim Copy"));
-        c.SetValue(17, 1);
-        c.SetValue(16, stripIndex % 2);
-        c.SetValue(19, std::wstring(L"ON"));
-        c.SetValue(18, std::wstring(L"OFF"));
-        c.SetValue(22, stripIndex % 5);
-        c.SetValue(23, 1);
+        c.SetValue(Id::Enabled, stripIndex % 7 == 3 ? 0 : 1);
+        c.SetValue(Id::Description, std::wstring(stripIndex % 2 == 0 ? L"GAIN" : L"TRIM"));
+        c.SetValue(Id::SubDescription, std::wstring(L"dig"));
+        c.SetValue(Id::Unit, std::wstring(L"dB"));
+        c.SetValue(Id::ValueType, 1);
+        c.SetValue(Id::DoubleValue, -48.0 + 0.9 * stripIndex);
+        c.SetValue(Id::FunctionGroupText, L"EQ " + std::to_wstring(stripIndex % 4 + 1));
+        c.SetValue(Id::StatusImageIndex, stripIndex % 3);
+        c.SetValue(Id::StatusImageListActive, std::wstring(L"Iso Trim Copy"));
+        c.SetValue(Id::StatusImageListInactive, std::wstring(L"Iso Trim Copy"));
+        c.SetValue(Id::SwitchShown, 1);
+        c.SetValue(Id::SwitchState, stripIndex % 2);
+        c.SetValue(Id::SwitchOnLabel, std::wstring(L"ON"));
+        c.SetValue(Id::SwitchOffLabel, std::wstring(L"OFF"));
+        c.SetValue(Id::SelectedBand, stripIndex % 5);
+        c.SetValue(Id::OwnBand, 1);
     }
     ~LevelCell()
     {
