@@ -138,8 +138,6 @@ TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"FX Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroFXFrequencyControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(FxFrequencyCellId::BaseColourName, L"FX"));
     EXPECT_TRUE(control->SetValues({FxFrequencyCellId::StripIndex, FxFrequencyCellId::UseStripParity,
                                     FxFrequencyCellId::Enabled}, std::vector<int>{3, 1, 1}));

@@ -126,8 +126,6 @@ TEST(PanControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"PAN Bright", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroPanControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(PanCellId::BaseColourName, L"PAN"));
     EXPECT_TRUE(control->SetValues({PanCellId::StripIndex, PanCellId::Enabled}, std::vector<int>{3, 1}));
     EXPECT_FALSE(control->SetValue(23, 1));

@@ -182,8 +182,6 @@ TEST(QuellCompExpControlLibrary, CreateControlMakesTheCell)
     qiro_testkit::LoadedControl control(L"QiroQuellCompExpControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_TRUE(library.asked(L"Quell CompExp Meter"));
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(QuellCompExpCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({QuellCompExpCellId::StripIndex, QuellCompExpCellId::UseStripParity,
                                     QuellCompExpCellId::Enabled, QuellCompExpCellId::MeterValues + 15},

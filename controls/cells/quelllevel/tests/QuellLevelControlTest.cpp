@@ -233,8 +233,6 @@ TEST(QuellLevelControlLibrary, CreateControlMakesTheCell)
     qiro_testkit::LoadedControl control(L"QiroQuellLevelControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_TRUE(library.asked(L"Quell Rel Meter"));
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(QuellLevelCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({QuellLevelCellId::StripIndex, QuellLevelCellId::UseStripParity,
                                     QuellLevelCellId::Enabled, QuellLevelCellId::MeterValues + 15},

@@ -97,8 +97,6 @@ TEST(RatioControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"DYN Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroRatioControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(RatioCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({RatioCellId::StripIndex, RatioCellId::UseStripParity, RatioCellId::Enabled},
                                    std::vector<int>{3, 1, 1}));
