@@ -78,8 +78,7 @@ TEST_F(PanControlTest, HostTextRightAlignedAtTheTopRight)
     MakeCell();
     cell->SetValue(PanCellId::ValueText, L"L&30");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"L&30", L"", 2}, RECT{52, 5, 97, 19})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{52, 5, 97, 19}, CellValueText{L"L&30", L"", 2});
 }
 
 TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
@@ -88,7 +87,7 @@ TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
     cell->SetValue(PanCellId::Description, L"PAN");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"PAN")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"PAN");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 

@@ -145,12 +145,11 @@ TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
     MakeCell();
     cell->SetValue(QuellCompExpCellId::ValueText, L"1:2&");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"1:2&", L"", 2}, RECT{52, 5, 97, 19})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{52, 5, 97, 19}, CellValueText{L"1:2&", L"", 2});
     cell->SetValue(QuellCompExpCellId::ValueText, L"");
     cell->SetValue(QuellCompExpCellId::Description, L"COMP");
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"COMP")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"COMP");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 

@@ -179,8 +179,7 @@ TEST_F(QuellLevelControlTest, ValueInTheLevelCellsPlace)
     cell->SetValue(QuellLevelCellId::DoubleValue, -120.0);
     cell->SetValue(QuellLevelCellId::Unit, L"dB");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"-120", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"-120", L"dB", 0});
 }
 
 TEST_F(QuellLevelControlTest, LevelCellStepsWithTheShiftedIds)

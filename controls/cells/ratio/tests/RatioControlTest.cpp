@@ -56,8 +56,7 @@ TEST_F(RatioControlTest, HostTextLeftAlignedInTheValuePlace)
     MakeCell();
     cell->SetValue(RatioCellId::ValueText, L"4:1&");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"4:1&", L"", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"4:1&", L"", 0});
 }
 
 TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
@@ -66,7 +65,7 @@ TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
     cell->SetValue(RatioCellId::Description, L"RATIO");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"RATIO")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"RATIO");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 
