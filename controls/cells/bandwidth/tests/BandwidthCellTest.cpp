@@ -81,7 +81,7 @@ TEST_F(BandwidthControlTest, FixedValueFourWideRightAligned)
         cell->Initialise(kWidth, kHeight);
         std::optional<CellValueText> value;
         if (c.text != nullptr) value = CellValueText{c.text, L"", 1};
-        EXPECT_EQ(DrawCell(*cell)->pixels(), ValueReference(library, kBackground, value, kValueBox)->pixels());
+        ExpectValueInk(*DrawCell(*cell), library, kBackground, kValueBox, value);
     }
 }
 

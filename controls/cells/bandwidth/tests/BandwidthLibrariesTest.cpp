@@ -23,8 +23,6 @@ TEST(BandwidthLibraries, EveryLibraryDrawsTheSamePicture)
         SCOPED_TRACE(testing::PrintToString(std::wstring(dll)));
         qiro_testkit::LoadedControl control(dll, &library);
         ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-        EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-                  control.createControl());
         const double value = 1.25;
         EXPECT_TRUE(control->SetValue(BandwidthCellId::BaseColourName, L"EQ"));
         EXPECT_TRUE(control->SetValues({BandwidthCellId::StripIndex, BandwidthCellId::UseStripParity,

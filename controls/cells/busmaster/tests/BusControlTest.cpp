@@ -140,10 +140,11 @@ TEST_F(BusControlTest, SilenceLevelShowsMinusInf)
     cell->SetValue(BusMasterCellId::BusOffState, 0);
     cell->SetValue(BusMasterCellId::BusLevel, -90.0);
     const auto silence = Draw();
-    const auto reference =
-        ValueReference(library, kAuxBright, qiro::cells::CellValueText{L"-inf", L"", 0}, RECT{4, 16, 54, 32});
-    EXPECT_EQ(silence->count(kWhite, RECT{4, 16, 54, 32}), reference->count(kWhite, RECT{4, 16, 54, 32}));
-    EXPECT_GT(silence->count(kWhite, RECT{4, 16, 54, 32}), 0);
+    const RECT valuePlace{4, 16, 54, 32};
+    const qiro_testkit::Canvas ground(kPaintWidth, kHeight, kAuxBright);
+    qiro_testkit::ExpectTextInk(*silence, ground, valuePlace,
+                                ValueTexts(library, valuePlace, qiro::cells::CellValueText{L"-inf", L"", 0}));
+    EXPECT_GT(silence->count(kWhite, valuePlace), 0);
 }
 
 TEST_F(BusControlTest, ListsFetchedOnCreationAreNotAskedForAgain)

@@ -1,7 +1,6 @@
 #include "BusSendCell.h"
 #include "QiroBusSendControl.h"
 
-#include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -325,13 +324,12 @@ TEST_F(BusSendControlTest, LevelTextsFollowTheLevelRule)
         {-INFINITY, L"-inf", L""},
         {NAN, nullptr, nullptr},
     };
+    // The picture without a level, and the level's text where the layout puts it.
     for (const auto& c : cases) {
-        auto expected = drawLevel(std::nullopt);
-        if (c.text != nullptr) {
-            qiro::drawing::DrawValueWithUnit(expected->dc(), &library, RECT{4, 16, 54, 32}, c.text, c.unit, 0, false);
-            ASSERT_NE(expected->pixels(), noValue->pixels()) << c.level;
-        }
-        EXPECT_EQ(drawLevel(c.level)->pixels(), expected->pixels()) << c.level;
+        SCOPED_TRACE(c.level);
+        std::vector<qiro_testkit::DrawnText> texts;
+        if (c.text != nullptr) texts = ValueTexts(library, RECT{4, 16, 54, 32}, {c.text, c.unit, 0});
+        qiro_testkit::ExpectTextInk(*drawLevel(c.level), *noValue, kWholeCell, texts);
     }
 }
 

@@ -104,7 +104,7 @@ TEST_P(FrequencyControlTest, FrequencyRightAlignedAtTheTopRight)
         }
         std::optional<CellValueText> value;
         if (c.text != nullptr) value = CellValueText{c.text, c.unit, 2};
-        EXPECT_EQ(canvas->pixels(), ValueReference(library, kBackground, value, RECT{52, 5, 97, 19})->pixels());
+        ExpectValueInk(*canvas, library, kBackground, RECT{52, 5, 97, 19}, value);
         EXPECT_EQ(canvas->count(kWhite) > 0, c.text != nullptr);
     }
 }

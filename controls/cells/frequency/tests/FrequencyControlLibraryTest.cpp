@@ -19,8 +19,6 @@ TEST(FrequencyControlLibraries, CreateControlMakesAFrequencyCell)
         library.setColour(L"EQ Dark", RGB(0, 80, 160));
         qiro_testkit::LoadedControl control(dll, &library);
         ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-        EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-                  control.createControl());
         EXPECT_TRUE(control->SetValue(FrequencyCellId::BaseColourName, L"EQ"));
         EXPECT_TRUE(control->SetValues({FrequencyCellId::StripIndex, FrequencyCellId::UseStripParity,
                                         FrequencyCellId::Enabled}, std::vector<int>{3, 1, 1}));

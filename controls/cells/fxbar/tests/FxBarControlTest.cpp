@@ -2,8 +2,6 @@
 #include "QiroFXBarControl.h"
 
 #include "qiro/ColourMath.h"
-#include "qiro/drawing/CellDrawing.h"
-#include "qiro/drawing/GdiText.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/RectEquality.h"
@@ -137,11 +135,15 @@ TEST_F(FxBarControlTest, ValueRightAlignedAtTheTopRight)
     cell->SetValue(FxBarCellId::Unit, L"Hz");
     cell->SetValue(FxBarCellId::IntegerValue, 2500);
     cell->SetValue(FxBarCellId::SecondLabel, L"MOD");
-    // The reference: the value, then the second label with its highlighted look.
-    const auto reference = ValueReference(library, kBackground, Right(L"2.50", L"kHz"), RECT{52, 5, 97, 19});
-    qiro::drawing::DrawFieldDescription(reference->dc(), &library, RECT{5, 55, 50, 79}, L"MOD", L"", L"EQ Indication", 1,
-                                        true, false, false);
-    EXPECT_EQ(Draw()->pixels(), reference->pixels());
+    // The value, and the second label with its highlighted look: yellow on a black band from 1 px
+    // into its place to 2 px past the text's box, which starts 4 px in and 2 px down.
+    const RECT secondLabel{5, 55, 50, 79};
+    const qiro_testkit::DrawnText label = DescriptionText(library, L"MOD", kYellow, secondLabel);
+    qiro_testkit::Canvas ground(kWidth + 1, kHeight, kBackground);
+    ground.fill(RECT{secondLabel.left + 1, label.box.top, label.box.right + 2, label.box.bottom}, RGB(0, 0, 0));
+    auto texts = ValueTexts(library, RECT{52, 5, 97, 19}, Right(L"2.50", L"kHz"));
+    texts.push_back(label);
+    qiro_testkit::ExpectTextInk(*Draw(), ground, kWholeCell, texts);
 }
 
 TEST_F(FxBarControlTest, UnknownValueTypeDrawsNoDescriptionNorSecondLabel)
@@ -167,7 +169,9 @@ TEST_F(FxBarControlTest, EmptySecondLabelKeepsItsHighlightBand)
     // the (empty) text's box, which starts 4 px in and 2 px down and is as high as the font.
     qiro_testkit::Canvas fonts(1, 1);
     SelectObject(fonts.dc(), library.GetFont(L"Field Description"));
-    const int fontHeight = qiro::drawing::MeasureText(fonts.dc(), L"").cy;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(fonts.dc(), &metrics);
+    const int fontHeight = metrics.tmHeight;
     ASSERT_GT(fontHeight, 0);
     const RECT band{6, 57, 15, 57 + fontHeight};
     const COLORREF bandBlack = RGB(0, 0, 0);

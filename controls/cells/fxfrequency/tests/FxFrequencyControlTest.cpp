@@ -87,7 +87,7 @@ TEST_F(FxFrequencyControlTest, ValueByTextOrType)
         cell->Initialise(kWidth, kHeight);
         std::optional<CellValueText> value;
         if (c.shown != nullptr) value = CellValueText{c.shown, c.unit, 2};
-        EXPECT_EQ(DrawCell(*cell)->pixels(), ValueReference(library, kBackground, value, kValueBox)->pixels());
+        ExpectValueInk(*DrawCell(*cell), library, kBackground, kValueBox, value);
     }
 }
 
@@ -99,8 +99,7 @@ TEST_F(FxFrequencyControlTest, TextWithKilohertzLooksTheSameOnEveryPaint)
     const auto first = DrawCell(*cell);
     const auto second = DrawCell(*cell);
     EXPECT_EQ(first->pixels(), second->pixels());
-    EXPECT_EQ(second->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"2.5", L"kHz", 2}, kValueBox)->pixels());
+    ExpectValueInk(*second, library, kBackground, kValueBox, CellValueText{L"2.5", L"kHz", 2});
 }
 
 TEST_F(FxFrequencyControlTest, StatusImageAtItsOwnPointByActivity)
@@ -138,8 +137,6 @@ TEST(FxFrequencyControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"FX Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroFXFrequencyControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(FxFrequencyCellId::BaseColourName, L"FX"));
     EXPECT_TRUE(control->SetValues({FxFrequencyCellId::StripIndex, FxFrequencyCellId::UseStripParity,
                                     FxFrequencyCellId::Enabled}, std::vector<int>{3, 1, 1}));

@@ -2,7 +2,6 @@
 #include "QiroFXLevelControl.h"
 
 #include "qiro/ColourMath.h"
-#include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -117,8 +116,7 @@ TEST_F(FxLevelControlTest, ValueSignedAtTheTopLeftOfTheValueBox)
     cell->SetValue(FxLevelCellId::ValueType, 0);
     cell->SetValue(FxLevelCellId::IntegerValue, 3);
     cell->SetValue(FxLevelCellId::Unit, L"dB");
-    EXPECT_EQ(Draw()->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"+3", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*Draw(), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"+3", L"dB", 0});
 }
 
 TEST_F(FxLevelControlTest, StatusImageNarrowsTheDescriptionToFiftyEightPixels)
@@ -128,13 +126,10 @@ TEST_F(FxLevelControlTest, StatusImageNarrowsTheDescriptionToFiftyEightPixels)
     cell->SetValue(FxLevelCellId::Description, L"REVERB RETURN LEVEL");
     cell->SetValue(FxLevelCellId::StatusImageIndex, 0);
     cell->SetValue(FxLevelCellId::StatusImageListActive, L"Status On");
-    const auto canvas = Draw();
-    qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
-    qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 58, 2 * kHeight}, L"REVERB RETURN LEVEL",
-                                        L"", L"EQ Indication", 1, false, false, false);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 58; ++x) ASSERT_EQ(canvas->pixel(x, y), reference.pixel(x, y)) << x << "," << y;
-    }
+    // Left of the status image and above the value: the description on one line from (4, 2).
+    const qiro_testkit::Canvas ground(kWidth + 1, kHeight, kBackground);
+    qiro_testkit::ExpectTextInk(*Draw(), ground, RECT{0, 0, 58, 40},
+                                {DescriptionText(library, L"REVERB RETURN LEVEL", kIndication)});
 }
 
 TEST_F(FxLevelControlTest, StatusImageByActivity)

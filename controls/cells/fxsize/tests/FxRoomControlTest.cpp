@@ -100,9 +100,8 @@ TEST_F(FxRoomControlTest, IntegerZeroOnlyInTheDiffusionCell)
         cell->SetValue(FxRoomCellId::IntegerValue, 0);
         cell->Initialise(kWidth, kHeight);
     }
-    EXPECT_EQ(DrawCell(*size)->pixels(), ValueReference(library, kBackground, std::nullopt, RECT{4, 16, 54, 32})->pixels());
-    EXPECT_EQ(DrawCell(*diffusion)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"0", L"", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*size), library, kBackground, RECT{4, 16, 54, 32}, std::nullopt);
+    ExpectValueInk(*DrawCell(*diffusion), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"0", L"", 0});
 }
 
 TEST_F(FxRoomControlTest, SizeInMetres)
@@ -111,8 +110,7 @@ TEST_F(FxRoomControlTest, SizeInMetres)
     size->SetValue(FxRoomCellId::ValueType, 1);
     size->SetValue(FxRoomCellId::DoubleValue, 12.5);
     size->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*size)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"12.5", L"m", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*size), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"12.5", L"m", 0});
 }
 
 TEST_F(FxRoomControlTest, StatusImageByActivity)

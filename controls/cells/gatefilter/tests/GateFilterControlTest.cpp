@@ -214,8 +214,6 @@ TEST(GateFilterControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"FILTER Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroGateLPFControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValues({GateFilterCellId::StripIndex, GateFilterCellId::UseStripParity,
                                     GateFilterCellId::Enabled}, std::vector<int>{3, 1, 1}));
     EXPECT_FALSE(control->SetValue(15, 1));

@@ -103,19 +103,11 @@ protected:
         return DrawCell(*cell);
     }
 
-    // The active background, the black area, the black box and the text centred in it.
-    std::unique_ptr<qiro_testkit::Canvas> BoxReference(const std::wstring& text, COLORREF colour)
+    // The picture of a cell with a value box: nothing but the active background, the black area
+    // and the black box with the text shown centred in it.
+    void ExpectBox(const qiro_testkit::Canvas& canvas, const std::wstring& shown, COLORREF colour)
     {
-        auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, kBackground);
-        FillSolid(canvas->dc(), RECT{62, 49, 82, 79}, kBlack);
-        FillSolid(canvas->dc(), kBox, RGB(0, 0, 0));
-        SelectObject(canvas->dc(), library.GetFont(L"Textcontrol Text"));
-        SetTextColor(canvas->dc(), colour);
-        SetBkMode(canvas->dc(), TRANSPARENT);
-        RECT box = kBox;
-        DrawTextW(canvas->dc(), text.c_str(), static_cast<int>(text.size()), &box,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        return canvas;
+        ExpectBoxText(canvas, library, kBackground, kBox, RGB(0, 0, 0), shown, colour);
     }
 
     qiro_testkit::FakeResourceLibrary library;
@@ -158,10 +150,11 @@ TEST_F(KnobValueControlTest, BoxTextCentredInWhiteOrGreyDark)
         cell->SetValue(KnobValueCellId::DoubleValue, 0.5);
         cell->SetValue(KnobValueCellId::ValueText, L"Tap & Hold");
         cell->SetValue(KnobValueCellId::GreyValueText, c.grey);
+        SCOPED_TRACE(testing::Message() << c.type << " grey " << c.grey);
         const COLORREF colour = c.grey != 0 ? kGreyDark : kWhite;
         const auto canvas = Draw();
-        EXPECT_GT(canvas->count(colour), 0) << c.type;
-        EXPECT_EQ(canvas->pixels(), BoxReference(c.shown, colour)->pixels()) << c.type << " grey " << c.grey;
+        EXPECT_GT(canvas->count(colour), 0);
+        ExpectBox(*canvas, c.shown, colour);
     }
 }
 
@@ -169,7 +162,7 @@ TEST_F(KnobValueControlTest, DoubleWithoutValueLeavesTheBoxEmpty)
 {
     MakeCell();
     cell->SetValue(KnobValueCellId::ValueType, 1);
-    EXPECT_EQ(Draw()->pixels(), BoxReference(L"", kWhite)->pixels());
+    ExpectBox(*Draw(), L"", kWhite);
 }
 
 TEST_F(KnobValueControlTest, DescriptionGreyUnlessEnabledIsOne)

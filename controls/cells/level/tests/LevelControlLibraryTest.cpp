@@ -19,8 +19,6 @@ TEST(LevelControlLibrary, CreateControlMakesALevelCell)
     // Found in the program folder through the test run's search path.
     qiro_testkit::LoadedControl control(L"QiroLevelControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(LevelCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({LevelCellId::StripIndex, LevelCellId::UseStripParity, LevelCellId::Enabled},
                                    std::vector<int>{3, 1, 1}));

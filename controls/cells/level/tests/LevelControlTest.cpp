@@ -1,7 +1,7 @@
 #include "QiroLevelControl.h"
 
 #include "qiro/ColourMath.h"
-#include "qiro/drawing/CellDrawing.h"
+#include "qiro_knob_testing/KnobCellTesting.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/RectEquality.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,17 +54,6 @@ protected:
     {
         auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, RGB(0xFF, 0x00, 0xFF));
         cell->Draw(canvas->dc(), kWidth, kHeight, false);
-        return canvas;
-    }
-
-    // The background and, when given, a value drawn by the helper itself.
-    std::unique_ptr<Canvas> Reference(COLORREF background, const std::wstring& value = L"",
-                                      const std::wstring& unit = L"", int layout = 0)
-    {
-        auto canvas = std::make_unique<Canvas>(kWidth + 1, kHeight, background);
-        if (!value.empty()) {
-            qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, RECT{4, 16, 54, 32}, value, unit, layout, false);
-        }
         return canvas;
     }
 
@@ -143,7 +133,7 @@ TEST_F(LevelControlTest, ActivityMatrix)
     }
 }
 
-TEST_F(LevelControlTest, ValueTableAgainstTheHelpersOwnDrawing)
+TEST_F(LevelControlTest, ValueTableInTheValuePlace)
 {
     const double nothing = std::numeric_limits<double>::infinity();
     const struct {
@@ -177,11 +167,17 @@ TEST_F(LevelControlTest, ValueTableAgainstTheHelpersOwnDrawing)
         cell->SetValue(LevelCellId::ValueText, L"A&B");
         cell->Initialise(kWidth, kHeight);
         const auto canvas = Draw();
-        const auto reference = Reference(kBackground, c.text, c.unit, c.layout);
-        EXPECT_EQ(canvas->pixels(), reference->pixels());
+        std::optional<qiro::cells::CellValueText> value;
+        if (c.text[0] != L'\0') value = qiro::cells::CellValueText{c.text, c.unit, c.layout};
+        qiro_knob_testing::ExpectValueInk(*canvas, library, kBackground, RECT{4, 16, 54, 32}, value);
         if (c.text[0] != L'\0') {
             EXPECT_GT(canvas->count(RGB(0xFF, 0xFF, 0xFF)), 5);
         }
+        // The number the value type does not show changes nothing: this tells "+5" from "+3",
+        // whose ink covers the same box.
+        if (c.type == 0) cell->SetValue(LevelCellId::DoubleValue, 7.0);
+        if (c.type == 1) cell->SetValue(LevelCellId::IntegerValue, 7);
+        EXPECT_EQ(Draw()->pixels(), canvas->pixels());
     }
 }
 

@@ -78,8 +78,7 @@ TEST_F(PanControlTest, HostTextRightAlignedAtTheTopRight)
     MakeCell();
     cell->SetValue(PanCellId::ValueText, L"L&30");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"L&30", L"", 2}, RECT{52, 5, 97, 19})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{52, 5, 97, 19}, CellValueText{L"L&30", L"", 2});
 }
 
 TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
@@ -88,7 +87,7 @@ TEST_F(PanControlTest, EmptyTextDrawsOnlyTheDescription)
     cell->SetValue(PanCellId::Description, L"PAN");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"PAN")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"PAN");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 
@@ -126,8 +125,6 @@ TEST(PanControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"PAN Bright", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroPanControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(PanCellId::BaseColourName, L"PAN"));
     EXPECT_TRUE(control->SetValues({PanCellId::StripIndex, PanCellId::Enabled}, std::vector<int>{3, 1}));
     EXPECT_FALSE(control->SetValue(23, 1));

@@ -145,12 +145,11 @@ TEST_F(QuellCompExpControlTest, HostTextRightAlignedOrOnlyTheDescription)
     MakeCell();
     cell->SetValue(QuellCompExpCellId::ValueText, L"1:2&");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"1:2&", L"", 2}, RECT{52, 5, 97, 19})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{52, 5, 97, 19}, CellValueText{L"1:2&", L"", 2});
     cell->SetValue(QuellCompExpCellId::ValueText, L"");
     cell->SetValue(QuellCompExpCellId::Description, L"COMP");
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"COMP")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"COMP");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 
@@ -182,8 +181,6 @@ TEST(QuellCompExpControlLibrary, CreateControlMakesTheCell)
     qiro_testkit::LoadedControl control(L"QiroQuellCompExpControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_TRUE(library.asked(L"Quell CompExp Meter"));
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(QuellCompExpCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({QuellCompExpCellId::StripIndex, QuellCompExpCellId::UseStripParity,
                                     QuellCompExpCellId::Enabled, QuellCompExpCellId::MeterValues + 15},

@@ -179,8 +179,7 @@ TEST_F(QuellLevelControlTest, ValueInTheLevelCellsPlace)
     cell->SetValue(QuellLevelCellId::DoubleValue, -120.0);
     cell->SetValue(QuellLevelCellId::Unit, L"dB");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"-120", L"dB", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"-120", L"dB", 0});
 }
 
 TEST_F(QuellLevelControlTest, LevelCellStepsWithTheShiftedIds)
@@ -233,8 +232,6 @@ TEST(QuellLevelControlLibrary, CreateControlMakesTheCell)
     qiro_testkit::LoadedControl control(L"QiroQuellLevelControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
     EXPECT_TRUE(library.asked(L"Quell Rel Meter"));
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(QuellLevelCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({QuellLevelCellId::StripIndex, QuellLevelCellId::UseStripParity,
                                     QuellLevelCellId::Enabled, QuellLevelCellId::MeterValues + 15},

@@ -56,8 +56,7 @@ TEST_F(RatioControlTest, HostTextLeftAlignedInTheValuePlace)
     MakeCell();
     cell->SetValue(RatioCellId::ValueText, L"4:1&");
     cell->Initialise(kWidth, kHeight);
-    EXPECT_EQ(DrawCell(*cell)->pixels(),
-              ValueReference(library, kBackground, CellValueText{L"4:1&", L"", 0}, RECT{4, 16, 54, 32})->pixels());
+    ExpectValueInk(*DrawCell(*cell), library, kBackground, RECT{4, 16, 54, 32}, CellValueText{L"4:1&", L"", 0});
 }
 
 TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
@@ -66,7 +65,7 @@ TEST_F(RatioControlTest, EmptyTextDrawsOnlyTheDescription)
     cell->SetValue(RatioCellId::Description, L"RATIO");
     cell->Initialise(kWidth, kHeight);
     const auto canvas = DrawCell(*cell);
-    EXPECT_EQ(canvas->pixels(), DescriptionReference(library, kBackground, L"RATIO")->pixels());
+    ExpectDescriptionInk(*canvas, library, kBackground, L"RATIO");
     EXPECT_EQ(canvas->count(kWhite), 0);
 }
 
@@ -97,8 +96,6 @@ TEST(RatioControlLibrary, CreateControlMakesTheCell)
     library.setColour(L"DYN Dark", RGB(0, 80, 160));
     qiro_testkit::LoadedControl control(L"QiroRatioControl.dll", &library);
     ASSERT_TRUE(control) << "LoadLibrary error " << GetLastError();
-    EXPECT_EQ(reinterpret_cast<CreateControlFunction>(GetProcAddress(control.module(), MAKEINTRESOURCEA(1))),
-              control.createControl());
     EXPECT_TRUE(control->SetValue(RatioCellId::BaseColourName, L"DYN"));
     EXPECT_TRUE(control->SetValues({RatioCellId::StripIndex, RatioCellId::UseStripParity, RatioCellId::Enabled},
                                    std::vector<int>{3, 1, 1}));

@@ -1,7 +1,6 @@
 #include "QiroTextControl.h"
 
 #include "qiro/ColourMath.h"
-#include "qiro/drawing/GdiText.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +38,11 @@ protected:
         return DrawCell(*cell);
     }
 
-    // The background, the black area and box, and text drawn in the box as the cell should.
-    std::unique_ptr<qiro_testkit::Canvas> BoxReference(const std::wstring& text, UINT extraFormat)
+    // The picture of a cell with a value box: nothing but the background, the black area and the
+    // box with the text shown centred in it.
+    void ExpectBox(const qiro_testkit::Canvas& canvas, const std::wstring& shown)
     {
-        auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, kBright);
-        const RECT blackArea{62, 49, 82, 79};
-        FillSolid(canvas->dc(), blackArea, kBlack);
-        FillSolid(canvas->dc(), kBox, kBlack);
-        SelectObject(canvas->dc(), library.GetFont(L"Textcontrol Text"));
-        SetTextColor(canvas->dc(), kWhite);
-        SetBkMode(canvas->dc(), TRANSPARENT);
-        RECT box = kBox;
-        DrawTextW(canvas->dc(), text.c_str(), static_cast<int>(text.size()), &box,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | extraFormat);
-        return canvas;
+        ExpectBoxText(canvas, library, kBright, kBox, kBlack, shown, kWhite);
     }
 
     qiro_testkit::FakeResourceLibrary library;
@@ -64,7 +54,7 @@ TEST_F(TextControlTest, DefaultsDrawTheBrightBackgroundAndTheDescriptionOnly)
     MakeCell();
     cell->SetValue(TextCellId::Description, L"GAIN");
     cell->SetValue(TextCellId::SwitchState, 1); // a state without the shown flag draws no switch
-    EXPECT_EQ(Draw()->pixels(), DescriptionReference(library, kBright, L"GAIN")->pixels());
+    ExpectDescriptionInk(*Draw(), library, kBright, L"GAIN");
 }
 
 TEST_F(TextControlTest, StripParityAlwaysPicksTheBackground)
@@ -94,17 +84,17 @@ TEST_F(TextControlTest, BoxShowsTheValueCentredWithoutPrefixes)
     const struct {
         int type;
         const wchar_t* shown;
-        UINT format;
-    } cases[] = {{0, L"-42", 0}, {1, L"0.5", 0}, {2, L"A&B", DT_NOPREFIX | DT_END_ELLIPSIS}};
+    } cases[] = {{0, L"-42"}, {1, L"0.5"}, {2, L"A&B"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
         MakeCell();
         cell->SetValue(TextCellId::ValueType, c.type);
         cell->SetValue(TextCellId::IntegerValue, -42);
         cell->SetValue(TextCellId::DoubleValue, 0.5);
         cell->SetValue(TextCellId::ValueText, L"A&B");
         const auto canvas = Draw();
-        EXPECT_GT(canvas->count(kWhite), 0) << c.type;
-        EXPECT_EQ(canvas->pixels(), BoxReference(c.shown, c.format)->pixels()) << c.type;
+        EXPECT_GT(canvas->count(kWhite), 0);
+        ExpectBox(*canvas, c.shown);
     }
 }
 
@@ -114,9 +104,31 @@ TEST_F(TextControlTest, LongTextEndsInAnEllipsis)
     MakeCell();
     cell->SetValue(TextCellId::ValueType, 2);
     cell->SetValue(TextCellId::ValueText, text);
+    // As many of the first letters as fit in the box with the ellipsis after them.
+    const HFONT font = library.GetFont(L"Textcontrol Text");
+    qiro_testkit::Canvas measuring(1, 1);
+    SelectObject(measuring.dc(), font);
+    const auto width = [&measuring](const std::wstring& shown) {
+        SIZE size{};
+        GetTextExtentPoint32W(measuring.dc(), shown.c_str(), static_cast<int>(shown.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const int boxWidth = kBox.right - kBox.left;
+    ASSERT_GT(width(text), boxWidth);
+    std::wstring kept = text;
+    while (!kept.empty() && width(kept + L"...") > boxWidth) kept.pop_back();
+    const std::wstring shown = kept + L"...";
     const auto canvas = Draw();
-    EXPECT_EQ(canvas->pixels(), BoxReference(text, DT_NOPREFIX | DT_END_ELLIPSIS)->pixels());
-    EXPECT_NE(canvas->pixels(), BoxReference(text, DT_NOPREFIX)->pixels());
+    ExpectBox(*canvas, shown);
+    // Where the ellipsis stands there are only its dots: the box is empty above them, where
+    // letters of the rest of the text would show.
+    const int dotsLeft = (kBox.left + kBox.right - width(shown)) / 2 + width(kept);
+    const auto dots = qiro_testkit::GlyphInkBox(
+        {L"...", font, RECT{dotsLeft, kBox.top, kBox.right, kBox.bottom}, DT_LEFT | DT_VCENTER, kWhite});
+    ASSERT_TRUE(dots.has_value());
+    const RECT aboveTheDots{dotsLeft, kBox.top, kBox.right, dots->top - 1};
+    EXPECT_EQ(canvas->count(kBlack, aboveTheDots),
+              (aboveTheDots.right - aboveTheDots.left) * (aboveTheDots.bottom - aboveTheDots.top));
 }
 
 TEST_F(TextControlTest, ListElementsDrawAsTheirSingleValues)
@@ -131,15 +143,17 @@ TEST_F(TextControlTest, ListElementsDrawAsTheirSingleValues)
         cell->SetValue(TextCellId::IntegerValue, 20);
         cell->SetValue(TextCellId::DoubleValue, 1e6);
         cell->SetValue(TextCellId::ValueText, L"Playback 3");
-        return Draw()->pixels();
+        return Draw();
     };
-    EXPECT_EQ(picture(3, 2), picture(2, 0));
-    EXPECT_EQ(picture(4, 1), picture(0, 0));
-    EXPECT_EQ(picture(5, 1), picture(1, 0));
+    EXPECT_EQ(picture(3, 2)->pixels(), picture(2, 0)->pixels());
+    EXPECT_EQ(picture(4, 1)->pixels(), picture(0, 0)->pixels());
+    EXPECT_EQ(picture(5, 1)->pixels(), picture(1, 0)->pixels());
     // Outside a list the box stays empty.
-    const auto emptyBox = BoxReference(L"", 0)->pixels();
     for (int type : {3, 4, 5}) {
-        for (int index : {-1, 3, 1000}) EXPECT_EQ(picture(type, index), emptyBox) << type << " at " << index;
+        for (int index : {-1, 3, 1000}) {
+            SCOPED_TRACE(testing::Message() << type << " at " << index);
+            ExpectBox(*picture(type, index), L"");
+        }
     }
 }
 
@@ -148,7 +162,7 @@ TEST_F(TextControlTest, EmptyTextListShowsAnEmptyBox)
     MakeCell();
     cell->SetValue(TextCellId::ValueType, 3);
     cell->SetValue(TextCellId::ListIndex, 0);
-    EXPECT_EQ(Draw()->pixels(), BoxReference(L"", 0)->pixels());
+    ExpectBox(*Draw(), L"");
 }
 
 TEST_F(TextControlTest, BoxImagesByActivity)

@@ -2,7 +2,6 @@
 #include "QiroTimeControl.h"
 
 #include "qiro/ColourMath.h"
-#include "qiro/drawing/CellDrawing.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -37,20 +36,25 @@ TEST(FxTimeCellParameters, TableTakesIdsOneToTwentyFour)
                          {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
 }
 
-// A canvas of the active background with the given lines drawn by the helpers.
+// A value line, left aligned in its box.
 struct Line {
     const wchar_t* text;
     const wchar_t* unit;
     RECT box;
     bool unitAtBottom;
 };
-std::unique_ptr<qiro_testkit::Canvas> LinesReference(qiro_testkit::FakeResourceLibrary& library,
-                                                     const std::vector<Line>& lines)
+// The whole picture is the active background with the lines where the layout puts them, and
+// nothing else.
+void ExpectLines(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library,
+                 const std::vector<Line>& lines)
 {
-    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, kBackground);
-    for (const Line& line : lines)
-        qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, line.box, line.text, line.unit, 0, line.unitAtBottom);
-    return canvas;
+    std::vector<qiro_testkit::DrawnText> texts;
+    for (const Line& line : lines) {
+        for (auto& text : ValueTexts(library, line.box, {line.text, line.unit, 0}, line.unitAtBottom))
+            texts.push_back(std::move(text));
+    }
+    const qiro_testkit::Canvas ground(kWidth + 1, kHeight, kBackground);
+    qiro_testkit::ExpectTextInk(canvas, ground, kWholeCell, texts);
 }
 
 template <class Cell>
@@ -124,8 +128,8 @@ TEST_F(TimeControlTest, ValueLinesWhereTheRulesPlaceThem)
         cell->SetValue(TimeCellId::FineDisplay, c.fine);
         cell->SetValue(TimeCellId::ValueType, c.type);
         cell->SetValue(TimeCellId::TimeInMsDouble, c.ms);
-        EXPECT_EQ(Draw()->pixels(), LinesReference(library, c.lines)->pixels())
-            << c.displayUnit << " fine " << c.fine << " " << c.ms;
+        SCOPED_TRACE(testing::Message() << c.displayUnit << " fine " << c.fine << " " << c.ms);
+        ExpectLines(*Draw(), library, c.lines);
     }
 }
 
@@ -199,7 +203,7 @@ TEST_F(FxTimeControlTest, IntegerZeroShowsZeroMilliseconds)
 {
     MakeCell();
     cell->SetValue(FxTimeCellId::ValueType, 0);
-    EXPECT_EQ(Draw()->pixels(), LinesReference(library, {{L"0", L"ms", {4, 16, 54, 32}, false}})->pixels());
+    ExpectLines(*Draw(), library, {{L"0", L"ms", {4, 16, 54, 32}, false}});
 }
 
 TEST_F(FxTimeControlTest, TwoLineTextSixteenPixelsApart)
@@ -207,9 +211,8 @@ TEST_F(FxTimeControlTest, TwoLineTextSixteenPixelsApart)
     MakeCell();
     cell->SetValue(FxTimeCellId::ValueType, 0);
     cell->SetValue(FxTimeCellId::ValueText, L"Hall\\nLarge");
-    EXPECT_EQ(Draw()->pixels(),
-              LinesReference(library, {{L"Hall", L"", {4, 16, 54, 32}, false}, {L"Large", L"", {4, 32, 54, 48}, false}})
-                  ->pixels());
+    ExpectLines(*Draw(), library,
+                {{L"Hall", L"", {4, 16, 54, 32}, false}, {L"Large", L"", {4, 32, 54, 48}, false}});
 }
 
 TEST_F(FxTimeControlTest, LineBreakInTheDescriptionLowersTheValue)
@@ -233,13 +236,10 @@ TEST_F(FxTimeControlTest, StatusImageNarrowsTheDescription)
     cell->SetValue(FxTimeCellId::Description, L"FEEDBACK DELAY TIME");
     cell->SetValue(FxTimeCellId::StatusImageIndex, 0);
     cell->SetValue(FxTimeCellId::StatusImageListActive, L"Status On");
-    const auto canvas = Draw();
-    qiro_testkit::Canvas reference(kWidth + 1, kHeight, kBackground);
-    qiro::drawing::DrawFieldDescription(reference.dc(), &library, RECT{0, 0, 49, 2 * kHeight}, L"FEEDBACK DELAY TIME",
-                                        L"", L"EQ Indication", 1, false, false, false);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 49; ++x) ASSERT_EQ(canvas->pixel(x, y), reference.pixel(x, y)) << x << "," << y;
-    }
+    // Left of the status image and above the value: the description on one line from (4, 2).
+    const qiro_testkit::Canvas ground(kWidth + 1, kHeight, kBackground);
+    qiro_testkit::ExpectTextInk(*Draw(), ground, RECT{0, 0, 49, 40},
+                                {DescriptionText(library, L"FEEDBACK DELAY TIME", kIndication)});
 }
 
 TEST_F(FxTimeControlTest, StatusImageByActivity)

@@ -2,6 +2,8 @@
 
 #include "qiro_testkit/PngWriter.h"
 
+#include <algorithm>
+
 namespace qiro_testkit {
 
 namespace {
@@ -54,6 +56,17 @@ void Canvas::fill(COLORREF colour)
     GdiFlush();
     const std::uint32_t value = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
     for (int i = 0; i < width_ * height_; ++i) bits_[i] = value;
+}
+
+void Canvas::fill(const RECT& area, COLORREF colour)
+{
+    if (bits_ == nullptr) return;
+    GdiFlush();
+    const std::uint32_t value = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    for (LONG y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, height_); ++y) {
+        for (LONG x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, width_); ++x)
+            bits_[static_cast<size_t>(y) * width_ + x] = value;
+    }
 }
 
 std::uint32_t Canvas::raw(int x, int y) const

@@ -1,6 +1,7 @@
 #include "qiro_knob_testing/KnobCellTesting.h"
 
-#include "qiro/drawing/CellDrawing.h"
+#include "qiro/Gdi.h"
+#include "qiro/drawing/CellGeometry.h"
 #include "qiro_testkit/LoadedControl.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,77 @@ std::unique_ptr<qiro_testkit::Canvas> DrawCell(qiro::Control& control)
     return qiro_testkit::DrawOnCanvas(control, kWidth, kHeight);
 }
 
-std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceLibrary& library, COLORREF background,
-                                                     const std::optional<qiro::cells::CellValueText>& value,
-                                                     const RECT& box)
+namespace {
+
+// The size of text in the font as the cell helpers measure it: a text's extent, and for an
+// empty text no width and the font's height.
+SIZE Measure(HFONT font, const std::wstring& text)
 {
-    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, background);
-    if (value)
-        qiro::drawing::DrawValueWithUnit(canvas->dc(), &library, box, value->text, value->unit, value->layout, false);
-    return canvas;
+    const qiro::MemoryDeviceContext dc(nullptr);
+    const qiro::SelectionGuard selected(dc.get(), font);
+    SIZE size{0, 0};
+    if (!text.empty()) {
+        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    } else {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        size.cy = metrics.tmHeight;
+    }
+    return size;
 }
 
-std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeResourceLibrary& library,
-                                                           COLORREF background, const std::wstring& description)
+RECT ToRect(const qiro::drawing::Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
+
+} // namespace
+
+std::vector<qiro_testkit::DrawnText> ValueTexts(qiro_testkit::FakeResourceLibrary& library, const RECT& box,
+                                                const qiro::cells::CellValueText& value, bool unitAtBottom)
 {
-    auto canvas = std::make_unique<qiro_testkit::Canvas>(kWidth + 1, kHeight, background);
-    qiro::drawing::DrawFieldDescription(canvas->dc(), &library, RECT{0, 0, kWidth + 1, kHeight}, description, L"",
-                                        L"EQ Indication", 1, false, false, false);
-    return canvas;
+    const HFONT valueFont = library.GetFont(L"Value");
+    const HFONT unitFont = library.GetFont(L"Value Unit");
+    const SIZE valueSize = Measure(valueFont, value.text);
+    const SIZE unitSize = Measure(unitFont, value.unit);
+    const qiro::drawing::ValueUnitBoxes boxes = qiro::drawing::LayOutValueWithUnit(
+        qiro::drawing::Box{box.left, box.top, box.right, box.bottom}, valueSize.cx, valueSize.cy, unitSize.cx,
+        unitSize.cy, value.layout, unitAtBottom);
+    const UINT alignment = value.layout == 0 ? DT_LEFT : DT_RIGHT;
+    return {{value.text, valueFont, ToRect(boxes.value), alignment, kWhite},
+            {value.unit, unitFont, ToRect(boxes.unit), alignment, kWhite}};
+}
+
+qiro_testkit::DrawnText DescriptionText(qiro_testkit::FakeResourceLibrary& library, const std::wstring& description,
+                                        COLORREF colour, const RECT& where)
+{
+    const HFONT font = library.GetFont(L"Field Description");
+    const SIZE size = Measure(font, description);
+    const qiro::drawing::Box cell{where.left, where.top, where.right, where.bottom};
+    return {description, font, ToRect(qiro::drawing::DescriptionBox(cell, size.cx, size.cy)), DT_LEFT, colour};
+}
+
+void ExpectValueInk(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library,
+                    COLORREF background, const RECT& box, const std::optional<qiro::cells::CellValueText>& value)
+{
+    const qiro_testkit::Canvas ground(kWidth + 1, kHeight, background);
+    qiro_testkit::ExpectTextInk(canvas, ground, kWholeCell,
+                                value ? ValueTexts(library, box, *value) : std::vector<qiro_testkit::DrawnText>{});
+}
+
+void ExpectDescriptionInk(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library,
+                          COLORREF background, const std::wstring& description)
+{
+    const qiro_testkit::Canvas ground(kWidth + 1, kHeight, background);
+    qiro_testkit::ExpectTextInk(canvas, ground, kWholeCell, {DescriptionText(library, description, kIndication)});
+}
+
+void ExpectBoxText(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library, COLORREF background,
+                   const RECT& box, COLORREF boxFill, const std::wstring& text, COLORREF colour)
+{
+    qiro_testkit::Canvas ground(kWidth + 1, kHeight, background);
+    ground.fill(kBlackArea, kBlack);
+    ground.fill(box, boxFill);
+    qiro_testkit::ExpectTextInk(
+        canvas, ground, kWholeCell,
+        {{text, library.GetFont(L"Textcontrol Text"), box, DT_CENTER | DT_VCENTER, colour}});
 }
 
 void ExpectStatusImageByActivity(qiro_testkit::FakeResourceLibrary& library, const CellMaker& make,
@@ -68,7 +123,7 @@ void ExpectStatusImageByActivity(qiro_testkit::FakeResourceLibrary& library, con
         EXPECT_EQ(used.calls()[0].at.x, at.x);
         EXPECT_EQ(used.calls()[0].at.y, at.y);
         EXPECT_TRUE((enabled != 0 ? inactive : active).calls().empty());
-        EXPECT_EQ(canvas->boundingBox(kBlack), (RECT{62, 49, 82, 79}));
+        EXPECT_EQ(canvas->boundingBox(kBlack), kBlackArea);
     }
 }
 

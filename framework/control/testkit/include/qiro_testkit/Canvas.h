@@ -26,6 +26,9 @@ public:
     int height() const { return height_; }
 
     void fill(COLORREF colour);
+    // Fills area (right and bottom exclusive, cut to the canvas) by writing its pixels, no GDI
+    // call: a test's expected picture stays independent of the drawing code it checks.
+    void fill(const RECT& area, COLORREF colour);
     // The colour at (x, y); CLR_INVALID outside the canvas.
     COLORREF pixel(int x, int y) const;
     // The raw 32-bit value (0xAARRGGBB) at (x, y), alpha included.

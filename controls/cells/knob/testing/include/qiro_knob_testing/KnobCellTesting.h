@@ -1,8 +1,9 @@
 #pragma once
 
 // What the knob cells' tests share: a resource library with the colours and fonts the cells ask
-// for, drawing a cell at its demo size, the helpers' own drawing of a value as the reference a
-// cell's picture is compared with. The parameter-table check is the control test kit's.
+// for, drawing a cell at its demo size, and probes of a cell's value, description and box text
+// where the layout puts them, from their fonts' measurements (never drawn again by the helpers
+// the cells call, so a broken helper fails). The parameter-table check is the control test kit's.
 
 #include "qiro/Control.h"
 #include "qiro/ControlImpl.h"
@@ -12,6 +13,7 @@
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/RectEquality.h"
+#include "qiro_testkit/TextInk.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,14 +42,35 @@ void AddCellResources(qiro_testkit::FakeResourceLibrary& library);
 
 // Draws the control at 100 x 82 onto a canvas one column wider, magenta before the draw.
 std::unique_ptr<qiro_testkit::Canvas> DrawCell(qiro::Control& control);
-// A canvas of the background colour with the value (when there is one) drawn by the helpers in box.
-std::unique_ptr<qiro_testkit::Canvas> ValueReference(qiro_testkit::FakeResourceLibrary& library, COLORREF background,
-                                                     const std::optional<qiro::cells::CellValueText>& value,
-                                                     const RECT& box);
 
-// A canvas of the background colour with only the description drawn (active, "EQ Indication").
-std::unique_ptr<qiro_testkit::Canvas> DescriptionReference(qiro_testkit::FakeResourceLibrary& library,
-                                                           COLORREF background, const std::wstring& description);
+// The whole picture a cell is drawn onto (101 x 82).
+inline constexpr RECT kWholeCell{0, 0, kWidth + 1, kHeight};
+
+// The value and its unit, both white, where the value helper lays them out in box
+// (LayOutValueWithUnit, left aligned for layout 0, else right aligned) from their sizes
+// measured here in the library's "Value" and "Value Unit" fonts.
+std::vector<qiro_testkit::DrawnText> ValueTexts(qiro_testkit::FakeResourceLibrary& library, const RECT& box,
+                                                const qiro::cells::CellValueText& value, bool unitAtBottom = false);
+// A one-line field description in colour from 4 px right of and 2 px below the top-left corner
+// of where (the whole cell unless given), in the "Field Description" font.
+qiro_testkit::DrawnText DescriptionText(qiro_testkit::FakeResourceLibrary& library, const std::wstring& description,
+                                        COLORREF colour, const RECT& where = kWholeCell);
+
+// The whole picture is the background with the value (when there is one) where the layout puts
+// it in box, and nothing else.
+void ExpectValueInk(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library,
+                    COLORREF background, const RECT& box, const std::optional<qiro::cells::CellValueText>& value);
+// The whole picture is the background with only the active description ("EQ Indication").
+void ExpectDescriptionInk(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library,
+                          COLORREF background, const std::wstring& description);
+
+// The black area the value boxes and status images sit by ("Black").
+inline constexpr RECT kBlackArea{62, 49, 82, 79};
+// The whole picture of a cell with a value box: the background, the black area, the box filled
+// with boxFill and the text (as shown, an ellipsis included) in colour centred in the box in
+// the "Textcontrol Text" font, and nothing else.
+void ExpectBoxText(const qiro_testkit::Canvas& canvas, qiro_testkit::FakeResourceLibrary& library, COLORREF background,
+                   const RECT& box, COLORREF boxFill, const std::wstring& text, COLORREF colour);
 
 // Checks most knob cells share, each over the cell's own ids. A cell maker gives a new cell with
 // its base colour set and enabled set to the argument, not yet initialised.
