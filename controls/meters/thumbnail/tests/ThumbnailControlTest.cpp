@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,19 +188,19 @@ TEST_F(ThumbnailControlTest, HalvesAreClippedToTheField)
     }
 }
 
-// A block of the window and the field pixel that must show its colour.
-struct BlockProbe {
+// A block of the window and the field pixels that must all show its colour.
+struct ShownBlock {
     int bx, by;
-    POINT at;
+    RECT inner;
 };
 
-// The blocks of the window that `region` shows in a width x height field, each probed at the
-// centre of the part the field shows. The picture fills the field's width and keeps the region's
-// aspect, so its height is width x (region's height / region's width), truncated; the field
-// shows its top rows. HALFTONE blends a block's edges over about one window pixel's span in the
-// picture, so a block is probed only where its centre is a few pixels more than that from each
-// of its edges.
-std::vector<BlockProbe> FieldProbes(const RECT& region, int width, int height)
+// The blocks of the window that `region` shows in a width x height field, each with the part of
+// it the field shows less a margin from the block's edges. The picture fills the field's width
+// and keeps the region's aspect, so its height is width x (region's height / region's width),
+// truncated; the field shows its top rows. HALFTONE blends a block's edges over about one window
+// pixel's span in the picture: the margin is that span and a few pixels more. A block with no
+// pixel left inside its margin is not listed.
+std::vector<ShownBlock> ShownBlocks(const RECT& region, int width, int height)
 {
     const long long regionWidth = region.right - region.left;
     const long long regionHeight = region.bottom - region.top;
@@ -207,25 +208,27 @@ std::vector<BlockProbe> FieldProbes(const RECT& region, int width, int height)
     const double columnScale = static_cast<double>(width) / static_cast<double>(regionWidth);
     const double rowScale = static_cast<double>(pictureHeight) / static_cast<double>(regionHeight);
     const double margin = 3 + std::ceil(std::max(columnScale, rowScale));
-    const double shownHeight = static_cast<double>(std::min<long long>(height, pictureHeight));
+    const long long shownHeight = std::min<long long>(height, pictureHeight);
+    // [start, end) of the pixels of [0, size) at least the margin inside the edges `from`, `to`.
+    const auto inner = [margin](double from, double to, long long size) {
+        return std::pair<int, int>{static_cast<int>(std::max(std::ceil(from + margin), 0.0)),
+                                   static_cast<int>(std::min(std::floor(to - margin), size - 1.0)) + 1};
+    };
     // Blocks of the window only: what lies right of or below it is printed black.
     const int lastColumn = std::min<int>((region.right - 1) / kBlock, kWindowWidth / kBlock - 1);
     const int lastRow = std::min<int>((region.bottom - 1) / kBlock, kWindowHeight / kBlock - 1);
-    std::vector<BlockProbe> probes;
+    std::vector<ShownBlock> blocks;
     for (int by = region.top / kBlock; by <= lastRow; ++by) {
-        const double top = (by * kBlock - region.top) * rowScale;
-        const double bottom = ((by + 1) * kBlock - region.top) * rowScale;
-        const double y = (std::max(top, 0.0) + std::min(bottom, shownHeight)) / 2;
-        if (y - top < margin || bottom - y < margin) continue;
+        const auto [top, bottom] = inner((by * kBlock - region.top) * rowScale,
+                                         ((by + 1) * kBlock - region.top) * rowScale, shownHeight);
+        if (top >= bottom) continue;
         for (int bx = region.left / kBlock; bx <= lastColumn; ++bx) {
-            const double left = (bx * kBlock - region.left) * columnScale;
-            const double right = ((bx + 1) * kBlock - region.left) * columnScale;
-            const double x = (std::max(left, 0.0) + std::min(right, static_cast<double>(width))) / 2;
-            if (x - left < margin || right - x < margin) continue;
-            probes.push_back({bx, by, POINT{static_cast<int>(x), static_cast<int>(y)}});
+            const auto [left, right] = inner((bx * kBlock - region.left) * columnScale,
+                                             ((bx + 1) * kBlock - region.left) * columnScale, width);
+            if (left < right) blocks.push_back({bx, by, RECT{left, top, right, bottom}});
         }
     }
-    return probes;
+    return blocks;
 }
 
 TEST_F(ThumbnailControlTest, TallRegionsShowTheBlocksOfTheirLayout)
@@ -236,7 +239,7 @@ TEST_F(ThumbnailControlTest, TallRegionsShowTheBlocksOfTheirLayout)
     struct Case {
         RECT region;
         int width, height;
-        std::size_t blocks; // blocks probed: those the field shows, far enough from their edges
+        std::size_t blocks; // blocks with pixels inside their margin
     } const cases[] = {
         {{0, 0, 400, 600}, 200, 200, 16},   // H 300: 4 x 4 blocks of 50 pixels
         {{0, 0, 300, 600}, 200, 150, 9},    // H 400: 3 x 2 blocks of 67, 3 showing 17 rows
@@ -252,11 +255,14 @@ TEST_F(ThumbnailControlTest, TallRegionsShowTheBlocksOfTheirLayout)
                                         << c.region.bottom << " in " << c.width << " x " << c.height);
         Show(c.region.left, c.region.top, c.region.right, c.region.bottom);
         const auto canvas = Draw(c.width, c.height, kExtra, kExtra);
-        const std::vector<BlockProbe> probes = FieldProbes(c.region, c.width, c.height);
-        EXPECT_EQ(probes.size(), c.blocks);
-        for (const BlockProbe& probe : probes) {
-            EXPECT_EQ(canvas->pixel(probe.at.x, probe.at.y), BlockColour(probe.bx, probe.by))
-                << "block " << probe.bx << "," << probe.by << " at " << probe.at.x << "," << probe.at.y;
+        const std::vector<ShownBlock> blocks = ShownBlocks(c.region, c.width, c.height);
+        EXPECT_EQ(blocks.size(), c.blocks);
+        for (const ShownBlock& block : blocks) {
+            const RECT& inner = block.inner;
+            EXPECT_EQ(canvas->count(BlockColour(block.bx, block.by), inner),
+                      (inner.right - inner.left) * (inner.bottom - inner.top))
+                << "block " << block.bx << "," << block.by << " in " << inner.left << "," << inner.top << " - "
+                << inner.right << "," << inner.bottom;
         }
         EXPECT_EQ(canvas->count(kPaper, RECT{0, 0, c.width, c.height}), 0) << "the whole field painted";
         EXPECT_EQ(canvas->count(kPaper, RECT{c.width, 0, c.width + kExtra, c.height + kExtra}),
