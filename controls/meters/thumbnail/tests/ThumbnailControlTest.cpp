@@ -1,6 +1,7 @@
 // The thumbnail capturing a borderless pattern window that paints the same picture for WM_PAINT
-// and WM_PRINTCLIENT: block centres probed (HALFTONE blends the edges), the rows below the
-// picture and below the field untouched, and every failure giving the grey field.
+// and WM_PRINTCLIENT: block centres, or all of a block but a margin at its edges, probed (HALFTONE
+// blends the edges), the rows below the picture and below the field untouched, and every failure
+// giving the grey field.
 
 #include "QiroThumbnailControl.h"
 
