@@ -1,12 +1,10 @@
 // The thumbnail capturing a borderless pattern window that paints the same picture for WM_PAINT
-// and WM_PRINTCLIENT: block centres probed (HALFTONE blends the edges), the rows below the
-// picture and below the field untouched, and every failure giving the grey field.
+// and WM_PRINTCLIENT: block centres, or all of a block but a margin at its edges, probed (HALFTONE
+// blends the edges), the rows below the picture and below the field untouched, and every failure
+// giving the grey field.
 
 #include "QiroThumbnailControl.h"
-#include "ThumbnailGeometry.h"
-#include "WindowDeviceContext.h"
 
-#include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
 #include "qiro_testkit/LoadedControl.h"
@@ -14,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,8 @@ using qiro_testkit::Canvas;
 constexpr COLORREF kPaper = RGB(255, 0, 255);
 constexpr COLORREF kGrey = 0x595959;
 constexpr int kBlock = 100;
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
 
 // The colour of the 100 x 100 block at column bx, row by of the pattern.
 COLORREF BlockColour(int bx, int by) { return RGB(20 + 25 * bx, 40 + 60 * by, 200 - 20 * bx); }
@@ -70,8 +74,8 @@ public:
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"QiroThumbnailTestPattern";
         RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"QiroThumbnailTestPattern", L"", WS_POPUP, 0, 0, 800, 600,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"QiroThumbnailTestPattern", L"", WS_POPUP, 0, 0, kWindowWidth,
+                                  kWindowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     ~PatternWindow()
     {
@@ -93,10 +97,11 @@ protected:
         EXPECT_TRUE(control.SetValue(ThumbnailId::WindowHandles, std::vector<int>{window.handle()}));
         EXPECT_TRUE(control.SetValue(ThumbnailId::SourceRectangle, std::vector<int>{left, top, right, bottom}));
     }
-    // The control drawn at width x height onto a canvas that is `extra` rows taller.
-    std::unique_ptr<Canvas> Draw(int width, int height, int extra = 0)
+    // The control drawn at width x height onto a canvas that is `extra` rows taller and
+    // `extraColumns` wider.
+    std::unique_ptr<Canvas> Draw(int width, int height, int extra = 0, int extraColumns = 0)
     {
-        auto canvas = std::make_unique<Canvas>(width, height + extra, kPaper);
+        auto canvas = std::make_unique<Canvas>(width + extraColumns, height + extra, kPaper);
         control.Draw(canvas->dc(), width, height, false);
         return canvas;
     }
@@ -184,51 +189,88 @@ TEST_F(ThumbnailControlTest, HalvesAreClippedToTheField)
     }
 }
 
-// The window's region stretched whole to the picture height and clipped to the field, onto a
-// canvas `extra` rows taller: the picture the control drew before it cut tall regions.
-std::unique_ptr<Canvas> WholeStretch(HWND window, int width, int height, int extra, const RECT& region)
+// A block of the window and the field pixels that must all show its colour.
+struct ShownBlock {
+    int bx, by;
+    RECT inner;
+};
+
+// The blocks of the window that `region` shows in a width x height field, each with the part of
+// it the field shows less a margin from the block's edges. The picture fills the field's width
+// and keeps the region's aspect, so its height is width x (region's height / region's width),
+// truncated; the field shows its top rows. HALFTONE blends a block's edges over about one window
+// pixel's span in the picture: the margin is that span and a few pixels more. A block with no
+// pixel left inside its margin is not listed.
+std::vector<ShownBlock> ShownBlocks(const RECT& region, int width, int height)
 {
-    auto canvas = std::make_unique<Canvas>(width, height + extra, kPaper);
-    const qiro::meters::thumbnail::WindowDeviceContext windowDC(window);
-    const qiro::MemoryDeviceContext print(windowDC.get());
-    const qiro::Bitmap bitmap(CreateCompatibleBitmap(windowDC.get(), region.right, region.bottom));
-    const qiro::SelectionGuard select(print.get(), bitmap.get());
-    PatBlt(print.get(), 0, 0, region.right, region.bottom, BLACKNESS);
-    PrintWindow(window, print.get(), 0);
-    SetStretchBltMode(canvas->dc(), HALFTONE);
-    SetBrushOrgEx(canvas->dc(), 0, 0, nullptr);
-    IntersectClipRect(canvas->dc(), 0, 0, width, height);
-    const int pictureHeight = qiro::meters::thumbnail::PictureHeight(
-        width, qiro::drawing::Box{region.left, region.top, region.right, region.bottom});
-    StretchBlt(canvas->dc(), 0, 0, width, pictureHeight, print.get(), region.left, region.top,
-               region.right - region.left, region.bottom - region.top, SRCCOPY);
-    SelectClipRgn(canvas->dc(), nullptr);
-    return canvas;
+    const long long regionWidth = region.right - region.left;
+    const long long regionHeight = region.bottom - region.top;
+    const long long pictureHeight = width * regionHeight / regionWidth;
+    const double columnScale = static_cast<double>(width) / static_cast<double>(regionWidth);
+    const double rowScale = static_cast<double>(pictureHeight) / static_cast<double>(regionHeight);
+    const double margin = 3 + std::ceil(std::max(columnScale, rowScale));
+    const long long shownHeight = std::min<long long>(height, pictureHeight);
+    // [start, end) of the pixels of [0, size) at least the margin inside the edges `from`, `to`.
+    const auto inner = [margin](double from, double to, long long size) {
+        return std::pair<int, int>{static_cast<int>(std::max(std::ceil(from + margin), 0.0)),
+                                   static_cast<int>(std::min(std::floor(to - margin), size - 1.0)) + 1};
+    };
+    // Blocks of the window only: what lies right of or below it is printed black.
+    const int lastColumn = std::min<int>((region.right - 1) / kBlock, kWindowWidth / kBlock - 1);
+    const int lastRow = std::min<int>((region.bottom - 1) / kBlock, kWindowHeight / kBlock - 1);
+    std::vector<ShownBlock> blocks;
+    for (int by = region.top / kBlock; by <= lastRow; ++by) {
+        const auto [top, bottom] = inner((by * kBlock - region.top) * rowScale,
+                                         ((by + 1) * kBlock - region.top) * rowScale, shownHeight);
+        if (top >= bottom) continue;
+        for (int bx = region.left / kBlock; bx <= lastColumn; ++bx) {
+            const auto [left, right] = inner((bx * kBlock - region.left) * columnScale,
+                                             ((bx + 1) * kBlock - region.left) * columnScale, width);
+            if (left < right) blocks.push_back({bx, by, RECT{left, top, right, bottom}});
+        }
+    }
+    return blocks;
 }
 
-TEST_F(ThumbnailControlTest, TallRegionsShowWhatTheWholeStretchShows)
+TEST_F(ThumbnailControlTest, TallRegionsShowTheBlocksOfTheirLayout)
 {
-    // Regions taller than the field's aspect, of scales with short and long steps: the control
-    // stretches only what the field shows, and every pixel is the whole stretch's.
+    // Regions taller than the field's aspect, of scales with short and long steps: the field
+    // shows the region's top-left corner at the region's own scale, and all of the field is
+    // painted and nothing outside it.
     struct Case {
         RECT region;
         int width, height;
+        std::size_t blocks; // blocks with pixels inside their margin
     } const cases[] = {
-        {{0, 0, 400, 600}, 200, 200},  // H 300: steps of 1 picture row to 2 source rows
-        {{0, 0, 300, 600}, 200, 150},  // H 400: steps of 2 to 3
-        {{37, 11, 137, 591}, 200, 150}, // H 1160: steps of 2 to 1
-        {{0, 0, 7, 600}, 200, 150},    // H 17142: one step of 2857 to 100
-        {{0, 0, 333, 777}, 200, 150},  // H 466: one step, the whole region
-        {{120, 35, 181, 598}, 160, 90}, // H 1476: steps of 492 to 187
+        {{0, 0, 400, 600}, 200, 200, 16},   // H 300: 4 x 4 blocks of 50 pixels
+        {{0, 0, 300, 600}, 200, 150, 9},    // H 400: 3 x 2 blocks of 67, 3 showing 17 rows
+        {{37, 11, 137, 591}, 200, 150, 2},  // H 1160: 2 blocks split at x 126
+        {{0, 0, 7, 600}, 200, 150, 1},      // H 17142: block (0, 0), 2857 rows high
+        {{0, 0, 333, 777}, 200, 150, 12},   // H 466: 4 x 3 blocks, the last column 20 wide
+        {{120, 35, 181, 598}, 160, 90, 1},  // H 1476: block (1, 0), 35 window rows down it
+        {{130, 170, 370, 590}, 160, 150, 9}, // H 280: blocks 1-3 x 1-3 from window row 170
     };
+    constexpr int kExtra = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.region.left << "," << c.region.top << "," << c.region.right << ","
                                         << c.region.bottom << " in " << c.width << " x " << c.height);
         Show(c.region.left, c.region.top, c.region.right, c.region.bottom);
-        const auto canvas = Draw(c.width, c.height, 20);
-        const auto whole = WholeStretch(window.get(), c.width, c.height, 20, c.region);
-        const auto difference = qiro_testkit::FirstDifference(*canvas, *whole, RECT{0, 0, c.width, c.height + 20});
-        EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
+        const auto canvas = Draw(c.width, c.height, kExtra, kExtra);
+        const std::vector<ShownBlock> blocks = ShownBlocks(c.region, c.width, c.height);
+        EXPECT_EQ(blocks.size(), c.blocks);
+        for (const ShownBlock& block : blocks) {
+            const RECT& inner = block.inner;
+            EXPECT_EQ(canvas->count(BlockColour(block.bx, block.by), inner),
+                      (inner.right - inner.left) * (inner.bottom - inner.top))
+                << "block " << block.bx << "," << block.by << " in " << inner.left << "," << inner.top << " - "
+                << inner.right << "," << inner.bottom;
+        }
+        EXPECT_EQ(canvas->count(kPaper, RECT{0, 0, c.width, c.height}), 0) << "the whole field painted";
+        EXPECT_EQ(canvas->count(kPaper, RECT{c.width, 0, c.width + kExtra, c.height + kExtra}),
+                  kExtra * (c.height + kExtra))
+            << "nothing right of the field";
+        EXPECT_EQ(canvas->count(kPaper, RECT{0, c.height, c.width, c.height + kExtra}), c.width * kExtra)
+            << "nothing below the field";
     }
 }
 
