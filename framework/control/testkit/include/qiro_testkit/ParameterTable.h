@@ -16,9 +16,9 @@ namespace qiro_testkit {
 
 // The accepted ids and the kind each takes: an id in none of the kind lists takes an int.
 struct ParameterTable {
-    std::vector<int> accepted;
-    std::vector<int> stringIds;
-    std::vector<int> doubleIds;
+    std::vector<int> accepted = {};
+    std::vector<int> stringIds = {};
+    std::vector<int> doubleIds = {};
     std::vector<int> intVectorIds = {};
     std::vector<int> doubleVectorIds = {};
     std::vector<int> stringVectorIds = {};
