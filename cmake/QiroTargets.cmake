@@ -70,11 +70,12 @@ function(qiro_add_plugin target)
   qiro_version_resource(${target} DESCRIPTION "${P_DESCRIPTION}")
 endfunction()
 
-# The test programs compile against GoogleTest's precompiled header (tests/support). Read from a
-# precompiled header, the standard library's inlined string copies are no longer treated as
-# system code, and GCC 12 reports them as out-of-bounds accesses wherever a test builds a
-# std::wstring; those reports are false, so the tests do without these warnings.
-set(QIRO_TEST_COMPILE_OPTIONS -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+# The test programs' own sources are compiled without optimisation: the code they test (the
+# static libraries and DLLs) keeps the build's flags, and optimising the test code itself cost
+# about half the test programs' compile time for nothing. The precompiled GoogleTest header
+# (tests/support) is made with the same options, since GCC uses a precompiled header only for
+# sources of the same optimisation.
+set(QIRO_TEST_COMPILE_OPTIONS -O0)
 
 # A GoogleTest executable run by ctest under Wine.
 # qiro_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
