@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
@@ -41,29 +42,16 @@ struct BandwidthCellId : KnobHeadId {
 };
 
 // Every parameter with its default.
-struct BandwidthCellParameters : KnobHeadParameters {
+struct BandwidthCellParameters : KnobHeadParameters, StatusImageParameters,
+                                 DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     double value = std::numeric_limits<double>::infinity(); // +infinity is no value
-    int statusImage = -1;        // -1 no status image
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
     int alternateImage = -1;     // 1 shows image 1 of the alternate lists instead of the value
     std::wstring alternateListActive;
     std::wstring alternateListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;        // 1 on, -1 none, else off
-    std::wstring switchOffLabel; // key label, or image-list name in image mode
-    std::wstring switchOnLabel;
-    int keyActive = 1;           // 1 draws the key in colour
     int decimals = 1;
-    int descriptionCopyMark = 0; // > 0 marked
     int keyCopyMark = 0;         // > 0 marked
     int descriptionIsolationMark = 0; // > 0 marked
-    int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of a known id (1 to 27) when the cell holds the id's kind; any other id or

@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCell.h"
 #include "qiro/cells/KnobCellValues.h"
@@ -48,34 +49,21 @@ struct FxBarCellId : KnobHeadId {
 };
 
 // Every parameter with its default.
-struct FxBarCellParameters : KnobHeadParameters {
+struct FxBarCellParameters : KnobHeadParameters, StatusImageParameters,
+                             DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = 0;           // 0 integer, 1 double, 2 text
     int integerValue = 0;
     double doubleValue = std::numeric_limits<double>::infinity();
     std::wstring valueText;      // wins over the value type
-    int statusImage = -1;
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
     std::wstring unit;           // "Hz" switches to "kHz" from 1000 on
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;
-    std::wstring switchOffLabel;
-    std::wstring switchOnLabel;
-    int keyActive = 1;
     std::wstring secondLabel;
     int showValue = 1;           // the number only when 1
     int withSign = 0;            // 1 puts "+" before positive numbers
     int decimalsBelow1000Hz = 0;
     int decimals = 2;
     int fieldWidth = 3;
-    int descriptionCopyMark = 0;
     int keyCopyMark = 0;         // no parameter sets it
-    int switchAsImage = 0;
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;
 };
 
 bool SetFxBarParameter(FxBarCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -3,6 +3,7 @@
 // The parameter table of the effect frequency cell, without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
@@ -38,26 +39,13 @@ struct FxFrequencyCellId : KnobHeadId {
 };
 
 // Every parameter with its default.
-struct FxFrequencyCellParameters : KnobHeadParameters {
+struct FxFrequencyCellParameters : KnobHeadParameters, StatusImageParameters,
+                                   DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, any other value double
     int integerHz = 0;           // 0 is no value
     double doubleHz = std::numeric_limits<double>::infinity(); // +infinity is no value
     std::wstring valueText;      // shown instead of the numbers when not empty
-    int statusImage = -1;        // -1 no status image
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;        // 1 on, -1 none, else off
-    std::wstring switchOffLabel; // key label, or image-list name in image mode
-    std::wstring switchOnLabel;
-    int keyActive = 1;           // 1 draws the key in colour
-    int descriptionCopyMark = 0; // > 0 marked
-    int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of a known id (1 to 24) when the cell holds the id's kind; any other id or

@@ -3,6 +3,7 @@
 // The parameter table of the effect level cell and the value it shows, without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCell.h"
 #include "qiro/cells/KnobCellValues.h"
@@ -36,22 +37,14 @@ struct FxLevelCellId : KnobHeadId {
 };
 
 // Every parameter with its default.
-struct FxLevelCellParameters : KnobHeadParameters {
+struct FxLevelCellParameters : KnobHeadParameters, StatusImageParameters,
+                               DescriptionParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, other values the double
     int integerValue = 0;
     double doubleValue = std::numeric_limits<double>::infinity();
-    int statusImage = -1;
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
     std::wstring unit;
     std::wstring groupName;
-    int descriptionCopyMark = 0;
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;
 };
 
 bool SetFxLevelParameter(FxLevelCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -4,6 +4,7 @@
 // drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 #include "qiro/cells/KnobCellValues.h"
 
@@ -38,20 +39,12 @@ struct FxRoomCellId : KnobHeadId {
 };
 
 // Every parameter with its default.
-struct FxRoomCellParameters : KnobHeadParameters {
+struct FxRoomCellParameters : KnobHeadParameters, StatusImageParameters,
+                              DescriptionParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, other values the double
     double doubleValue = std::numeric_limits<double>::infinity();
     int integerValue = 0;
-    int statusImage = -1;
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int descriptionCopyMark = 0;
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;
 };
 
 bool SetFxRoomParameter(FxRoomCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

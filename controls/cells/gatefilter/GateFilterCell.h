@@ -4,6 +4,7 @@
 // without any drawing. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 
 #include <cstdint>
 #include <limits>
@@ -33,7 +34,7 @@ struct GateFilterCellId {
 };
 
 // Every parameter with its default.
-struct GateFilterCellParameters {
+struct GateFilterCellParameters : BackgroundListParameters {
     int stripIndex = 0;          // parity picks "Bright" or "Dark" when UseStripParity is 1
     int useStripParity = 0;      // exactly 1: the background follows the strip's parity
     int enabled = -1;
@@ -46,9 +47,6 @@ struct GateFilterCellParameters {
     std::wstring switchOffList;  // image-list name in image mode
     std::wstring switchOnList;
     int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of a known id (1 to 14) when the cell holds the id's kind; any other id or

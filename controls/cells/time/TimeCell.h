@@ -5,6 +5,7 @@
 
 #include "TimeText.h"
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
@@ -45,21 +46,12 @@ struct TimeCellId : KnobHeadId {
 };
 
 // Every parameter of the time cell with its default.
-struct TimeCellParameters : KnobHeadParameters {
+struct TimeCellParameters : KnobHeadParameters, StatusImageParameters,
+                            DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer, 1 double, other values the text
     double doubleMs = std::numeric_limits<double>::infinity();
     int integerMs = 0;           // 0 is no value
-    int statusImage = -1;
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;
-    std::wstring switchOffLabel;
-    std::wstring switchOnLabel;
-    int keyActive = 1;
-    int descriptionCopyMark = 0;
     int keyCopyMark = 0;
     int descriptionIsolationMark = 0;
     bool fine = false;           // stored as the value equals 1
@@ -67,10 +59,6 @@ struct TimeCellParameters : KnobHeadParameters {
     std::wstring valueTextUnit;
     std::wstring functionGroup;
     int displayUnit = 0;         // 1 metres, 2 feet, else time
-    int switchAsImage = 0;
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;
 };
 
 bool SetTimeParameter(TimeCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);
@@ -104,27 +92,15 @@ struct FxTimeCellId : KnobHeadId {
     };
 };
 
-// Every parameter of the effect time cell with its default.
-struct FxTimeCellParameters : KnobHeadParameters {
+// Every parameter of the effect time cell with its default; its description copy mark marks
+// the key too.
+struct FxTimeCellParameters : KnobHeadParameters, StatusImageParameters,
+                              DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;
     int integerMs = 0;
     double doubleMs = std::numeric_limits<double>::infinity();
     std::wstring valueText;      // one line, or two split at "\n"
-    int statusImage = -1;
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;
-    std::wstring switchOffLabel;
-    std::wstring switchOnLabel;
-    int keyActive = 1;
-    int descriptionCopyMark = 0; // marks the description and the key
-    int switchAsImage = 0;
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;
 };
 
 bool SetFxTimeParameter(FxTimeCellParameters& parameters, std::int16_t id, const qiro::ValueCell& cell);

@@ -5,6 +5,7 @@
 // defaults. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
@@ -34,24 +35,11 @@ struct FrequencyRatioRunId : KnobHeadId {
     };
 };
 
-struct FrequencyRatioRunParameters : KnobHeadParameters {
+struct FrequencyRatioRunParameters : KnobHeadParameters, StatusImageParameters,
+                                     DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
-    int statusImage = -1;        // -1 no status image
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;        // 1 on, -1 none, else off
-    std::wstring switchOffLabel; // key label, or image-list name in image mode
-    std::wstring switchOnLabel;
-    int keyActive = 1;           // 1 draws the key in colour
-    int descriptionCopyMark = 0; // > 0 marked
     int keyCopyMark = 0;         // > 0 marked
     int descriptionIsolationMark = 0; // > 0 marked
-    int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of an id of the run when the cell holds the id's kind; false for any other id

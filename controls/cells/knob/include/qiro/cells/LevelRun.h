@@ -5,6 +5,7 @@
 // 29 on. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 #include "qiro/cells/KnobHead.h"
 
 #include <cstdint>
@@ -41,26 +42,17 @@ struct LevelRunId : KnobHeadId {
     };
 };
 
-struct LevelRunParameters : KnobHeadParameters {
+struct LevelRunParameters : KnobHeadParameters, StatusImageParameters,
+                            DescriptionParameters, KeySwitchParameters, BackgroundListParameters {
     int spare5 = 0;              // stored, never read
     int valueType = -1;          // -1 none, 0 integer; what the other types show is the cell's
     double doubleValue = std::numeric_limits<double>::infinity(); // +infinity is no value
     int integerValue = 0;        // 0 is no value
-    int statusImage = -1;        // -1 no status image
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
     std::wstring unit;
-    int switchState = -1;        // 1 on, -1 none, else off
     int switchShown = -1;        // the switch shows only when 1
-    std::wstring switchOffLabel; // key label, or image-list name in image mode
-    std::wstring switchOnLabel;
     std::wstring functionGroup;
-    int keyActive = 1;           // 1 draws the key in colour
     int selectedBand = -1;
     int ownBand = -1;
-    int descriptionCopyMark = 0; // > 0 marked
     int keyCopyMark = 0;         // > 0 marked
     int descriptionIsolationMark = 0; // > 0 marked
     int spare27 = 0;             // stored, never read
@@ -71,10 +63,6 @@ struct LevelRunParameters : KnobHeadParameters {
     int blackArea = 1;           // 1 fills the black area before the status image
     int forcedInactive = 0;      // 1 greys the cell
     int withSign = 1;            // 1 numbers carry a sign
-    int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of an id of the run when the cell holds the id's kind; false for any other id

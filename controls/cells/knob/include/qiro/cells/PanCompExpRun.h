@@ -4,6 +4,7 @@
 // 16 to 22: all of the pan cell's but its spare int), with the same members and defaults. Pure.
 
 #include "qiro/ValueCell.h"
+#include "qiro/cells/KnobCellParts.h"
 
 #include <cstdint>
 #include <string>
@@ -36,28 +37,15 @@ struct PanCompExpRunId {
     };
 };
 
-struct PanCompExpRunParameters {
+struct PanCompExpRunParameters : StatusImageParameters, DescriptionParameters,
+                                 KeySwitchParameters, BackgroundListParameters {
     int stripIndex = 0;          // parity picks "Bright" or "Dark"
     int useStripParity = 0;      // not 0: the background suffix comes from the strip index, else "Bright"
     std::wstring baseColour;     // prefix of every colour name the cell asks for
     int enabled = -1;
     std::wstring valueText;      // formatted by the host
-    int statusImage = -1;        // -1 no status image
-    std::wstring statusListActive;
-    std::wstring statusListInactive;
-    std::wstring description;
-    std::wstring subDescription;
-    int switchState = -1;        // 1 on, -1 none, else off
-    std::wstring switchOffLabel; // key label, or image-list name in image mode
-    std::wstring switchOnLabel;
-    int keyActive = 1;           // 1 draws the key in colour
-    int descriptionCopyMark = 0; // > 0 marked
     int keyCopyMark = 0;         // > 0 marked
     int descriptionIsolationMark = 0; // > 0 marked
-    int switchAsImage = 0;       // not 0: the switch is an image
-    std::wstring backgroundListActive;
-    std::wstring backgroundListInactive;
-    int backgroundImages = 0;    // not 0: background from image lists
 };
 
 // Stores the value of an id of the run when the cell holds the id's kind; false for any other id
