@@ -13,6 +13,7 @@
 namespace qiro::cuelist {
 
 using qiro::drawing::Box;
+using qiro::drawing::ClampedBox;
 using qiro::drawing::ClampToIntRange;
 using qiro::drawing::ItemOrDefault;
 using qiro::drawing::RowSlot;
@@ -141,9 +142,7 @@ std::array<TouchZone, 4> CurrentRowTouchZones(const std::vector<int>& widths, in
     const long long midiRight = midiLeft + w3 - 5;
     const long long gpioLeft = midiRight + 5;
     const long long gpioRight = gpioLeft + w4 - 11;
-    auto box = [&](long long left, long long right) {
-        return Box{ClampToIntRange(left), top, ClampToIntRange(right), bottom};
-    };
+    auto box = [&](long long left, long long right) { return ClampedBox(left, top, right, bottom); };
     return {TouchZone{box(numberLeft, numberRight), kColumnZones[0]},
             TouchZone{box(nameLeft, nameRight), kColumnZones[1]},
             TouchZone{box(midiLeft, midiRight), kColumnZones[3]},

@@ -15,9 +15,9 @@ namespace qiro::drawing {
 int ClampToInt(double value, int lo, int hi, int nanValue);
 
 // Geometry worked out in 64 bits, cut to INT_MIN .. INT_MAX before it goes to GDI.
-inline int ClampToIntRange(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+constexpr int ClampToIntRange(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 // A list's length as a row count: a list longer than an int holds counts as INT_MAX rows.
-inline int RowCountOf(std::size_t length) { return static_cast<int>(std::min<std::size_t>(length, INT_MAX)); }
+constexpr int RowCountOf(std::size_t length) { return static_cast<int>(std::min<std::size_t>(length, INT_MAX)); }
 
 } // namespace qiro::drawing
