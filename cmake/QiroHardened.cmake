@@ -92,5 +92,14 @@ function(qiro_check_hardened_flavour)
     message(FATAL_ERROR "The fuzz and replay tests (${first} and others) run QiroRender, which no folder "
       "declares: tools/render/CMakeLists.txt is missing")
   endif()
+  # The hardened flavour is not part of `all`: before any test that loads it, ctest brings it up
+  # to date, so that `cmake --build` followed by `ctest` tests the code just changed instead of
+  # the DLLs of an older build. After the test command's own build there is nothing to do. The
+  # tests that load it require the fixture (qiro_hardened_test_dll and the render tool's tests).
+  if(render_tests)
+    add_test(NAME build_hardened_controls
+      COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target hardened_controls)
+    set_tests_properties(build_hardened_controls PROPERTIES FIXTURES_SETUP hardened_controls TIMEOUT 3600)
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qiro_check_hardened_flavour)

@@ -46,7 +46,9 @@ function(qiro_add_control name)
 endfunction()
 
 # The hardened DLL a fuzz or replay test loads, as a Windows path, and the test's settings: the
-# render tool runs it, and a DLL the test command has not built makes ctest name the missing file.
+# render tool runs it, ctest first brings the hardened flavour up to date (the fixture
+# hardened_controls, cmake/QiroHardened.cmake), and a DLL that could not be built makes ctest name
+# the missing file.
 function(qiro_hardened_test_dll out test control)
   set_property(GLOBAL APPEND PROPERTY QIRO_RENDER_TESTS ${test})
   string(REPLACE "/" "\\" dll "Z:${QIRO_HARDENED_DIR}/${control}.dll")
@@ -54,18 +56,38 @@ function(qiro_hardened_test_dll out test control)
 endfunction()
 
 # A fuzz test of a control library: the render tool asks the hardened flavour which ids it
-# accepts, then feeds it random parameter sets, sizes and draws. A fault fails the test; the
+# accepts, then feeds it random parameter sets, sizes and draws. Its dictionary, the values the
+# fuzzer also draws from, is every demo scene of the control's folder (../scenes/*.scene beside
+# the tests folder), tests/fuzz-dictionary.scene when there is one (the texts the control's code
+# compares with that no demo scene gives) and the DICTIONARY scenes. A fault fails the test; the
 # render tool then names the replay scene it wrote (in the test's build folder) and the seed.
-# qiro_add_control_fuzz_test(<test name> <deliverable name> SETS n SEED n [SIZE w h])
+# qiro_add_control_fuzz_test(<test name> <deliverable name> SETS n SEED n [SIZE w h]
+#                            [DICTIONARY scene ...])
 function(qiro_add_control_fuzz_test test control)
-  cmake_parse_arguments(F "" "SETS;SEED" "SIZE" ${ARGN})
+  cmake_parse_arguments(F "" "SETS;SEED" "SIZE;DICTIONARY" ${ARGN})
   qiro_hardened_test_dll(dll ${test} ${control})
   set(size "")
   if(F_SIZE)
     set(size --size ${F_SIZE})
   endif()
-  add_test(NAME ${test} COMMAND QiroRender ${dll} --fuzz ${F_SETS} --seed ${F_SEED} ${size})
-  set_tests_properties(${test} PROPERTIES TIMEOUT 300 REQUIRED_FILES ${QIRO_HARDENED_DIR}/${control}.dll)
+  file(GLOB scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/../scenes/*.scene
+    ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-dictionary.scene)
+  list(SORT scenes)
+  foreach(scene IN LISTS F_DICTIONARY)
+    get_filename_component(scene ${scene} ABSOLUTE)
+    list(APPEND scenes ${scene})
+  endforeach()
+  if(NOT scenes)
+    message(FATAL_ERROR "fuzz test ${test}: no scenes for its dictionary in ${CMAKE_CURRENT_SOURCE_DIR}/../scenes")
+  endif()
+  set(dictionary "")
+  foreach(scene IN LISTS scenes)
+    string(REPLACE "/" "\\" scene_windows "Z:${scene}")
+    list(APPEND dictionary --dictionary ${scene_windows})
+  endforeach()
+  add_test(NAME ${test} COMMAND QiroRender ${dll} --fuzz ${F_SETS} --seed ${F_SEED} ${size} ${dictionary})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300 REQUIRED_FILES ${QIRO_HARDENED_DIR}/${control}.dll
+    FIXTURES_REQUIRED hardened_controls)
 endfunction()
 
 # A replay test of a control library: its hardened flavour runs a scene to the end without a
@@ -77,5 +99,5 @@ function(qiro_add_control_replay_test test control scene)
   string(REPLACE "/" "\\" scene_windows "Z:${scene_path}")
   add_test(NAME ${test} COMMAND QiroRender ${dll} --replay ${scene_windows})
   set_tests_properties(${test} PROPERTIES TIMEOUT 120 PASS_REGULAR_EXPRESSION "without a fault"
-    REQUIRED_FILES ${QIRO_HARDENED_DIR}/${control}.dll)
+    REQUIRED_FILES ${QIRO_HARDENED_DIR}/${control}.dll FIXTURES_REQUIRED hardened_controls)
 endfunction()

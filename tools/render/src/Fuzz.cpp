@@ -1,7 +1,9 @@
 #include "Fuzz.h"
 
 #include <climits>
+#include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace render {
 
@@ -52,8 +54,9 @@ bool FitsVector(size_t kind, size_t vectorKind)
 
 } // namespace
 
-Fuzzer::Fuzzer(std::uint32_t seed, std::vector<IdKind> accepted, int width, int height)
-    : random_(seed), accepted_(std::move(accepted)), normalWidth_(width), normalHeight_(height)
+Fuzzer::Fuzzer(std::uint32_t seed, std::vector<IdKind> accepted, int width, int height, Dictionary dictionary)
+    : random_(seed), accepted_(std::move(accepted)), dictionary_(std::move(dictionary)), normalWidth_(width),
+      normalHeight_(height)
 {
     for (size_t vector = 0; vector < 3; ++vector) {
         for (const auto& pair : accepted_) {
@@ -69,6 +72,12 @@ std::uint32_t Fuzzer::Below(std::uint32_t limit)
 
 int Fuzzer::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
+template <class T>
+const T& Fuzzer::Pick(const std::vector<T>& items)
+{
+    return items[Below(static_cast<std::uint32_t>(items.size()))];
+}
+
 std::int16_t Fuzzer::AnyId()
 {
     // Mostly the probed range, sometimes any 16-bit id.
@@ -78,6 +87,8 @@ std::int16_t Fuzzer::AnyId()
 
 int Fuzzer::Integer()
 {
+    // The dictionary's draws come first so that a run without one draws exactly as before.
+    if (!dictionary_.integers().empty() && Below(6) == 0) return Pick(dictionary_.integers());
     static const int edges[] = {0,   1,   -1,  2,   -2,      INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
                                 255, 256, -90, -91, 1 << 30, 0x7FFF,  -32768,  65535,       65536};
     switch (Below(5)) {
@@ -91,6 +102,7 @@ int Fuzzer::Integer()
 
 double Fuzzer::Real()
 {
+    if (!dictionary_.reals().empty() && Below(6) == 0) return Pick(dictionary_.reals());
     static const double edges[] = {0.0,
                                    -0.0,
                                    1.0,
@@ -137,6 +149,7 @@ size_t Fuzzer::Length()
 
 std::wstring Fuzzer::ShortText()
 {
+    if (!dictionary_.texts().empty() && Below(4) == 0) return Pick(dictionary_.texts());
     if (Below(2) == 0) return kSpecialTexts[Below(std::size(kSpecialTexts))];
     std::wstring text(Below(17), L' ');
     for (auto& c : text) c = static_cast<wchar_t>(Below(3) == 0 ? 1 + Below(0xFFFE) : 32 + Below(95));
@@ -186,9 +199,43 @@ Value Fuzzer::ValueOfKind(size_t kind)
     }
 }
 
+Value Fuzzer::KnownValue(const std::vector<Value>& known)
+{
+    Value value = Pick(known);
+    if (Below(2) != 0) return value;
+    // One item of a list replaced by a fresh one (or one added to an empty list): the scene's
+    // other items keep the branch open while the new one probes it.
+    std::visit(
+        [&](auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<double>> ||
+                          std::is_same_v<T, std::vector<std::wstring>> || std::is_same_v<T, std::list<std::wstring>>) {
+                typename T::value_type fresh{};
+                if constexpr (std::is_same_v<typename T::value_type, int>) {
+                    fresh = Integer();
+                } else if constexpr (std::is_same_v<typename T::value_type, double>) {
+                    fresh = Real();
+                } else {
+                    fresh = Text();
+                }
+                if (v.empty()) {
+                    v.push_back(std::move(fresh));
+                } else {
+                    *std::next(v.begin(), Below(static_cast<std::uint32_t>(v.size()))) = std::move(fresh);
+                }
+            }
+        },
+        value);
+    return value;
+}
+
 SetStep Fuzzer::AcceptedCall()
 {
     const IdKind& pair = accepted_[Below(static_cast<std::uint32_t>(accepted_.size()))];
+    if (!dictionary_.empty()) {
+        const std::vector<Value>& known = dictionary_.ValuesOf(pair.id, pair.kind);
+        if (!known.empty() && Below(3) == 0) return SetStep{pair.id, KnownValue(known)};
+    }
     return SetStep{pair.id, ValueOfKind(pair.kind)};
 }
 

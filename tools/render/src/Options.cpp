@@ -59,6 +59,8 @@ void Parse(const std::vector<std::wstring>& args, Options& options)
             options.height = static_cast<int>(WholeNumber(option, next(L"a width and a height"), 1, 4096));
         } else if (option == L"--fault-scene") {
             options.faultScenePath = next(L"a file");
+        } else if (option == L"--dictionary") {
+            options.dictionaryPaths.push_back(next(L"a scene file"));
         } else if (option == L"--replay") {
             options.replayPath = next(L"a scene file");
         } else if (option.rfind(L"--", 0) == 0) {
@@ -71,6 +73,7 @@ void Parse(const std::vector<std::wstring>& args, Options& options)
     options.controlPath = positional[0];
     const bool fuzz = options.fuzz >= 0;
     if (fuzz && !options.replayPath.empty()) throw UsageError{L"--fuzz and --replay cannot be used together"};
+    if (!fuzz && !options.dictionaryPaths.empty()) throw UsageError{L"--dictionary is for --fuzz only"};
     if (fuzz || !options.replayPath.empty()) {
         if (positional.size() > 1) {
             throw UsageError{std::wstring(fuzz ? L"--fuzz" : L"--replay") + L" takes no scene file or picture: " +

@@ -4,7 +4,7 @@
 //
 //   QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]
 //   QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]
-//              [--resources <dir>] [--product <name>]
+//              [--dictionary <scene file>]... [--resources <dir>] [--product <name>]
 //   QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]
 
 #include <array>
@@ -20,6 +20,7 @@ struct Options {
     std::wstring outputPath;
     std::wstring replayPath;
     std::wstring faultScenePath;
+    std::vector<std::wstring> dictionaryPaths; // scenes whose values the fuzzer also draws from
     std::wstring resources; // the caller's default unless --resources is given
     std::wstring product = L"Ky6";
     long long fuzz = -1;
@@ -29,9 +30,10 @@ struct Options {
 };
 
 // The usage text, line by line.
-inline constexpr std::array<const char*, 4> kUsageLines{
+inline constexpr std::array<const char*, 5> kUsageLines{
     "usage: QiroRender <control.dll> <scene file> <output.png> [--resources <dir>] [--product <name>]",
     "       QiroRender <control.dll> --fuzz <N> [--seed <n>] [--size <w> <h>] [--fault-scene <file>]",
+    "                  [--dictionary <scene file>]...",
     "                  [--resources <dir>] [--product <name>]",
     "       QiroRender <control.dll> --replay <scene file> [--resources <dir>] [--product <name>]",
 };

@@ -9,7 +9,8 @@
 // does not exist, or the file cannot be written; nothing more is drawn). 2: bad usage (the
 // wrong argument is named before the usage text), a scene that cannot be read, a control
 // library that does not exist, cannot be loaded or has no CreateControl, or a resources folder
-// that does not exist or holds none of the three resource files. 3: the control faulted (the
+// that does not exist or holds none of the three resource files, or a fuzz dictionary scene that
+// cannot be read. 3: the control faulted (the
 // fault and its step are printed; a fuzz run also writes the steps that led to it as a scene, by
 // default <control>-seed<n>.fault.scene in the current folder, and prints its path and the
 // seed).
@@ -158,8 +159,30 @@ std::vector<render::IdKind> ProbeControl(render::FaultWatch& watch, CreateContro
     return accepted;
 }
 
+// The scenes the fuzzer draws known values from; nullopt when one cannot be read (named).
+std::optional<render::Dictionary> ReadDictionary(const Options& options)
+{
+    render::Dictionary dictionary;
+    for (const std::wstring& path : options.dictionaryPaths) {
+        try {
+            dictionary.Add(render::ReadSceneFile(path));
+        } catch (const std::exception& error) {
+            Line(Stream::Error) << path << ": " << error.what();
+            return std::nullopt;
+        }
+    }
+    if (!options.dictionaryPaths.empty()) {
+        Line() << "dictionary: " << options.dictionaryPaths.size() << " scenes, " << dictionary.pairCount()
+               << " id and kind pairs, " << dictionary.texts().size() << " texts, " << dictionary.integers().size()
+               << " integers, " << dictionary.reals().size() << " other numbers";
+    }
+    return dictionary;
+}
+
 int Fuzz(const Options& options, CreateControlFunction create, render::AskedNames& resources)
 {
+    std::optional<render::Dictionary> dictionary = ReadDictionary(options);
+    if (!dictionary) return 2;
     const std::wstring faultScene = FaultScenePath(options);
     render::FaultWatch watch(render::ReplayFile{faultScene, options.seed, ReplayCommand(options, faultScene)},
                              options.width, options.height);
@@ -167,7 +190,7 @@ int Fuzz(const Options& options, CreateControlFunction create, render::AskedName
     long long calls = 0, accepted = 0;
     watch.Guard([&] {
         render::Fuzzer fuzzer(options.seed, ProbeControl(watch, create, resources, canvas.dc(), options), options.width,
-                              options.height);
+                              options.height, std::move(*dictionary));
         ControlPointer control;
         std::optional<render::StepRunner> runner;
         auto run = [&](render::Step step) {

@@ -28,6 +28,9 @@ TEST(Options, EachUsageErrorNamesTheArgumentThatIsWrong)
         {{L"c.dll", L"--fuzz", L"10", L"--replay", L"r.scene"}, L"--fuzz and --replay cannot be used together"},
         {{L"c.dll", L"--replay", L"r.scene", L"o.png"}, L"--replay takes no scene file or picture: o.png"},
         {{L"c.dll", L"--replay"}, L"--replay needs a scene file"},
+        {{L"c.dll", L"--fuzz", L"10", L"--dictionary"}, L"--dictionary needs a scene file"},
+        {{L"c.dll", L"--replay", L"r.scene", L"--dictionary", L"d.scene"}, L"--dictionary is for --fuzz only"},
+        {{L"c.dll", L"s.scene", L"o.png", L"--dictionary", L"d.scene"}, L"--dictionary is for --fuzz only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -50,7 +53,7 @@ TEST(Options, EachModeTakesItsArguments)
 
     Options fuzz;
     ASSERT_EQ(ParseOptions({L"c.dll", L"--fuzz", L"0", L"--seed", L"7", L"--size", L"30", L"20", L"--fault-scene",
-                            L"f.scene", L"--resources", L"r"},
+                            L"f.scene", L"--dictionary", L"a.scene", L"--resources", L"r", L"--dictionary", L"b.scene"},
                            fuzz),
               std::nullopt);
     EXPECT_EQ(fuzz.fuzz, 0);
@@ -59,6 +62,7 @@ TEST(Options, EachModeTakesItsArguments)
     EXPECT_EQ(fuzz.height, 20);
     EXPECT_EQ(fuzz.faultScenePath, L"f.scene");
     EXPECT_EQ(fuzz.resources, L"r");
+    EXPECT_EQ(fuzz.dictionaryPaths, (std::vector<std::wstring>{L"a.scene", L"b.scene"}));
 
     Options replay;
     ASSERT_EQ(ParseOptions({L"--replay", L"r.scene", L"c.dll"}, replay), std::nullopt);
