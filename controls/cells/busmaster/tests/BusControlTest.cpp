@@ -2,7 +2,9 @@
 #include "QiroBusControl.h"
 
 #include "qiro/ColourMath.h"
+#include "qiro_bus_testing/BusNamesAndImagesRows.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,35 @@ TEST(BusMasterParameters, TableTakesItsIdsOnly)
     ids.erase(std::find(ids.begin(), ids.end(), 12));
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetBusMasterParameter(p, id, cell); },
                          {ids, {9, 17, 18, 19, 20, 22, 23, 25}, {7}});
+}
+
+// Written from the cell's parameter table: ids 17-24 are the run the send cell shares.
+TEST(BusMasterParameters, IdsReachTheirMembers)
+{
+    using P = BusMasterParameters;
+    const std::vector<qiro_testkit::IdRow<P>> own = {
+        {1, 101, &P::stripIndex},
+        {2, 102, &P::bevel},
+        {3, 103, &P::offState},
+        {4, 104, &P::onKey},
+        {5, 105, &P::talkback},
+        {6, 106, &P::solo},
+        {7, -12.5, &P::level},
+        {8, 108, &P::levelImage},
+        {9, L"spare 9", &P::spare9},
+        {10, 110, &P::busKind},
+        {11, 111, &P::showBus},
+        {13, 113, &P::keysActive},
+        {14, 114, &P::select},
+        {15, 115, &P::descriptionCopyMark},
+        {16, 116, &P::keyCopyMark},
+        {25, L"spare 25", &P::spare25},
+    };
+    const auto run = qiro_testkit::RunRows<P>(qiro_bus_testing::BusNamesAndImagesRows(), 17,
+                                              [](const P& p) -> const qiro::cells::BusNamesAndImagesParameters& {
+                                                  return p;
+                                              });
+    qiro_testkit::ExpectIdsReachTheirMembers(qiro_testkit::Joined(own, run), qiro::cells::SetBusMasterParameter);
 }
 
 TEST(BusMasterCell, SwitchPriority)

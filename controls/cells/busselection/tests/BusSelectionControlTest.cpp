@@ -4,6 +4,7 @@
 #include "qiro/ColourMath.h"
 #include "qiro/cells/KnobCellPainting.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,34 @@ TEST(BusSelectionParameters, VectorsAndScalarsByTheirIds)
         EXPECT_FALSE(set(id, qiro::ValueCell(1))) << id;
         EXPECT_FALSE(set(id, qiro::ValueCell(list))) << id;
     }
+}
+
+// Written from the cell's parameter table.
+TEST(BusSelectionParameters, IdsReachTheirMembers)
+{
+    using P = qiro::cells::BusSelectionParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 101, &P::stripIndex},
+            {2, L"EQ", &P::baseColour},
+            {3, 103, &P::enabled},
+            {4, 104, &P::lockState},
+            {5, std::vector<int>{1, 0, 1}, &P::assigned},
+            {6, std::vector<int>{2, 3}, &P::colourKinds},
+            {7, 107, &P::lockImage},
+            {8, L"BUS", &P::description},
+            {9, L"Sub", &P::subDescription},
+            {10, L"Ky6", &P::model},
+            {11, 111, &P::extraBuses},
+            {12, 112, &P::stereoPairs},
+            {13, L"Second", &P::backgroundListInactive},
+            {14, L"First", &P::backgroundListActive},
+            {15, 115, &P::backgroundImages},
+            {16, L"Lock Off", &P::lockListUnlocked},
+            {17, L"Lock On", &P::lockListLocked},
+            {18, 118, &P::lockButton},
+        },
+        qiro::cells::SetBusSelectionParameter);
 }
 
 class BusSelectionControlTest : public testing::Test {

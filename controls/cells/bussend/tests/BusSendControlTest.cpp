@@ -1,7 +1,9 @@
 #include "BusSendCell.h"
 #include "QiroBusSendControl.h"
 
+#include "qiro_bus_testing/BusNamesAndImagesRows.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,41 @@ TEST(BusSendParameters, TableTakesItsIdsOnly)
     ids.erase(std::find(ids.begin(), ids.end(), 16));
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetBusSendParameter(p, id, cell); },
                          {ids, {2, 10, 13, 17, 26, 27, 28, 29, 31, 32}, {7}});
+}
+
+// Written from the cell's parameter table: ids 26-33 are the run the master cell shares.
+TEST(BusSendParameters, IdsReachTheirMembers)
+{
+    using P = BusSendParameters;
+    const std::vector<qiro_testkit::IdRow<P>> own = {
+        {1, 101, &P::stripIndex},
+        {2, L"true", &P::indication},
+        {3, 103, &P::sendOn},
+        {4, 104, &P::layout},
+        {5, 105, &P::audioPoint},
+        {6, 106, &P::audioPointMarkable},
+        {7, -12.5, &P::level},
+        {8, 108, &P::showLevel},
+        {9, 109, &P::levelImage},
+        {10, L"L40", &P::panText},
+        {11, 111, &P::showPan},
+        {12, 112, &P::panImage},
+        {13, L"spare 13", &P::spare13},
+        {14, 114, &P::busKind},
+        {15, 115, &P::sendMode},
+        {17, L"spare 17", &P::spare17},
+        {18, 118, &P::levelActive},
+        {19, 119, &P::keyActive},
+        {20, 120, &P::descriptionCopyMark},
+        {21, 121, &P::keyCopyMark},
+        {22, 122, &P::audioPointCopyMark},
+        {23, 123, &P::spare23},
+        {24, 124, &P::audioPointIsolationMark},
+        {25, 125, &P::descriptionIsolationMark},
+    };
+    const auto run = qiro_testkit::RunRows<P>(qiro_bus_testing::BusNamesAndImagesRows(), 26,
+                                              [](const P& p) -> const BusNamesAndImagesParameters& { return p; });
+    qiro_testkit::ExpectIdsReachTheirMembers(qiro_testkit::Joined(own, run), SetBusSendParameter);
 }
 
 TEST(BusSendCell, AudioPointNamesAndImages)

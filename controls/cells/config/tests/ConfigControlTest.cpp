@@ -4,6 +4,7 @@
 #include "qiro/ColourMath.h"
 #include "qiro/cells/KnobCellPainting.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,44 @@ TEST(ConfigCellParameters, TableTakesIdsOneToTwentyEight)
     ConfigCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetConfigParameter(p, id, cell); },
                          {IdRange(1, 28), {2, 5, 7, 8, 10, 11, 14, 16, 17, 19, 20, 22, 23, 26, 27}, {}});
+}
+
+// Written from the cell's parameter table.
+TEST(ConfigCellParameters, IdsReachTheirMembers)
+{
+    using P = ConfigCellParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 101, &P::stripIndex},
+            {3, 103, &P::enabled},
+            {4, 104, &P::switchState},
+            {2, L"EQ", &P::baseColour},
+            {9, 109, &P::spare9},
+            {5, L"Value", &P::valueText},
+            {6, 106, &P::locked},
+            {12, 112, &P::descriptionCopyMark},
+            {13, 113, &P::descriptionIsolationMark},
+            {7, L"GAIN", &P::description},
+            {8, L"Sub", &P::subDescription},
+            {10, L"_", &P::blankedCharacters},
+            {11, L"Knob", &P::knobDescription},
+            {14, L"Value Font", &P::fontName},
+            {15, 115, &P::settingKey},
+            {18, 118, &P::boxImages},
+            {16, L"Box Off", &P::boxListOff},
+            {17, L"Box On", &P::boxListOn},
+            {21, 121, &P::backgroundImages},
+            {20, L"First", &P::backgroundListActive},
+            {19, L"Second", &P::backgroundListInactive},
+            {24, 124, &P::switchAsImage},
+            {22, L"Switch Off", &P::switchListOff},
+            {23, L"Switch On", &P::switchListOn},
+            {25, 125, &P::plainBoxImages},
+            {26, L"Colour Off", &P::textColourOff},
+            {27, L"Colour On", &P::textColourOn},
+            {28, 128, &P::useTextColours},
+        },
+        qiro::cells::SetConfigParameter);
 }
 
 TEST(ConfigCell, BlankedTextAndFormat)

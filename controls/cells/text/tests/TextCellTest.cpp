@@ -1,6 +1,7 @@
 #include "TextCell.h"
 
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,46 @@ TEST(TextCellParameters, TableTakesIdsOneToThirtyWithThreeLists)
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetTextParameter(p, id, cell); },
                          {IdRange(1, 30), {2, 7, 8, 9, 16, 19, 20, 22, 23, 25, 26, 28, 29}, {6}},
                          {.texts = 12, .integers = 13, .doubles = 14});
+}
+
+// Written from the cell's parameter table.
+TEST(TextCellParameters, IdsReachTheirMembers)
+{
+    using P = TextCellParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {11, 111, &P::listIndex},
+            {1, 101, &P::stripIndex},
+            {2, L"EQ", &P::baseColour},
+            {3, 103, &P::enabled},
+            {15, 115, &P::spare15},
+            {4, 104, &P::valueType},
+            {5, 105, &P::integerValue},
+            {6, 2.5, &P::doubleValue},
+            {7, L"Value", &P::valueText},
+            {8, L"GAIN", &P::description},
+            {9, L"Sub", &P::subDescription},
+            {10, 110, &P::spare10},
+            {12, std::vector<std::wstring>{L"Mic 1", L"Line 2"}, &P::texts},
+            {13, std::vector<int>{10, 20}, &P::integers},
+            {14, std::vector<double>{0.25, 1.5}, &P::doubles},
+            {16, L"Value Font", &P::fontName},
+            {17, 117, &P::switchState},
+            {18, 118, &P::switchShown},
+            {19, L"OFF", &P::switchOffLabel},
+            {20, L"ON", &P::switchOnLabel},
+            {21, 121, &P::keyActive},
+            {24, 124, &P::boxImages},
+            {22, L"Box Off", &P::boxListInactive},
+            {23, L"Box On", &P::boxListActive},
+            {27, 127, &P::backgroundImages},
+            {26, L"First", &P::backgroundListActive},
+            {25, L"Second", &P::backgroundListInactive},
+            {30, 130, &P::switchAsImage},
+            {28, L"Switch Off", &P::switchOffList},
+            {29, L"Switch On", &P::switchOnList},
+        },
+        qiro::cells::SetTextParameter);
 }
 
 TEST(TextCellParameters, Defaults)
