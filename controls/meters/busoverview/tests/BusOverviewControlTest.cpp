@@ -8,6 +8,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,60 @@ TEST_F(BusOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
                                              {700, 715}, {800, 815}, {1100, 1102}, {2000, 2009}});
     table.stringIds = {11, 12, 13};
     qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
+// Written from the control's parameter table; every id of the per-bus runs has its row. An int
+// id is set to 1000 + id.
+TEST(BusOverviewParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::busoverview::BusOverviewParameters;
+    using qiro::meters::busoverview::BusPanel;
+    using qiro::meters::busoverview::PanelValues;
+    using P = BusOverviewParameters;
+    using Row = qiro_testkit::IdRow<P>;
+    const auto panel = [](int index, int BusPanel::*member) {
+        return [index, member](const P& p) -> qiro_testkit::IdValue { return p.panels[static_cast<size_t>(index)].*member; };
+    };
+    std::vector<Row> rows = {
+        {1, 1001, &P::borderActive},
+        {2, 1002, &P::panel1Highlighted},
+        {3, 1003, &P::panel2Highlighted},
+        {4, 1004, &P::highestIndex},
+        {6, 1006, &P::frameFirst},
+        {10, 1010, &P::busCount},
+        {11, L"Top List", &P::list11},
+        {12, L"Bottom List", &P::list12},
+        {13, L"Number List", &P::list13},
+        {14, 1014, &P::list13X},
+        {15, 1015, &P::offsetMode},
+        {1100, 2100, &P::frameSecond},
+        {1101, 2101, panel(0, &BusPanel::iconSecond)},
+        {1102, 2102, panel(1, &BusPanel::iconSecond)},
+        {2000, 3000, panel(0, &BusPanel::iconStates)},
+        {2001, 3001, panel(1, &BusPanel::iconStates)},
+        {2002, 3002, panel(0, &BusPanel::isolationStates)},
+        {2003, 3003, panel(1, &BusPanel::isolationStates)},
+        {2004, 3004, panel(0, &BusPanel::onStates)},
+        {2005, 3005, panel(1, &BusPanel::onStates)},
+        {2006, 3006, panel(0, &BusPanel::busTypes)},
+        {2007, 3007, panel(1, &BusPanel::busTypes)},
+        {2008, 3008, panel(0, &BusPanel::stored)},
+        {2009, 3009, panel(1, &BusPanel::stored)},
+    };
+    const struct {
+        int first, panel;
+        PanelValues BusPanel::*values;
+    } runs[] = {{100, 0, &BusPanel::levels},        {200, 1, &BusPanel::levels},
+                {500, 0, &BusPanel::offsetEnables}, {600, 1, &BusPanel::offsetEnables},
+                {700, 0, &BusPanel::offsetValues},  {800, 1, &BusPanel::offsetValues}};
+    for (const auto& run : runs) {
+        for (int k = 0; k < 16; ++k) {
+            rows.push_back({run.first + k, 1000 + run.first + k, [run, k](const P& p) -> qiro_testkit::IdValue {
+                                return (p.panels[static_cast<size_t>(run.panel)].*run.values)[static_cast<size_t>(k)];
+                            }});
+        }
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::meters::busoverview::SetBusOverviewParameter);
 }
 
 TEST_F(BusOverviewTest, NothingSetDrawsTheFrameBlackPanelsAndOffAuxCells)

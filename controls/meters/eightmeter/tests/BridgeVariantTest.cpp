@@ -4,6 +4,8 @@
 #include "BridgeParameters.h"
 #include "BridgeVariant.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,6 +133,73 @@ TEST(BridgeParameters, IdsOfEachVariant)
     EXPECT_TRUE(SetBridgeParameter(p, MixMeterVariant(), 4, qiro::ValueCell(1)));
     EXPECT_EQ(p.StereoDisplay(MixMeterVariant()), 1);
     EXPECT_EQ(p.StereoDisplay(EightMeterVariant()), 0);
+}
+
+} // namespace
+
+namespace {
+
+using Row = qiro_testkit::IdRow<BridgeParameters>;
+
+// Ids first to first + 7 reach slots 0-7 of a group; an id is set to 1000 + id.
+void AddGroupRows(std::vector<Row>& rows, int first, Group group)
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        rows.push_back({first + slot, 1000 + first + slot,
+                        [group, slot](const BridgeParameters& p) -> qiro_testkit::IdValue { return p.Value(group, slot); }});
+    }
+}
+
+// The run both bridges share, written once from their parameter tables: ids 1, 2, 10-27 and
+// 50-117.
+std::vector<Row> SharedRunRows()
+{
+    std::vector<Row> rows = {
+        {1, 1, [](const BridgeParameters& p) -> qiro_testkit::IdValue { return p.selected ? 1 : 0; }},
+        {2, L"AUX 1-8", &BridgeParameters::label},
+    };
+    AddGroupRows(rows, 10, kLeftLevel);
+    AddGroupRows(rows, 20, kRightLevel);
+    AddGroupRows(rows, 50, kBusKind);
+    AddGroupRows(rows, 60, kStored6);
+    AddGroupRows(rows, 70, kChannelType);
+    AddGroupRows(rows, 80, kLeftOverload);
+    AddGroupRows(rows, 90, kRightOverload);
+    AddGroupRows(rows, 100, kLeftGainReduction);
+    AddGroupRows(rows, 110, kRightGainReduction);
+    return rows;
+}
+
+TEST(BridgeParameters, IdsReachTheirMembers)
+{
+    // The eight-meter bridge: id 3 is its stereo display, ids 30-47 are stored only.
+    {
+        SCOPED_TRACE("eight-meter bridge");
+        std::vector<Row> rows = SharedRunRows();
+        rows.push_back({3, 1003, [](const BridgeParameters& p) -> qiro_testkit::IdValue {
+                            return p.StereoDisplay(EightMeterVariant());
+                        }});
+        AddGroupRows(rows, 30, kLeftPeak);
+        AddGroupRows(rows, 40, kRightPeak);
+        qiro_testkit::ExpectIdsReachTheirMembers(rows, [](BridgeParameters& p, std::int16_t id, const qiro::ValueCell& cell) {
+            return SetBridgeParameter(p, EightMeterVariant(), id, cell);
+        });
+    }
+    // The mix meter: id 3 is the layout Initialise reads, id 4 the stereo display, ids 30-47
+    // the held peaks.
+    {
+        SCOPED_TRACE("mix meter");
+        std::vector<Row> rows = SharedRunRows();
+        rows.push_back({3, 1003, &BridgeParameters::option3});
+        rows.push_back({4, 1004, [](const BridgeParameters& p) -> qiro_testkit::IdValue {
+                            return p.StereoDisplay(MixMeterVariant());
+                        }});
+        AddGroupRows(rows, 30, kLeftPeak);
+        AddGroupRows(rows, 40, kRightPeak);
+        qiro_testkit::ExpectIdsReachTheirMembers(rows, [](BridgeParameters& p, std::int16_t id, const qiro::ValueCell& cell) {
+            return SetBridgeParameter(p, MixMeterVariant(), id, cell);
+        });
+    }
 }
 
 } // namespace

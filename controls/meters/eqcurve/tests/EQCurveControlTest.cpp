@@ -7,6 +7,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,59 @@ TEST_F(EQCurveControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
     table.stringIds = {3, 87};
     table.doubleIds = qiro_testkit::IdRanges({{11, 12}, {18, 19}, {42, 43}, {50, 53}, {60, 63}, {70, 73}});
     qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
+// Written from the control's parameter table. A flag stores value == 1, so a flag's row sets the
+// value that changes it from its default.
+TEST(EQCurveParameters, IdsReachTheirMembers)
+{
+    using qiro::eqcurve::EQCurveParameters;
+    using qiro_testkit::ElementOf;
+    using qiro_testkit::FlagMember;
+    using P = EQCurveParameters;
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {2, 0, FlagMember(&P::lowShelf)},
+        {3, L"Small EQ 1", &P::name},
+        {4, 1004, &P::colour4},
+        {5, 1, FlagMember(&P::flag5)},
+        {6, 1006, &P::bellCount},
+        {7, 1007, &P::colour7},
+        {8, 1008, &P::flaggedColour},
+        {9, 1009, &P::colour9},
+        {10, 1, FlagMember(&P::flag10)},
+        {11, 11.5, &P::range},
+        {12, 12.5, &P::lowestFrequency},
+        {13, 0, FlagMember(&P::strokes)},
+        {14, 1014, &P::strokePitch},
+        {16, 1, FlagMember(&P::highShelf)},
+        {17, 0, FlagMember(&P::separateSums)},
+        {18, 18.5, &P::highestFrequency},
+        {19, 19.5, &P::scaleBase},
+        {20, 1020, &P::scaleStep},
+        {22, 1, FlagMember(&P::flag22)},
+        {40, 1040, &P::borderActive},
+        {41, 1, FlagMember(&P::highlight)},
+        {42, 42.5, &P::lowCut},
+        {43, 43.5, &P::highCut},
+        {44, 1, FlagMember(&P::lowCutOn)},
+        {45, 1, FlagMember(&P::highCutOn)},
+        {46, 1046, &P::selectedBand},
+        {47, 1, FlagMember(&P::whiteFrame)},
+        {48, 1048, &P::copyState},
+        {49, 1049, &P::iconState},
+        {84, 1084, &P::isolationState},
+        {85, 1085, &P::isolationIconState},
+        {86, 1086, &P::isolationMarker},
+        {87, L"Text", &P::text},
+    };
+    for (std::size_t band = 0; band < 4; ++band) {
+        const int b = static_cast<int>(band);
+        rows.push_back({50 + b, 50.5 + b, ElementOf(&P::frequency, band)});
+        rows.push_back({60 + b, 60.5 + b, ElementOf(&P::q, band)});
+        rows.push_back({70 + b, 70.5 + b, ElementOf(&P::gain, band)});
+        rows.push_back({80 + b, 1080 + b, ElementOf(&P::flag, band)});
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::eqcurve::SetEQCurveParameter);
 }
 
 TEST_F(EQCurveControlTest, AsksForItsColours)

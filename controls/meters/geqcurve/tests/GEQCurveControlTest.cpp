@@ -6,6 +6,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/LoadedControl.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -79,6 +80,31 @@ TEST_F(GEQCurveControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
     table.doubleIds = qiro_testkit::IdRange(1, 30);
     table.stringVectorIds = {36};
     qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
+// Written from the control's parameter table: ids 1-30 are the gains of bands 1-30.
+TEST(GraphicEqParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::geq::GraphicEqParameters;
+    using qiro_testkit::FlagMember;
+    using P = GraphicEqParameters;
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {32, 1032, &P::borderActive},
+        {33, 1, FlagMember(&P::indicationFrame)},
+        {34, 1034, &P::active},
+        {35, L"Graphic EQ 0/-24", &P::typeName},
+        {36, std::vector<std::wstring>{L"31 Hz", L"40 Hz"}, &P::names},
+        {37, 1, FlagMember(&P::whiteFrame)},
+        {38, 1038, &P::copyState},
+        {39, 1039, &P::copyMark},
+        {40, 1040, &P::secondState},
+        {41, 1041, &P::secondIcon},
+    };
+    for (std::size_t band = 0; band < 30; ++band) {
+        const int id = 1 + static_cast<int>(band);
+        rows.push_back({id, id + 0.5, qiro_testkit::ElementOf(&P::gains, band)});
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::meters::geq::SetGraphicEqParameter);
 }
 
 TEST_F(GEQCurveControlTest, AsksForItsResources)

@@ -7,6 +7,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,69 @@ TEST_F(InputOverviewTest, TakesExactlyTheIdsAndKindsOfItsTable)
     table.accepted = qiro_testkit::IdRanges({{1, 18}, {21, 58}});
     table.stringIds = {1, 24, 25};
     qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(*control), table);
+}
+
+// Written from the control's parameter table; an int id is set to 1000 + id.
+TEST(InputOverviewParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::inputoverview::InputOverviewParameters;
+    using qiro_testkit::ElementOf;
+    using P = InputOverviewParameters;
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {1, L"Local Mic", &P::inputKind},
+        {2, 1002, &P::stored2},
+        {3, 1003, ElementOf(&P::gainByKind, 0)}, // "Mic"
+        {4, 1004, ElementOf(&P::gainByKind, 1)}, // "Local Mic"
+        {5, 1005, ElementOf(&P::gainByKind, 2)}, // "Ky1 Mic"
+        {6, 1006, &P::stored6},
+        {7, 1007, &P::trim},
+        {8, 1008, &P::trimShown},
+        {9, 1009, &P::phase},
+        {10, 1010, &P::phaseShown},
+        {11, 1011, &P::touchField},
+        {12, 1012, &P::touchFieldShown},
+        {13, 1013, &P::pad},
+        {14, 1014, &P::padShown},
+        {15, 1015, &P::filter},
+        {16, 1016, &P::filterShown},
+        {17, 1017, &P::phantom},
+        {18, 1018, &P::phantomShown},
+        {21, 1021, &P::delay},
+        {22, 1022, &P::borderActive},
+        {23, 1023, &P::highlighted},
+        {24, L"3 FX", &P::fxText1},
+        {25, L"5 FX", &P::fxText2},
+        {34, 1034, &P::frameFirst},
+        {35, 1035, &P::stored35},
+        {40, 1040, &P::frameSecond},
+        {41, 1041, &P::iconSecond},
+        {42, 1042, &P::gainIsolated},
+        {43, 1043, &P::trimIsolated},
+        {44, 1044, &P::phaseIsolated},
+        {45, 1045, &P::padIsolated},
+        {46, 1046, &P::phantomIsolated},
+        {47, 1047, &P::filterIsolated},
+        {48, 1048, &P::touchFieldIsolated},
+        {49, 1049, &P::delayIsolated},
+        {50, 1050, &P::wireless},
+        {51, 1051, &P::wirelessConnected},
+        {52, 1052, &P::wirelessGain},
+        {53, 1053, &P::battery},
+        {54, 1054, &P::radioLevel},
+        {55, 1055, &P::muteLit},
+        {56, 1056, &P::clipLit},
+        {57, 1057, &P::batteryUnavailable},
+        {58, 1058, &P::oscillatorOn},
+    };
+    for (std::size_t unit = 0; unit < 8; ++unit) {
+        const int id = 26 + static_cast<int>(unit); // FX unit 1 + unit
+        rows.push_back({id, 1000 + id, ElementOf(&P::fxStates, unit)});
+    }
+    for (std::size_t state = 0; state < 4; ++state) {
+        const int id = 36 + static_cast<int>(state);
+        rows.push_back({id, 1000 + id, ElementOf(&P::iconStates, state)});
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::meters::inputoverview::SetInputOverviewParameter);
 }
 
 TEST_F(InputOverviewTest, DefaultsDrawTheBarsTheFieldAndOnlyTheUnlitDelay)

@@ -6,6 +6,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/LoadedControl.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -32,6 +33,44 @@ constexpr COLORREF kSelection = RGB(30, 60, 200);
 constexpr COLORREF kGreen = 0x01E38C;
 constexpr COLORREF kYellow = 0x00DCFA;
 constexpr COLORREF kRed = 0x0000FA;
+
+// Written from the control's parameter table: every id of the groups of eight meters per row
+// has its row; an int id is set to 1000 + id, a label to "L" + id.
+TEST(MultiRowParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::multirow::MeterRow;
+    using qiro::meters::multirow::MultiRowParameters;
+    using P = MultiRowParameters;
+    using Value = qiro_testkit::IdValue;
+    const auto row = [](std::size_t index, auto MeterRow::*member) {
+        return [index, member](const P& p) -> Value { return p.rows[index].*member; };
+    };
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {1, 1001, row(0, &MeterRow::selected)},
+        {2, 1002, row(1, &MeterRow::selected)},
+        {3, 1003, row(2, &MeterRow::selected)},
+        {4, 1004, &P::layout},
+        {5, L"Row 1", row(0, &MeterRow::title)},
+        {6, L"Row 2", row(1, &MeterRow::title)},
+        {7, L"Row 3", row(2, &MeterRow::title)},
+        {158, 1158, &P::whiteField},
+    };
+    const auto meter = [](std::size_t index, std::size_t m, auto MeterRow::*member) {
+        return [index, m, member](const P& p) -> Value { return (p.rows[index].*member)[m]; };
+    };
+    for (std::size_t r = 0; r < 3; ++r) {
+        const int offset = 10 * static_cast<int>(r); // row 1 + r
+        for (std::size_t m = 0; m < 8; ++m) {
+            const int at = offset + static_cast<int>(m);
+            rows.push_back({10 + at, 1010 + at, meter(r, m, &MeterRow::levels)});
+            rows.push_back({40 + at, L"L" + std::to_wstring(40 + at), meter(r, m, &MeterRow::labels)});
+            rows.push_back({70 + at, 1070 + at, meter(r, m, &MeterRow::peaks)});
+            rows.push_back({100 + at, 1100 + at, meter(r, m, &MeterRow::frameMarks)});
+            rows.push_back({130 + at, 1130 + at, meter(r, m, &MeterRow::overloads)});
+        }
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::meters::multirow::SetMultiRowParameter);
+}
 
 class MultiRowMeterTest : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/DrawOnCanvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,49 @@ using qiro::meters::testing::Drawn;
 const wchar_t* const kLists[] = {L"PAN Small", L"PAN Small Grey", L"PAN Small Isolation", L"PAN LR", L"PAN C OUT",
                                  L"PAN LCR", L"PAN INS", L"PAN FX", L"PAN DEQ", L"PAN PAN", L"PAN BAL",
                                  L"PAN PHASE", L"PAN DLY", L"PAN BAL ISO", L"Iso Trim Copy"};
+
+// Written from the control's parameter table; an int id is set to 1000 + id.
+TEST(PanOverviewParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::panoverview::PanOverviewParameters;
+    using qiro_testkit::ElementOf;
+    using P = PanOverviewParameters;
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {1, L"Balance", &P::positionKind},
+        {2, 1002, &P::insertLit},
+        {3, 1, qiro_testkit::FlagMember(&P::delayLit)},
+        {4, 1004, &P::stereoMode},
+        {5, 1005, &P::panPosition},
+        {6, 1006, &P::positionInColour},
+        {7, 1007, &P::stereoLit},
+        {8, 1008, &P::centreLit},
+        {9, 1009, &P::phaseLit},
+        {10, 1010, &P::balancePosition},
+        {20, 1020, &P::borderActive},
+        {21, 1021, &P::highlighted},
+        {22, L"Stored", &P::stored22},
+        {23, L"3 FX", &P::insertText},
+        {32, 1032, &P::frameFirst},
+        {40, 1040, &P::frameSecond},
+        {41, 1041, &P::iconSecond},
+        {42, 1042, &P::positionIsolated},
+        {43, 1043, &P::centreIsolated},
+        {44, 1044, &P::lrIsolated},
+        {45, 1045, &P::lcrIsolated},
+        {46, 1046, &P::insertIsolated},
+        {47, 1047, &P::delayIsolated},
+        {48, 1048, &P::phaseIsolated},
+    };
+    for (std::size_t unit = 0; unit < 8; ++unit) {
+        const int id = 24 + static_cast<int>(unit); // FX unit 1 + unit
+        rows.push_back({id, 1000 + id, ElementOf(&P::fxStates, unit)});
+    }
+    for (std::size_t state = 0; state < 7; ++state) {
+        const int id = 33 + static_cast<int>(state);
+        rows.push_back({id, 1000 + id, ElementOf(&P::iconStates, state)});
+    }
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, qiro::meters::panoverview::SetPanOverviewParameter);
+}
 
 class PanOverviewTest : public testing::Test {
 protected:

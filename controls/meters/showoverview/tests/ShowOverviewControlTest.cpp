@@ -5,6 +5,7 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,34 @@ constexpr COLORREF kGrey45 = RGB(45, 46, 47);
 constexpr COLORREF kYellow = 0x00FFFF;
 // What the page leaves undrawn: the control paints into a fresh black surface first.
 constexpr COLORREF kUndrawn = RGB(0, 0, 0);
+
+// Written from the control's parameter table.
+TEST(ShowOverviewParameters, IdsReachTheirMembers)
+{
+    using qiro::meters::showoverview::ShowOverviewParameters;
+    using P = ShowOverviewParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, std::vector<int>{120, 90}, &P::columnWidths},
+            {2, std::vector<std::wstring>{L"Show A", L"Show B"}, &P::shows},
+            {3, 1003, &P::selectedShow},
+            {4, L"D:\\Shows\\A", &P::loadedShowPath},
+            {5, 1005, &P::showDefaults},
+            {6, 1006, &P::defaultEntries},
+            {7, L"false", &P::externalSwitch},
+            {8, std::vector<std::wstring>{L"Stick A"}, &P::externalShows},
+            {9, 1009, &P::selectedExternal},
+            {10, 1010, &P::externalSelectors},
+            {11, 1011, &P::pressedSelector},
+            {12, 12.5, &P::freeSpace},
+            {13, 13.5, &P::externalFreeSpace},
+            {14, 1014, &P::stored14},
+            {15, 1015, &P::stored15},
+            {16, 1016, &P::stored16},
+            {17, L"USB", &P::externalName},
+        },
+        qiro::meters::showoverview::SetShowOverviewParameter);
+}
 
 class ShowOverviewTest : public testing::Test {
 protected:

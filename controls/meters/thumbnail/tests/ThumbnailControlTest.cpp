@@ -7,6 +7,7 @@
 
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/LoadedControl.h"
 #include "qiro_testkit/ParameterTable.h"
 
@@ -125,6 +126,59 @@ TEST_F(ThumbnailControlTest, TakesExactlyTheIdsAndKindsOfItsTable)
     table.accepted = qiro_testkit::IdRange(1, 6);
     table.intVectorIds = {1, 3};
     qiro_testkit::ExpectParameterTable(qiro_testkit::ControlSetter(control), table);
+}
+
+// Written from the control's parameter table. The members are the control's own, so the ids
+// are pinned by the picture: a scene sets every id by its number (handles {0, window}, index 1,
+// the region (0, 0)-(400, 300), page 2 of 3 per row, page width 400: the window from x 400 on),
+// and each row then sets one id again and names the block of the window the picture starts
+// with. Any two ids of one kind swapped give another picture of the scene: an index of 2, 3 or
+// 400 reads no window, a region of two values none, and the page, pages per row and page width
+// in any other order move the region by 0 or 3 px.
+TEST_F(ThumbnailControlTest, IdsReachWhatTheyShow)
+{
+    const std::vector<int> handles{0, window.handle()};
+    const std::vector<int> region{0, 0, 400, 300};
+    const struct {
+        int id;
+        qiro_testkit::IdValue value; // none: only the scene
+        int column, row;             // the block at the picture's top-left; -1: the grey field
+    } rows[] = {
+        {0, {}, 4, 0},
+        {1, std::vector<int>{window.handle()}, -1, 0}, // index 1 is past the list
+        {2, 0, -1, 0},                                 // handle 0
+        {3, std::vector<int>{0, 300, 400, 600}, 4, 3},
+        {4, 1, 0, 0},                                  // the first page of its row
+        {5, 1, 0, 0},                                  // one page per row
+        {6, 200, 2, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "id " << row.id);
+        QiroThumbnailControl fresh{&library};
+        const auto set = qiro_testkit::ControlSetter(fresh);
+        ASSERT_TRUE(set(1, qiro::ValueCell(handles)));
+        ASSERT_TRUE(set(2, qiro::ValueCell(1)));
+        ASSERT_TRUE(set(3, qiro::ValueCell(region)));
+        ASSERT_TRUE(set(4, qiro::ValueCell(2)));
+        ASSERT_TRUE(set(5, qiro::ValueCell(3)));
+        ASSERT_TRUE(set(6, qiro::ValueCell(400)));
+        if (row.id != 0) {
+            ASSERT_TRUE(set(static_cast<std::int16_t>(row.id), qiro_testkit::CellOf(row.value)));
+        }
+        Canvas canvas(200, 150, kPaper);
+        fresh.Draw(canvas.dc(), 200, 150, false);
+        if (row.column < 0) {
+            EXPECT_EQ(canvas.count(kGrey), 200 * 150);
+            continue;
+        }
+        // Blocks of 100 px at half size: four across, three down.
+        for (int by = 0; by < 3; ++by) {
+            for (int bx = 0; bx < 4; ++bx) {
+                EXPECT_EQ(canvas.pixel(25 + 50 * bx, 25 + 50 * by), BlockColour(row.column + bx, row.row + by))
+                    << bx << "," << by;
+            }
+        }
+    }
 }
 
 TEST_F(ThumbnailControlTest, NothingSetDrawsTheGreyField)
