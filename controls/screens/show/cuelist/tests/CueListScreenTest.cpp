@@ -1,5 +1,7 @@
 #include "CueListScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -21,6 +23,67 @@ TEST(RowSelectionTest, LooksUpRowsInAnyOrderAndCountsEveryEntrySent)
     }
     EXPECT_FALSE(RowSelection{}.contains(0));
     EXPECT_EQ(RowSelection{}.size(), 0u);
+}
+
+// Written from the screen's parameter table; a per-row int vector id is set to {id, 1}. The
+// selected rows are read back as the rows 0-9 the selection holds.
+TEST(CueListParametersTest, IdsReachTheirMembers)
+{
+    using P = CueListParameters;
+    using Texts = std::vector<std::wstring>;
+    using Ints = std::vector<int>;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, Texts{L"Intro"}, &P::names},
+            {2, std::vector<double>{1.5}, &P::numbers},
+            {3, Texts{L"notAvailable"}, &P::snapshotTexts},
+            {4, 1004, &P::currentRow},
+            {5, Texts{L"stored 5"}, &P::stored5},
+            {12, Texts{L"stored 12"}, &P::stored12},
+            {6, 1006, &P::stored6},
+            {7, 1007, &P::stored7},
+            {8, Ints{8, 1}, &P::rowWidths},
+            {9, Texts{L"stored 9"}, &P::stored9},
+            {10, Ints{10, 1}, &P::headerWidths},
+            {11, Texts{L"CUE", L"NAME"}, &P::headerTexts},
+            {13, L"CueNameTouch", &P::touchedZone},
+            {14, Texts{L"comment"}, &P::comments},
+            {15, Ints{2, 5},
+             [](const P& p) -> qiro_testkit::IdValue {
+                 Ints rows;
+                 for (int row = 0; row < 10; ++row) {
+                     if (p.selectedRows.contains(row)) rows.push_back(row);
+                 }
+                 return rows;
+             }},
+            {16, 1016, &P::moveMode},
+            {17, 1017, &P::multiSelect},
+            {18, 1018, &P::alternateNumbering},
+            {19, 1019, &P::cueEnabled},
+            {20, 1020, &P::snapshotEnabled},
+            {21, 1021, &P::midiEnabled},
+            {22, 1022, &P::gpioEnabled},
+            {23, Ints{23, 1}, &P::snapshotRecall},
+            {24, Ints{24, 1}, &P::gpioIn},
+            {25, Ints{25, 1}, &P::gpioOut},
+            {26, Ints{26, 1}, &P::numberBoxPresent},
+            {27, Ints{27, 1}, &P::squareMarker},
+            {28, Ints{28, 1}, &P::numberInBox},
+            {29, Ints{29, 1}, &P::rowActive},
+            {30, 1030, &P::greenRow},
+            {31, Texts{L"1a"}, &P::alternateNumbers},
+            {32, 1032, &P::dropMode},
+            {33, Ints{33, 1}, &P::midiIn},
+            {34, Ints{34, 1}, &P::midiOut},
+            {35, 1035, &P::midiInEnabled},
+            {36, 1036, &P::midiOutEnabled},
+            {37, Ints{37, 1}, &P::crossfadeOn},
+            {38, Ints{38, 1}, &P::crossfadeCount},
+            {39, Ints{39, 1}, &P::networkRecallOn},
+            {40, Ints{40, 1}, &P::networkRecallPresent},
+            {41, 1041, &P::recallVariant},
+        },
+        SetCueListParameter);
 }
 
 TEST(CueListParametersTest, ListedIdsTakeTheirKindAndRefuseOthers)

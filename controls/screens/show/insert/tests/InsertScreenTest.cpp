@@ -1,5 +1,7 @@
 #include "InsertScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +10,30 @@ namespace {
 
 using namespace qiro::insert;
 using qiro::drawing::Box;
+
+// Written from the screen's parameter table.
+TEST(InsertParametersTest, IdsReachTheirMembers)
+{
+    using P = InsertParameters;
+    using Texts = std::vector<std::wstring>;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 1001, &P::firstChannel},
+            {2, Texts{L"Kick"}, &P::labels},
+            {3, Texts{L"RACK 1"}, &P::sends},
+            {4, Texts{L"DANTE MADI 1"}, &P::returns},
+            {5, 1005, &P::selectedChannel},
+            {6, 1006, &P::setupMode},
+            {7, std::vector<int>{1, 0}, &P::linked},
+            {8, std::vector<int>{0, 1}, &P::inactive},
+            {9, 1009, &P::returnTrimming},
+            {10, L"Ky3k", &P::model},
+            {11, 1011, &P::layoutMode},
+            {12, 1012, &P::effectOffset1},
+            {13, 1013, &P::effectOffset2},
+        },
+        SetInsertParameter);
+}
 
 TEST(InsertParametersTest, ListedIdsTakeTheirKind)
 {

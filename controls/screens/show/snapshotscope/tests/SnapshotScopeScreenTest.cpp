@@ -1,5 +1,7 @@
 #include "SnapshotScopeScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,33 @@ namespace {
 
 using namespace qiro::snapshotscope;
 using qiro::drawing::Box;
+
+// Written from the screen's parameter table: every id of each run has its row, set to
+// 1000 + id.
+TEST(ScopeParametersTest, IdsReachTheirMembers)
+{
+    using P = ScopeParameters;
+    std::vector<qiro_testkit::IdRow<P>> rows = {
+        {160, 1160, &P::shown},
+        {161, L"Ky5k", &P::model},
+    };
+    const auto addRun = [&rows](int first, int last, auto P::*array) {
+        for (int id = first; id <= last; ++id) {
+            rows.push_back({id, 1000 + id, qiro_testkit::ElementOf(array, static_cast<std::size_t>(id - first))});
+        }
+    };
+    addRun(1, 11, &P::blockStates);
+    addRun(20, 33, &P::inputFlags);
+    addRun(40, 55, &P::aux1);
+    addRun(60, 75, &P::aux2);
+    addRun(80, 86, &P::inputStripFlags);
+    addRun(90, 98, &P::outputFlags);
+    addRun(100, 106, &P::outputProcessingFlags);
+    addRun(110, 117, &P::effectsFlags);
+    addRun(120, 135, &P::dynamicEqBands);
+    addRun(140, 150, &P::isolationCopy);
+    qiro_testkit::ExpectIdsReachTheirMembers(rows, SetScopeParameter);
+}
 
 TEST(ScopeParametersTest, ListedIdsTakeIntegersOnlyTheModelTakesAText)
 {

@@ -1,5 +1,7 @@
 #include "ClipboardLibraryScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +10,38 @@
 namespace {
 
 using namespace qiro::screens;
+
+// Written from the page's parameter table.
+TEST(ClipboardLibraryScreen, IdsReachTheirMembers)
+{
+    using P = ClipboardParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, std::vector<int>{120, 90}, &P::columnWidths},
+            {2, std::vector<std::wstring>{L"%nam%A"}, &P::entries},
+            {3, 1003, &P::selected},
+            {4, L"Library 4", &P::libraryName},
+            {5, L"Type 5", &P::typeName},
+            {6, L"true", &P::importExport},
+            {7, std::vector<std::wstring>{L"%nam%B"}, &P::driveEntries},
+            {8, 1008, &P::driveSelected},
+            {9, 1009, &P::unused},
+            {10, 1010, &P::usbDrive},
+            {11, 11.5, &P::freeSpace},
+            {12, 12.5, &P::driveFreeSpace},
+            {13, L"ClipboardLibraryTypes", &P::level},
+            {14, L"COPY TO", &P::pending},
+            {15, L"Message 15", &P::message},
+            {16, L"true 16", &P::showAction},
+            {17, L"true 17", &P::showDriveAction},
+            {18, L"Marked 18", &P::marked},
+            {19, L"ClipboardLibraryTypeEntries", &P::driveLevel},
+            {20, L"Library 20", &P::driveLibraryName},
+            {21, L"Type 21", &P::driveTypeName},
+            {22, L"Marked 22", &P::secondMarked},
+        },
+        SetClipboardParameter);
+}
 
 TEST(ClipboardLibraryScreen, ParameterTableStoresKnownIdsOfTheirKind)
 {

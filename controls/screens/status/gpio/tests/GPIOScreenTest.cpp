@@ -1,11 +1,43 @@
 #include "GPIOScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace qiro::screens;
 using qiro::drawing::Box;
+
+// Written from the screen's parameter table: the eight columns of a port table are one run,
+// at ids 5-12 for the upper table and 13-20 for the lower one.
+TEST(GPIOScreen, IdsReachTheirMembers)
+{
+    using P = GpioScreenParameters;
+    using T = PortTable;
+    const std::vector<qiro_testkit::IdRow<T>> columns = {
+        {0, std::vector<int>{0, 1}, &T::rows},
+        {1, std::vector<int>{12, 13}, &T::second},
+        {2, std::vector<std::wstring>{L"third"}, &T::third},
+        {3, std::vector<std::wstring>{L"fourth"}, &T::fourth},
+        {4, std::vector<std::wstring>{L"fifth"}, &T::fifth},
+        {5, std::vector<int>{16, 17}, &T::sixth},
+        {6, std::vector<std::wstring>{L"seventh"}, &T::seventh},
+        {7, std::vector<std::wstring>{L"first"}, &T::first},
+    };
+    const std::vector<qiro_testkit::IdRow<P>> own = {
+        {1, L"Local", &P::location},
+        {2, std::vector<std::wstring>{L"Port", L"Name"}, &P::titles},
+        {3, std::vector<int>{60, 120}, &P::widths},
+        {4, std::vector<std::wstring>{L"spare"}, &P::stored4},
+        {21, 1021, &P::upperSelected},
+        {22, 1022, &P::lowerSelected},
+    };
+    const auto upper = qiro_testkit::RunRows<P>(columns, 5, [](const P& p) -> const T& { return p.upper; });
+    const auto lower = qiro_testkit::RunRows<P>(columns, 13, [](const P& p) -> const T& { return p.lower; });
+    qiro_testkit::ExpectIdsReachTheirMembers(qiro_testkit::Joined(qiro_testkit::Joined(own, upper), lower),
+                                             SetGpioScreenParameter);
+}
 
 TEST(GPIOScreen, ParameterTableStoresEachIdOfItsKindOnly)
 {

@@ -1,6 +1,8 @@
 #include "KeyboardKeys.h"
 #include "KeyboardScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -15,6 +17,33 @@ std::vector<std::wstring> Captions(const std::wstring& prefix, int count)
     std::vector<std::wstring> captions;
     for (int i = 0; i < count; ++i) captions.push_back(prefix + std::to_wstring(i));
     return captions;
+}
+
+// Written from the keyboard's parameter table.
+TEST(KeyboardScreen, IdsReachTheirMembers)
+{
+    using P = KeyboardParameters;
+    using qiro_testkit::ElementOf;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 1001, &P::modifierLevel},
+            {2, 1002, &P::capsActive},
+            {3, 1003, &P::activeLabel},
+            {4, L"Kick In", &P::longLabel},
+            {5, L"Kick", &P::shortLabel},
+            {7, 1007, &P::cursor},
+            {8, std::vector<int>{0, 1}, &P::pressed},
+            {9, L"LONG", &P::longCaption},
+            {10, L"SHORT", &P::shortCaption},
+            {11, 1011, &P::longSelected},
+            {12, 1012, &P::shortSelected},
+            {13, L"3", &P::swatch},
+            {14, L"colours", &P::colourRow},
+            {20, Captions(L"a", 3), ElementOf(&P::captions, 0)},
+            {21, Captions(L"b", 3), ElementOf(&P::captions, 1)},
+            {22, Captions(L"c", 3), ElementOf(&P::captions, 2)},
+        },
+        SetKeyboardParameter);
 }
 
 TEST(KeyboardScreen, ParameterTableStoresKnownIdsOfTheirKind)

@@ -1,5 +1,8 @@
 #include "LocalIOStatusScreen.h"
 
+#include "qiro_screens_testing/SlotListRows.h"
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +14,32 @@ using qiro::drawing::Box;
 
 // The page's width in the demo: every slot of these rows lies left of it.
 constexpr int kPageWidth = 800;
+
+// Written from the page's parameter table: ids 1-5 are the slot lists the stagebox page shares.
+TEST(LocalIOStatusScreen, IdsReachTheirMembers)
+{
+    using P = LocalIoStatusParameters;
+    const std::vector<qiro_testkit::IdRow<P>> own = {
+        {6, std::vector<int>{1, -1}, &P::powerSupplies},
+        {7, 1007, &P::vdSupply},
+        {8, 1008, &P::vaSupply},
+        {9, 1009, &P::connection},
+        {10, L"MADI", &P::topCardType},
+        {11, L"error", &P::topCardState},
+        {12, 1012, &P::topPatchIn},
+        {13, 1013, &P::topPatchOut},
+        {14, 1014, &P::topPanelSize},
+        {15, 1015, &P::fan},
+        {16, std::vector<std::wstring>{L"DSP A", L"DSP B"}, &P::dspTypes},
+        {17, std::vector<std::wstring>{L"ok", L"missing"}, &P::dspStates},
+        {18, std::vector<int>{3, 4}, &P::dspRevisions},
+        {19, L"Ky6", &P::model},
+        {20, 1020, &P::hideFan},
+    };
+    const auto slots = qiro_testkit::RunRows<P>(qiro_screens_testing::SlotListRows(), 0,
+                                                [](const P& p) -> const SlotLists& { return p.slots; });
+    qiro_testkit::ExpectIdsReachTheirMembers(qiro_testkit::Joined(slots, own), SetLocalIoStatusParameter);
+}
 
 TEST(LocalIOStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
 {

@@ -1,5 +1,7 @@
 #include "MessagesScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -15,6 +17,29 @@ std::vector<std::wstring> Numbered(int count)
     std::vector<std::wstring> messages;
     for (int i = 0; i < count; ++i) messages.push_back(L"Text%message " + std::to_wstring(i));
     return messages;
+}
+
+// Written from the screen's parameter table; id 5 takes a list and keeps its texts in order.
+TEST(MessagesScreen, IdsReachTheirMembers)
+{
+    using P = MessagesScreenParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, std::vector<std::wstring>{L"Time", L"Text"}, &P::keys},
+            {2, std::vector<std::wstring>{L"TIME", L"MESSAGE"}, &P::titles},
+            {3, std::vector<int>{100, 200}, &P::widths},
+            {4, std::vector<std::wstring>{L"left", L"right"}, &P::alignments},
+            {5, std::list<std::wstring>{L"Time%12:00", L"Text%Fan"},
+             [](const P& p) -> qiro_testkit::IdValue {
+                 return std::list<std::wstring>(p.messages.begin(), p.messages.end());
+             }},
+            {6, 1006, &P::selected},
+            {7, 1007, &P::autoScroll},
+            {8, 1008, &P::doubleRows},
+            {9, std::vector<std::wstring>{L"Small", L"Large"}, &P::rowHeightLabels},
+            {10, L"kept", &P::stored10},
+        },
+        SetMessagesScreenParameter);
 }
 
 TEST(MessagesScreen, ParameterTableStoresEachIdOfItsKindOnly)

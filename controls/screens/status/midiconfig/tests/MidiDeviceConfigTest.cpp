@@ -1,5 +1,7 @@
 #include "MidiDeviceConfig.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +13,28 @@ std::vector<std::wstring> Numbered(const std::wstring& prefix, int count)
     std::vector<std::wstring> texts;
     for (int i = 0; i < count; ++i) texts.push_back(prefix + std::to_wstring(i));
     return texts;
+}
+
+// Written from the page's parameter table.
+TEST(MidiDeviceConfig, IdsReachTheirMembers)
+{
+    using P = MidiDeviceConfigParameters;
+    using Texts = std::vector<std::wstring>;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, std::vector<int>{90}, &P::columnWidths},
+            {2, L"TX", &P::mode},
+            {3, Texts{L"RX 3"}, &P::rxChannels},
+            {4, Texts{L"RX 4"}, &P::rxDevices},
+            {5, Texts{L"TX 5"}, &P::txChannels},
+            {6, Texts{L"TX 6"}, &P::txDevices},
+            {7, 1007, &P::rxSelected},
+            {8, 1008, &P::txSelected},
+            {9, Texts{L"ID 9"}, &P::deviceIds},
+            {10, Texts{L"ID 10"}, &P::idDevices},
+            {11, 1011, &P::idSelected},
+        },
+        SetMidiDeviceConfigParameter);
 }
 
 TEST(MidiDeviceConfig, ParameterTableStoresKnownIdsOfTheirKind)

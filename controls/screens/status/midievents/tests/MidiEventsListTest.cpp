@@ -1,5 +1,7 @@
 #include "MidiEventsList.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +11,31 @@ namespace {
 
 using namespace qiro::screens;
 using qiro::drawing::Box;
+
+// Written from the list's parameter table.
+TEST(MidiEventsList, IdsReachTheirMembers)
+{
+    using P = MidiEventsParameters;
+    using Texts = std::vector<std::wstring>;
+    using Ints = std::vector<int>;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, Texts{L"Fader 1"}, &P::descriptions},
+            {2, Texts{L"Note On"}, &P::kinds},
+            {3, Ints{3}, &P::firstNumbers},
+            {4, Ints{4}, &P::secondNumbers},
+            {5, Ints{5}, &P::lamps},
+            {6, 1006, &P::highlighted},
+            {7, Texts{L"Cue 7"}, &P::cueDescriptions},
+            {8, std::vector<double>{8.5}, &P::cueNumbers},
+            {9, Ints{9}, &P::hours},
+            {10, Ints{10}, &P::minutes},
+            {11, Ints{11}, &P::seconds},
+            {12, Ints{12}, &P::frames},
+            {13, Texts{L"F0 7F"}, &P::sysExTexts},
+        },
+        SetMidiEventsParameter);
+}
 
 TEST(MidiEventsList, ParameterTableStoresKnownIdsOfTheirKind)
 {

@@ -1,5 +1,8 @@
 #include "StageboxStatusScreen.h"
 
+#include "qiro_screens_testing/SlotListRows.h"
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +14,37 @@ using qiro::drawing::Box;
 
 // The page's width in the demo: every slot of these rows lies left of it.
 constexpr int kPageWidth = 800;
+
+// Written from the page's parameter table: ids 1-5 are the slot lists the local I/O page shares.
+TEST(StageboxStatusScreen, IdsReachTheirMembers)
+{
+    using P = StageboxStatusParameters;
+    using qiro_testkit::ElementOf;
+    const std::vector<qiro_testkit::IdRow<P>> own = {
+        {6, std::vector<int>{1, -1}, &P::powerSupplies},
+        {7, 1007, &P::vdSupply},
+        {8, 1008, &P::vaSupply},
+        {9, 1009, &P::connection},
+        {10, L"Text 10", &P::text10},
+        {11, L"Text 11", &P::text11},
+        {12, 1012, &P::value12},
+        {13, 1013, &P::value13},
+        {14, 1014, &P::value14},
+        {15, 1015, &P::value15},
+        {16, 1016, ElementOf(&P::stageboxStates, 0)},
+        {17, 1017, ElementOf(&P::stageboxStates, 1)},
+        {18, 1018, ElementOf(&P::stageboxStates, 2)},
+        {19, 1019, ElementOf(&P::stageboxStates, 3)},
+        {20, 1020, ElementOf(&P::stageboxStates, 4)},
+        {21, 1021, ElementOf(&P::stageboxStates, 5)},
+        {22, L"4", &P::selected},
+        {23, L"Ky6", &P::model},
+        {24, 1024, &P::hideCards},
+    };
+    const auto slots = qiro_testkit::RunRows<P>(qiro_screens_testing::SlotListRows(), 0,
+                                                [](const P& p) -> const SlotLists& { return p.slots; });
+    qiro_testkit::ExpectIdsReachTheirMembers(qiro_testkit::Joined(slots, own), SetStageboxStatusParameter);
+}
 
 TEST(StageboxStatusScreen, ParameterTableStoresEachIdOfItsKindOnly)
 {

@@ -1,11 +1,35 @@
 #include "TavloStatusScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace qiro::screens;
 using qiro::drawing::Box;
+
+// Written from the screen's parameter table.
+TEST(TavloStatusScreen, IdsReachTheirMembers)
+{
+    using P = TavloStatusParameters;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 1001, &P::networkEnabled},
+            {2, 1002, &P::linkState},
+            {3, 1003, &P::tavloAddress},
+            {4, L"SN 4711", &P::serialNumber},
+            {5, L"192.168.0.7", &P::ipAddress},
+            {6, std::vector<int>{100, 80}, &P::columnWidths},
+            {7, std::vector<std::wstring>{L"Name", L"Id"}, &P::columnTitles},
+            {8, std::vector<std::wstring>{L"FOH"}, &P::firstColumn},
+            {9, std::vector<std::wstring>{L"00A0B1C2"}, &P::secondColumn},
+            {10, std::vector<std::wstring>{L"Desk"}, &P::thirdColumn},
+            {11, std::vector<int>{1, 0, 1}, &P::rowActive},
+            {12, 1012, &P::selectedRow},
+        },
+        SetTavloStatusParameter);
+}
 
 TEST(TavloStatusScreen, ParameterTableStoresKnownIdsOfTheirKind)
 {

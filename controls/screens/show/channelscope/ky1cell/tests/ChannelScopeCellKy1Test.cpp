@@ -1,10 +1,34 @@
 #include "ChannelScopeCellKy1.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace qiro::channelscope;
+
+// Written from the cell's parameter table.
+TEST(ScopeCellParametersTest, IdsReachTheirMembers)
+{
+    using P = ScopeCellParameters;
+    using Ints = std::vector<int>;
+    qiro_testkit::ExpectIdsReachTheirMembers<P>(
+        {
+            {1, 1001, &P::locked},
+            {2, Ints{2, 1}, &P::inputScope},
+            {3, Ints{3, 1}, &P::outputScope},
+            {7, Ints{7, 1}, &P::stripScope},
+            {8, Ints{8, 1, 1}, &P::master},
+            {12, std::vector<std::wstring>{L"stored 12"}, &P::stored12},
+            {13, 1013, &P::stored13},
+            {14, Ints{14, 1}, &P::stripKinds},
+            {15, Ints{15, 1}, &P::stored15},
+            {19, 1019, &P::stored19},
+            {21, L"stored 21", &P::stored21},
+        },
+        SetScopeCellParameter);
+}
 
 TEST(ScopeCellParametersTest, ListedIdsTakeTheirKind)
 {

@@ -1,5 +1,7 @@
 #include "ChannelScopeScreen.h"
 
+#include "qiro_testkit/IdTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,37 @@ namespace {
 
 using namespace qiro::channelscope;
 using qiro::drawing::Box;
+
+// Written from the screen's parameter table. Ids 4 and 8 both set the channel button kinds, so
+// the table is checked once with each.
+TEST(ScopeScreenParametersTest, IdsReachTheirMembers)
+{
+    using P = ScopeScreenParameters;
+    using Ints = std::vector<int>;
+    using Texts = std::vector<std::wstring>;
+    for (const int kindsId : {4, 8}) {
+        SCOPED_TRACE(testing::Message() << "channel button kinds at id " << kindsId);
+        qiro_testkit::ExpectIdsReachTheirMembers<P>(
+            {
+                {1, 1001, &P::selectedBay},
+                {2, Texts{L"CH 1"}, &P::channelNames},
+                {3, Texts{L"AUX 1"}, &P::busNames},
+                {kindsId, Ints{1, 2}, &P::channelKinds},
+                {5, Ints{5, 3}, &P::busKinds},
+                {6, 1006, &P::bays},
+                {7, Texts{L"Layer 1"}, &P::layerNames},
+                {9, L"Controlbay", &P::bayType},
+                {10, Ints{10, 1}, &P::channelSelected},
+                {11, Ints{11, 1}, &P::busSelected},
+                {12, Texts{L"Strip 1"}, &P::controlBayNames},
+                {13, Ints{13, 1}, &P::busColourKinds},
+                {14, 1014, &P::showLastLayer},
+                {15, L"Ky6", &P::model},
+                {16, Ints{16, 1}, &P::layersPerBay},
+            },
+            SetScopeScreenParameter);
+    }
+}
 
 TEST(ScopeScreenParametersTest, ListedIdsTakeTheirKind)
 {
