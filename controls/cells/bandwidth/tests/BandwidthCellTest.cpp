@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro::cells::BandwidthCellId;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
@@ -26,6 +29,36 @@ TEST(BandwidthCellParameters, TableTakesIdsOneToTwentySeven)
     ExpectParameterTable(
         [&](std::int16_t id, const qiro::ValueCell& cell) { return SetBandwidthParameter(p, id, cell); },
         {IdRange(1, 27), {3, 4, 9, 10, 12, 13, 14, 15, 17, 18, 25, 26}, {7}});
+}
+
+TEST(BandwidthCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = BandwidthCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 0.75, &P::value},
+        {8, 208, &P::statusImage},
+        {9, L"status list active", &P::statusListActive},
+        {10, L"status list inactive", &P::statusListInactive},
+        {11, 211, &P::alternateImage},
+        {12, L"alternate list active", &P::alternateListActive},
+        {13, L"alternate list inactive", &P::alternateListInactive},
+        {14, L"description", &P::description},
+        {15, L"sub-description", &P::subDescription},
+        {16, 216, &P::switchState},
+        {17, L"switch off", &P::switchOffLabel},
+        {18, L"switch on", &P::switchOnLabel},
+        {19, 219, &P::keyActive},
+        {20, 220, &P::decimals},
+        {21, 221, &P::descriptionCopyMark},
+        {22, 222, &P::keyCopyMark},
+        {23, 223, &P::descriptionIsolationMark},
+        {24, 224, &P::switchAsImage},
+        {25, L"background list inactive", &P::backgroundListInactive},
+        {26, L"background list active", &P::backgroundListActive},
+        {27, 227, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetBandwidthParameter);
 }
 
 class BandwidthControlTest : public testing::Test {

@@ -4,6 +4,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -42,6 +44,21 @@ TEST(FrequencyCellParameters, QuellTableAddsTheFunctionGroup)
         {IdRange(1, 24), strings, {7}});
     EXPECT_EQ(FrequencyCellParameters(FrequencyCellKind::Quell).spare5, 2);
     EXPECT_EQ(FrequencyCellParameters(FrequencyCellKind::Plain).spare5, 0);
+}
+
+TEST(FrequencyCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FrequencyCellParameters;
+    auto plain = FrequencyRatioRunIdRows<P>();
+    plain.push_back({7, 440.5, &P::frequency});
+    {
+        SCOPED_TRACE("frequency cell");
+        ExpectIdsReachTheirMembers(plain, qiro::cells::SetFrequencyParameter, P(FrequencyCellKind::Plain));
+    }
+    auto quell = plain;
+    quell.push_back({24, L"function group", &P::functionGroup});
+    SCOPED_TRACE("dynamic-EQ frequency cell");
+    ExpectIdsReachTheirMembers(quell, qiro::cells::SetFrequencyParameter, P(FrequencyCellKind::Quell));
 }
 
 class FrequencyControlTest : public testing::TestWithParam<FrequencyCellKind> {

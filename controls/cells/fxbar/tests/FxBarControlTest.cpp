@@ -3,6 +3,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/RectEquality.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -34,6 +37,40 @@ TEST(FxBarCellParameters, TableTakesIdsOneToThirtyOne)
 }
 
 CellValueText Right(const std::wstring& text, const std::wstring& unit) { return {text, unit, 2}; }
+
+TEST(FxBarCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FxBarCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerValue},
+        {9, 1.25, &P::doubleValue},
+        {10, L"value text", &P::valueText},
+        {11, 211, &P::statusImage},
+        {12, L"status list active", &P::statusListActive},
+        {13, L"status list inactive", &P::statusListInactive},
+        {14, L"unit", &P::unit},
+        {15, L"description", &P::description},
+        {16, L"sub-description", &P::subDescription},
+        {17, 217, &P::switchState},
+        {18, L"switch off", &P::switchOffLabel},
+        {19, L"switch on", &P::switchOnLabel},
+        {20, 220, &P::keyActive},
+        {21, L"second label", &P::secondLabel},
+        {22, 222, &P::showValue},
+        {23, 223, &P::withSign},
+        {24, 224, &P::decimalsBelow1000Hz},
+        {25, 225, &P::decimals},
+        {26, 226, &P::fieldWidth},
+        {27, 227, &P::descriptionCopyMark},
+        {28, 228, &P::switchAsImage},
+        {29, L"background list inactive", &P::backgroundListInactive},
+        {30, L"background list active", &P::backgroundListActive},
+        {31, 231, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetFxBarParameter);
+}
 
 TEST(FxBarValue, NumberRulesUnitsAndTheShowFlag)
 {

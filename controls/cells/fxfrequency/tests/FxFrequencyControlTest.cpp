@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -13,6 +14,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -27,6 +30,33 @@ TEST(FxFrequencyCellParameters, TableTakesIdsOneToTwentyFour)
     ExpectParameterTable(
         [&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxFrequencyParameter(p, id, cell); },
         {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
+}
+
+TEST(FxFrequencyCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FxFrequencyCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerHz},
+        {9, 440.5, &P::doubleHz},
+        {10, L"value text", &P::valueText},
+        {11, 211, &P::statusImage},
+        {12, L"status list active", &P::statusListActive},
+        {13, L"status list inactive", &P::statusListInactive},
+        {14, L"description", &P::description},
+        {15, L"sub-description", &P::subDescription},
+        {16, 216, &P::switchState},
+        {17, L"switch off", &P::switchOffLabel},
+        {18, L"switch on", &P::switchOnLabel},
+        {19, 219, &P::keyActive},
+        {20, 220, &P::descriptionCopyMark},
+        {21, 221, &P::switchAsImage},
+        {22, L"background list inactive", &P::backgroundListInactive},
+        {23, L"background list active", &P::backgroundListActive},
+        {24, 224, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetFxFrequencyParameter);
 }
 
 class FxFrequencyControlTest : public testing::Test {

@@ -3,6 +3,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::Box;
@@ -32,6 +35,29 @@ TEST(FxLevelCellParameters, TableTakesIdsOneToTwenty)
     FxLevelCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxLevelParameter(p, id, cell); },
                          {IdRange(1, 20), {3, 4, 11, 12, 13, 14, 15, 16, 18, 19}, {9}});
+}
+
+TEST(FxLevelCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FxLevelCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerValue},
+        {9, -6.5, &P::doubleValue},
+        {10, 210, &P::statusImage},
+        {11, L"status list active", &P::statusListActive},
+        {12, L"status list inactive", &P::statusListInactive},
+        {13, L"description", &P::description},
+        {14, L"sub-description", &P::subDescription},
+        {15, L"unit", &P::unit},
+        {16, L"group name", &P::groupName},
+        {17, 217, &P::descriptionCopyMark},
+        {18, L"background list inactive", &P::backgroundListInactive},
+        {19, L"background list active", &P::backgroundListActive},
+        {20, 220, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetFxLevelParameter);
 }
 
 TEST(FxLevelText, AlwaysSignedIntegerOrOneDecimal)

@@ -4,6 +4,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -30,6 +33,28 @@ TEST(FxRoomCellParameters, TableTakesIdsOneToEighteen)
     FxRoomCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxRoomParameter(p, id, cell); },
                          {IdRange(1, 18), {3, 4, 11, 12, 13, 14, 16, 17}, {9}});
+}
+
+// The size and diffusion cells share one parameter table.
+TEST(FxRoomCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FxRoomCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerValue},
+        {9, 2.5, &P::doubleValue},
+        {10, 210, &P::statusImage},
+        {11, L"status list active", &P::statusListActive},
+        {12, L"status list inactive", &P::statusListInactive},
+        {13, L"description", &P::description},
+        {14, L"sub-description", &P::subDescription},
+        {15, 215, &P::descriptionCopyMark},
+        {16, L"background list inactive", &P::backgroundListInactive},
+        {17, L"background list active", &P::backgroundListActive},
+        {18, 218, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetFxRoomParameter);
 }
 
 TEST(FxRoomText, SizeInMetresDiffusionWithoutUnit)

@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_testkit/IdTable.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -9,10 +10,13 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::IdRow;
 using qiro::cells::GateFilterCellId;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
@@ -31,6 +35,28 @@ TEST(GateFilterCellParameters, TableTakesIdsOneToFourteen)
     ExpectParameterTable(
         [&](std::int16_t id, const qiro::ValueCell& cell) { return SetGateFilterParameter(p, id, cell); },
         {IdRange(1, 14), {9, 10, 12, 13}, {4}});
+}
+
+TEST(GateFilterCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = GateFilterCellParameters;
+    const std::vector<IdRow<P>> rows{
+        {1, 201, &P::stripIndex},
+        {2, 202, &P::useStripParity},
+        {3, 203, &P::enabled},
+        {4, 1500.5, &P::cutOff},
+        {5, 205, &P::statusImage},
+        {6, 206, &P::switchState},
+        {7, 207, &P::copyMark},
+        {8, 208, &P::descriptionIsolationMark},
+        {9, L"switch off", &P::switchOffList},
+        {10, L"switch on", &P::switchOnList},
+        {11, 211, &P::switchAsImage},
+        {12, L"background list inactive", &P::backgroundListInactive},
+        {13, L"background list active", &P::backgroundListActive},
+        {14, 214, &P::backgroundImages},
+    };
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetGateFilterParameter);
 }
 
 TEST(GateFilterCellParameters, BackgroundFollowsTheParityOnlyForOne)

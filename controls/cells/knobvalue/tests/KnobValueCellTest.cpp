@@ -3,6 +3,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::KnobValueBoxText;
@@ -30,6 +33,35 @@ TEST(KnobValueCellParameters, TableTakesIdsOneToTwentySix)
     ExpectParameterTable(
         [&](std::int16_t id, const qiro::ValueCell& cell) { return SetKnobValueParameter(p, id, cell); },
         {IdRange(1, 26), {3, 4, 10, 11, 12, 14, 15, 17, 19, 20, 21, 23, 24}, {9}});
+}
+
+TEST(KnobValueCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = KnobValueCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerValue},
+        {9, 0.5, &P::doubleValue},
+        {10, L"description", &P::description},
+        {11, L"sub-description", &P::subDescription},
+        {12, L"spare string", &P::spare12},
+        {13, 213, &P::switchState},
+        {14, L"switch off", &P::switchOffLabel},
+        {15, L"switch on", &P::switchOnLabel},
+        {16, 216, &P::keyActive},
+        {17, L"value text", &P::valueText},
+        {18, 218, &P::greyValueText},
+        {19, L"value font", &P::fontName},
+        {20, L"box list inactive", &P::boxListInactive},
+        {21, L"box list active", &P::boxListActive},
+        {22, 222, &P::spare22},
+        {23, L"background list inactive", &P::backgroundListInactive},
+        {24, L"background list active", &P::backgroundListActive},
+        {25, 225, &P::backgroundImages},
+        {26, 226, &P::images},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetKnobValueParameter);
 }
 
 TEST(KnobValueCellParameters, Defaults)

@@ -1,5 +1,7 @@
 #include "LevelCell.h"
 
+#include "qiro_knob_testing/KnobRunIdTables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@ namespace {
 
 using namespace qiro::cells;
 using qiro::ValueCell;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 
 TEST(LevelCellParameters, AcceptsIdsOneToThirtyEight)
 {
@@ -40,25 +44,22 @@ TEST(LevelCellParameters, EachIdTakesItsOwnKindOnly)
     }
 }
 
-TEST(LevelCellParameters, IdsReachTheirMembers)
+TEST(LevelCellParameters, EachIdReachesItsOwnMember)
 {
-    LevelCellParameters p;
-    const std::wstring active = L"active", inactive = L"inactive", valueText = L"L10";
-    const double level = -3.5;
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::BackgroundListActive, ValueCell(active)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::BackgroundListInactive, ValueCell(inactive)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::ValueText, ValueCell(valueText)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::DoubleValue, ValueCell(level)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::IntegerValue, ValueCell(-12)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::OverlayX, ValueCell(11)));
-    EXPECT_TRUE(SetLevelParameter(p, LevelCellId::OverlayY, ValueCell(12)));
-    EXPECT_EQ(p.backgroundListActive, active);
-    EXPECT_EQ(p.backgroundListInactive, inactive);
-    EXPECT_EQ(p.valueText, valueText);
-    EXPECT_EQ(p.doubleValue, -3.5);
-    EXPECT_EQ(p.integerValue, -12);
-    EXPECT_EQ(p.overlayX, 11);
-    EXPECT_EQ(p.overlayY, 12);
+    using P = LevelCellParameters;
+    const auto rows = Joined(qiro_knob_testing::LevelRunIdRows<P>(), {
+        {29, 229, &P::blackArea},
+        {30, 230, &P::forcedInactive},
+        {31, 231, &P::withSign},
+        {32, 232, &P::switchAsImage},
+        {33, L"background list inactive", &P::backgroundListInactive},
+        {34, L"background list active", &P::backgroundListActive},
+        {35, 235, &P::backgroundImages},
+        {36, 236, &P::overlayX},
+        {37, 237, &P::overlayY},
+        {38, L"value text", &P::valueText},
+    });
+    ExpectIdsReachTheirMembers(rows, SetLevelParameter);
 }
 
 TEST(LevelValueText, Table)

@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -23,6 +25,14 @@ TEST(PanCellParameters, TableTakesIdsOneToTwentyTwo)
     PanCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetPanParameter(p, id, cell); },
                          {IdRange(1, 22), {3, 5, 7, 8, 9, 10, 12, 13, 20, 21}, {}});
+}
+
+TEST(PanCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = PanCellParameters;
+    auto rows = PanCompExpRunIdRows<P>();
+    rows.push_back({15, 215, &P::spare15});
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetPanParameter);
 }
 
 class PanControlTest : public testing::Test {

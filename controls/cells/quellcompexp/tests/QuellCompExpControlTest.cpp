@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -13,6 +14,9 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ElementOf;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -26,12 +30,22 @@ TEST(QuellCompExpCellParameters, TableTakesIdsOneToForty)
     ExpectParameterTable(
         [&](std::int16_t id, const qiro::ValueCell& cell) { return SetQuellCompExpParameter(p, id, cell); },
         {IdRange(1, 40), {3, 5, 7, 8, 9, 10, 12, 13, 20, 21, 40}, {}});
-    QuellCompExpCellParameters meters;
-    for (int n = 0; n < 16; ++n) {
-        EXPECT_TRUE(SetQuellCompExpParameter(meters, static_cast<std::int16_t>(24 + n), qiro::ValueCell(100 + n)));
-    }
-    for (int n = 0; n < 16; ++n) EXPECT_EQ(meters.meters[static_cast<size_t>(n)], 100 + n);
     EXPECT_EQ(QuellCompExpCellParameters().spare15, 2);
+}
+
+TEST(QuellCompExpCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = QuellCompExpCellParameters;
+    auto rows = Joined(PanCompExpRunIdRows<P>(), {
+        {15, 215, &P::spare15},
+        {23, 223, &P::spare23},
+        {40, L"band text", &P::bandText},
+    });
+    // Id 24 + n sets meter n.
+    for (int n = 0; n < 16; ++n) {
+        rows.push_back({24 + n, 224 + n, ElementOf(&P::meters, static_cast<size_t>(n))});
+    }
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetQuellCompExpParameter);
 }
 
 class QuellCompExpControlTest : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -13,6 +14,9 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ElementOf;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::Joined;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -31,37 +35,27 @@ TEST(QuellLevelCellParameters, TableIsTheLevelCellsShiftedWithBandTextAndMeters)
         {accepted, {3, 4, 11, 12, 13, 14, 15, 18, 19, 20, 28, 29, 34, 35, 39}, {9}});
 }
 
-TEST(QuellLevelCellParameters, IdsReachTheirMembers)
+TEST(QuellLevelCellParameters, EachIdReachesItsOwnMember)
 {
-    QuellLevelCellParameters p;
+    using P = QuellLevelCellParameters;
+    auto rows = Joined(LevelRunIdRows<P>(), {
+        {29, L"spare string", &P::spare29},
+        {30, 230, &P::blackArea},
+        {31, 231, &P::forcedInactive},
+        {32, 232, &P::withSign},
+        {33, 233, &P::switchAsImage},
+        {34, L"background list inactive", &P::backgroundListInactive},
+        {35, L"background list active", &P::backgroundListActive},
+        {36, 236, &P::backgroundImages},
+        {37, 237, &P::overlayX},
+        {38, 238, &P::overlayY},
+        {39, L"band text", &P::bandText},
+    });
+    // Id 50 + n sets meter n.
     for (int n = 0; n < 16; ++n) {
-        const auto id = static_cast<std::int16_t>(QuellLevelCellId::MeterValues + n);
-        EXPECT_TRUE(SetQuellLevelParameter(p, id, qiro::ValueCell(100 + n)));
+        rows.push_back({50 + n, 250 + n, ElementOf(&P::meters, static_cast<size_t>(n))});
     }
-    for (int n = 0; n < 16; ++n) EXPECT_EQ(p.meters[static_cast<size_t>(n)], 100 + n);
-    const std::wstring band = L"3 DynamicEQ", spare = L"spare", active = L"active", inactive = L"inactive";
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BandText, qiro::ValueCell(band)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::SpareString, qiro::ValueCell(spare)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundListActive, qiro::ValueCell(active)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundListInactive, qiro::ValueCell(inactive)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::OverlayX, qiro::ValueCell(11)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::OverlayY, qiro::ValueCell(12)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BlackArea, qiro::ValueCell(0)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::ForcedInactive, qiro::ValueCell(1)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::WithSign, qiro::ValueCell(0)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::SwitchAsImage, qiro::ValueCell(1)));
-    EXPECT_TRUE(SetQuellLevelParameter(p, QuellLevelCellId::BackgroundImages, qiro::ValueCell(1)));
-    EXPECT_EQ(p.bandText, band);
-    EXPECT_EQ(p.spare29, spare);
-    EXPECT_EQ(p.backgroundListActive, active);
-    EXPECT_EQ(p.backgroundListInactive, inactive);
-    EXPECT_EQ(p.overlayX, 11);
-    EXPECT_EQ(p.overlayY, 12);
-    EXPECT_EQ(p.blackArea, 0);
-    EXPECT_EQ(p.forcedInactive, 1);
-    EXPECT_EQ(p.withSign, 0);
-    EXPECT_EQ(p.switchAsImage, 1);
-    EXPECT_EQ(p.backgroundImages, 1);
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetQuellLevelParameter);
 }
 
 TEST(QuellLevelValueText, Table)

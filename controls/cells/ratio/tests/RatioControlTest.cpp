@@ -2,6 +2,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 #include "qiro_testkit/LoadedControl.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
 using qiro::cells::CellValueText;
@@ -23,6 +25,14 @@ TEST(RatioCellParameters, TableTakesIdsOneToTwentyThree)
     RatioCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetRatioParameter(p, id, cell); },
                          {IdRange(1, 23), {3, 4, 7, 9, 10, 11, 12, 14, 15, 21, 22}, {}});
+}
+
+TEST(RatioCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = RatioCellParameters;
+    auto rows = FrequencyRatioRunIdRows<P>();
+    rows.push_back({7, L"value text", &P::valueText});
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetRatioParameter);
 }
 
 class RatioControlTest : public testing::Test {

@@ -3,6 +3,7 @@
 
 #include "qiro/ColourMath.h"
 #include "qiro_knob_testing/KnobCellTesting.h"
+#include "qiro_knob_testing/KnobRunIdTables.h"
 #include "qiro_testkit/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 namespace {
 
 using namespace qiro_knob_testing;
+using qiro_testkit::ExpectIdsReachTheirMembers;
+using qiro_testkit::FlagMember;
+using qiro_testkit::Joined;
 using qiro::cells::FxTimeCellId;
 using qiro_testkit::ExpectParameterTable;
 using qiro_testkit::IdRange;
@@ -34,6 +38,68 @@ TEST(FxTimeCellParameters, TableTakesIdsOneToTwentyFour)
     FxTimeCellParameters p;
     ExpectParameterTable([&](std::int16_t id, const qiro::ValueCell& cell) { return SetFxTimeParameter(p, id, cell); },
                          {IdRange(1, 24), {3, 4, 10, 12, 13, 14, 15, 17, 18, 22, 23}, {9}});
+}
+
+TEST(TimeCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = TimeCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerMs},
+        {9, 12.5, &P::doubleMs},
+        {10, 210, &P::statusImage},
+        {11, L"status list active", &P::statusListActive},
+        {12, L"status list inactive", &P::statusListInactive},
+        {13, L"description", &P::description},
+        {14, L"sub-description", &P::subDescription},
+        {15, 215, &P::switchState},
+        {16, L"switch off", &P::switchOffLabel},
+        {17, L"switch on", &P::switchOnLabel},
+        {18, 218, &P::keyActive},
+        {19, 219, &P::descriptionCopyMark},
+        {20, 220, &P::keyCopyMark},
+        {21, 221, &P::descriptionIsolationMark},
+        // The fine display is stored as whether the value equals 1.
+        {22, 1, FlagMember(&P::fine)},
+        {23, L"value text", &P::valueText},
+        {24, L"value text unit", &P::valueTextUnit},
+        {25, L"function group", &P::functionGroup},
+        {26, 226, &P::displayUnit},
+        {27, 227, &P::switchAsImage},
+        {28, L"background list inactive", &P::backgroundListInactive},
+        {29, L"background list active", &P::backgroundListActive},
+        {30, 230, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetTimeParameter);
+}
+
+TEST(FxTimeCellParameters, EachIdReachesItsOwnMember)
+{
+    using P = FxTimeCellParameters;
+    const auto rows = Joined(KnobHeadIdRows<P>(), {
+        {5, 205, &P::spare5},
+        {7, 207, &P::valueType},
+        {8, 208, &P::integerMs},
+        {9, 12.5, &P::doubleMs},
+        {10, L"value text", &P::valueText},
+        {11, 211, &P::statusImage},
+        {12, L"status list active", &P::statusListActive},
+        {13, L"status list inactive", &P::statusListInactive},
+        {14, L"description", &P::description},
+        {15, L"sub-description", &P::subDescription},
+        {16, 216, &P::switchState},
+        {17, L"switch off", &P::switchOffLabel},
+        {18, L"switch on", &P::switchOnLabel},
+        {19, 219, &P::keyActive},
+        // One copy mark for the description and the key.
+        {20, 220, &P::descriptionCopyMark},
+        {21, 221, &P::switchAsImage},
+        {22, L"background list inactive", &P::backgroundListInactive},
+        {23, L"background list active", &P::backgroundListActive},
+        {24, 224, &P::backgroundImages},
+    });
+    ExpectIdsReachTheirMembers(rows, qiro::cells::SetFxTimeParameter);
 }
 
 // A value line, left aligned in its box.
