@@ -258,7 +258,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             // the thread goes idle: let it settle, draw everything afresh, go idle again, then
             // take it.
             if (event.kind == PluginEvent::AllStarted && !options_.snapshotPath.empty())
-                timers_.start(window, snapshotRedrawTimer, snapshotDelayMs, ArmedTimers::Firing::Once);
+                timers_.start(window, snapshotRedrawTimer, snapshotDelayMs);
         }
         return 0;
     }
@@ -270,7 +270,7 @@ LRESULT MainFrame::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (!timers_.fired(window, wParam, lParam)) return 0;
         if (wParam == snapshotRedrawTimer) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-            timers_.start(window, snapshotTimer, snapshotDelayMs, ArmedTimers::Firing::Once);
+            timers_.start(window, snapshotTimer, snapshotDelayMs);
         } else if (wParam == snapshotTimer) {
             finishDemoRun();
         }

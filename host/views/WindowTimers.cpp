@@ -2,28 +2,18 @@
 
 namespace host {
 
-bool WindowTimers::start(HWND window, UINT_PTR id, UINT milliseconds, ArmedTimers::Firing firing)
+bool WindowTimers::start(HWND window, UINT_PTR id, UINT milliseconds)
 {
     if (SetTimer(window, id, milliseconds, nullptr) == 0) return false;
-    armed_.arm(id, firing);
+    armed_.arm(id);
     return true;
-}
-
-void WindowTimers::stop(HWND window, UINT_PTR id)
-{
-    KillTimer(window, id);
-    armed_.disarm(id);
 }
 
 bool WindowTimers::fired(HWND window, WPARAM id, LPARAM callback)
 {
-    if (callback != 0) return false;
-    switch (armed_.fire(id)) {
-    case ArmedTimers::Fired::NotRunning: return false;
-    case ArmedTimers::Fired::Again: return true;
-    case ArmedTimers::Fired::LastTime: KillTimer(window, id); return true;
-    }
-    return false;
+    if (callback != 0 || !armed_.fire(id)) return false;
+    KillTimer(window, id);
+    return true;
 }
 
 } // namespace host

@@ -1,3 +1,4 @@
+#include "ArmedTimers.h"
 #include "DependencyRows.h"
 #include "InfoLayout.h"
 #include "ModuleSizes.h"
@@ -29,6 +30,39 @@ PluginEvent stateEvent(PluginEvent::Kind kind, const std::wstring& name, int sta
     event.name = name;
     event.state = state;
     return event;
+}
+
+// Each row is one window's history of timer calls; a firing shows whether the window acts on a
+// timer message for that id at that moment (false: forged, or a repeat after the one firing).
+TEST(ArmedTimers, AWindowActsOnceOnEachTimerItSet)
+{
+    struct Call {
+        bool arm; // else fire
+        std::uintptr_t id;
+        bool acted = false; // for a firing
+    };
+    const struct {
+        const char* what;
+        std::vector<Call> calls;
+    } histories[] = {
+        {"never set", {{false, 1}, {false, 0}}},
+        {"fires once", {{true, 1}, {false, 1, true}, {false, 1}}},
+        {"another id does not touch it", {{true, 1}, {false, 2}, {false, 1, true}}},
+        {"two timers", {{true, 1}, {true, 2}, {false, 2, true}, {false, 1, true}, {false, 2}}},
+        {"set twice before it fired", {{true, 1}, {true, 1}, {false, 1, true}, {false, 1}}},
+        {"set again after its firing", {{true, 2}, {false, 2, true}, {true, 2}, {false, 2, true}, {false, 2}}},
+    };
+    for (const auto& history : histories) {
+        ArmedTimers timers;
+        for (std::size_t i = 0; i < history.calls.size(); ++i) {
+            const Call& call = history.calls[i];
+            if (call.arm) {
+                timers.arm(call.id);
+            } else {
+                EXPECT_EQ(timers.fire(call.id), call.acted) << history.what << ", call " << i;
+            }
+        }
+    }
 }
 
 TEST(PluginListModel, RowsShowEveryStateText)
