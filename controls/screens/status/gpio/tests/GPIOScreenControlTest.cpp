@@ -24,6 +24,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kUpperFill = RGB(0x33, 0x4E, 0x6F);
 constexpr COLORREF kLowerFill = RGB(0x7D, 0x2F, 0x2D);
 constexpr COLORREF kOutline = RGB(255, 255, 0);
+constexpr COLORREF kThumb = RGB(0x44, 0x44, 0x44);
 
 class GPIOScreenControlTest : public testing::Test {
 protected:
@@ -183,10 +184,54 @@ TEST_F(GPIOScreenControlTest, EveryListEmptyDrawsTheFrame)
     EXPECT_EQ(canvas->pixel(300, 100), kUpperFill) << "three empty rows in each table";
     EXPECT_EQ(blue->calls().size(), 1u) << "row 0 is the selected one";
     EXPECT_EQ(red->calls().size(), 1u);
-    control->SetValue(Id::UpperSelectedRow, 0x7FFFFFFF);
-    control->SetValue(Id::LowerSelectedRow, -0x7FFFFFFF - 1);
-    control->SetValue(Id::ColumnWidths, std::vector<int>{0x7FFFFFFF, -5, 0x7FFFFFFF});
-    Draw();
+}
+
+// Selected rows far past either end of the lists and columns far wider than the page: each table
+// shows what a selection just past its list and a column just past the page show, inside its
+// box, and the control paints its whole area and nothing past it.
+TEST_F(GPIOScreenControlTest, ExtremeSelectionsAndWidthsStayInsideTheTables)
+{
+    SetTable(Id::UpperRowEntries, 10);
+    SetTable(Id::LowerRowEntries, 10);
+    const auto drawWith = [this](int upperSelected, int lowerSelected, const std::vector<int>& widths) {
+        control->SetValue(Id::UpperSelectedRow, upperSelected);
+        control->SetValue(Id::LowerSelectedRow, lowerSelected);
+        control->SetValue(Id::ColumnWidths, widths);
+        return Draw();
+    };
+    const auto canvas = drawWith(0x7FFFFFFF, -0x7FFFFFFF - 1, {0x7FFFFFFF, -5, 0x7FFFFFFF});
+    canvas->writePng(qiro_testkit::PicturePath(L"gpio-extremes"));
+    EXPECT_TRUE(blue->calls().empty()) << "no selected row is shown";
+    EXPECT_TRUE(red->calls().empty());
+    EXPECT_EQ(canvas->count(qiro_testkit::kUnpainted), kHeight) << "only the column past the right edge";
+    // Three 25-px rows of data in each table: the upper one's last rows, the lower one's first.
+    const struct {
+        RECT rows;
+        COLORREF fill;
+        RECT bar;
+    } tables[] = {{{6, 37, 624, 112}, kUpperFill, {626, 36, 674, 134}},
+                  {{6, 140, 624, 215}, kLowerFill, {626, 139, 674, 239}}};
+    int thumbs = 0;
+    for (const auto& table : tables) {
+        SCOPED_TRACE(testing::Message() << "rows from y " << table.rows.top);
+        EXPECT_EQ(canvas->count(table.fill), canvas->count(table.fill, table.rows)) << "fill outside the rows";
+        for (int r = 0; r < 3; ++r) {
+            const int top = table.rows.top + 25 * r;
+            EXPECT_EQ(canvas->pixel(6, top), table.fill) << r;
+            EXPECT_EQ(canvas->pixel(623, top + 23), table.fill) << r;
+            EXPECT_EQ(canvas->pixel(300, top + 24), kBlack) << r;
+            EXPECT_GT(canvas->count(kWhite, RECT{8, top, 120, top + 24}), 0) << "row " << r << "'s port name";
+        }
+        EXPECT_GT(canvas->count(kThumb, table.bar), 0);
+        thumbs += canvas->count(kThumb, table.bar);
+    }
+    EXPECT_EQ(canvas->count(kThumb), thumbs) << "a thumb outside its scroll bar";
+    EXPECT_EQ(canvas->count(kThumb, RECT{626, 36, 674, 85}), 0) << "the upper thumb at the end of its track";
+    EXPECT_EQ(canvas->count(kThumb, RECT{626, 190, 674, 239}), 0) << "the lower thumb at its start";
+    EXPECT_EQ(canvas->count(kWhite, RECT{126, 37, 624, 240}), 0) << "no separator, no cell past the first";
+    const auto justPast = drawWith(10, -1, {1000, -5, 1000});
+    const auto difference = qiro_testkit::FirstDifference(*canvas, *justPast, RECT{0, 0, kWidth + 1, kHeight});
+    EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
 }
 
 TEST(GPIOScreenLibrary, CreateControlMakesTheScreen)

@@ -26,6 +26,7 @@ constexpr COLORREF kGrey70 = RGB(0x4A, 0x4A, 0x4A);
 constexpr COLORREF kGrey90 = RGB(0x37, 0x37, 0x37);
 constexpr COLORREF kPageFill = RGB(0x27, 0x27, 0x27);
 constexpr COLORREF kListFill = RGB(0x33, 0x33, 0x33);
+constexpr COLORREF kThumb = RGB(0x44, 0x44, 0x44);
 
 class MessagesScreenControlTest : public testing::Test {
 protected:
@@ -149,10 +150,54 @@ TEST_F(MessagesScreenControlTest, EveryListEmptyDrawsTheFrame)
     ASSERT_EQ(buttons->calls().size(), 3u);
     EXPECT_EQ(buttons->calls()[2].at.y, 171);
     EXPECT_EQ(canvas->count(kWhite, RECT{6, 45, 619, 237}), 0);
-    control->SetValue(Id::ColumnWidths, std::vector<int>{0x7FFFFFFF, 0x7FFFFFFF, -1});
+}
+
+// A selected message far past either end of the list and columns far wider than the page: the
+// page is what the nearest real selection and a column just past the page show, eight 24-px rows
+// inside the list (the first message outlined, or none past the end), the scroll bar's thumb
+// inside its bar at that end, and nothing painted past the control.
+TEST_F(MessagesScreenControlTest, ExtremeSelectionsAndWidthsStayInsideTheList)
+{
+    control->SetValue(Id::ColumnKeys, std::vector<std::wstring>{L"Time", L"Text"});
     control->SetValue(Id::ColumnTitles, std::vector<std::wstring>{L"a", L"b", L"c"});
-    control->SetValue(Id::SelectedMessage, -0x7FFFFFFF - 1);
-    Draw();
+    control->SetValue(Id::ColumnAlignments, std::vector<std::wstring>{L"left", L"left", L"left"});
+    SetMessages(30);
+    const RECT list{6, 45, 619, 237};
+    const RECT bar{619, 16, 666, 237};
+    const struct {
+        int selected;
+        int nearest;
+        bool firstOutlined;
+        RECT farHalf; // the half of the bar away from the end the thumb is at
+    } cases[] = {{-0x7FFFFFFF - 1, 0, true, {619, 126, 666, 237}}, {0x7FFFFFFF, 30, false, {619, 16, 666, 126}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selected message " << c.selected);
+        control->SetValue(Id::SelectedMessage, c.selected);
+        control->SetValue(Id::ColumnWidths, std::vector<int>{0x7FFFFFFF, 0x7FFFFFFF, -1});
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->count(qiro_testkit::kUnpainted), kHeight) << "only the column past the right edge";
+        for (const COLORREF shade : {kGrey70, kGrey90}) EXPECT_EQ(canvas->count(shade), canvas->count(shade, list));
+        for (int k = 0; k < 8; ++k) {
+            const int top = 45 + 24 * k;
+            EXPECT_EQ(canvas->pixel(500, top + 10), k % 2 == 0 ? kGrey90 : kGrey70) << k;
+            EXPECT_EQ(canvas->pixel(500, top + 23), kListFill) << k;
+            EXPECT_GT(canvas->count(kWhite, RECT{11, top + 2, 100, top + 21}), 0) << "row " << k << "'s time";
+        }
+        // The outline is the only white right of the times: the titles and the text column lie
+        // past the page.
+        EXPECT_EQ(canvas->pixel(6, 45) == kWhite, c.firstOutlined);
+        EXPECT_EQ(canvas->pixel(618, 67) == kWhite, c.firstOutlined);
+        EXPECT_EQ(canvas->count(kWhite, RECT{100, 21, 619, c.firstOutlined ? 44 : 237}), 0);
+        EXPECT_EQ(canvas->count(kWhite, RECT{100, 69, 619, 237}), 0);
+        EXPECT_GT(canvas->count(kThumb), 0);
+        EXPECT_EQ(canvas->count(kThumb, bar), canvas->count(kThumb)) << "a thumb outside its scroll bar";
+        EXPECT_EQ(canvas->count(kThumb, c.farHalf), 0);
+        control->SetValue(Id::SelectedMessage, c.nearest);
+        control->SetValue(Id::ColumnWidths, std::vector<int>{1000, 1000, -1});
+        const auto nearest = Draw();
+        const auto difference = qiro_testkit::FirstDifference(*canvas, *nearest, RECT{0, 0, kWidth + 1, kHeight});
+        EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
+    }
 }
 
 TEST(MessagesScreenLibrary, CreateControlMakesTheScreen)

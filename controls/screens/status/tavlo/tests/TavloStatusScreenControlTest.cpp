@@ -25,6 +25,7 @@ constexpr COLORREF kRed = RGB(0xD0, 0x10, 0x10);
 constexpr COLORREF kYellow = RGB(0xF0, 0xD0, 0x00);
 constexpr COLORREF kGreen = RGB(0x10, 0xC0, 0x20);
 constexpr COLORREF kOutline = RGB(255, 255, 0);
+constexpr COLORREF kThumb = RGB(0x44, 0x44, 0x44);
 
 class TavloStatusScreenControlTest : public testing::Test {
 protected:
@@ -219,11 +220,45 @@ TEST_F(TavloStatusScreenControlTest, EveryListEmptyDrawsTheFrameAndEmptyRows)
         const int bottom = r == 0 ? 91 : top + 23;
         EXPECT_EQ(CountOthers(*canvas, RECT{236, top + 1, 619, bottom}, kBlack, kOutline), 0) << r;
     }
-    // A large selected row over an empty list keeps the scroll bar and rows inside their bounds.
-    control->SetValue(Id::SelectedRow, 0x7FFFFFFF);
-    Draw();
-    control->SetValue(Id::SelectedRow, -0x7FFFFFFF - 1);
-    Draw();
+}
+
+// A selected row far past either end of the list: the page is what a selection just past the list
+// shows, six 24-px rows of data inside the table with none outlined, the scroll bar's thumb inside
+// its bar at that end, and nothing painted past the control.
+TEST_F(TavloStatusScreenControlTest, ExtremeSelectedRowsKeepTheScrollBarAndRowsInside)
+{
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 20; ++i) names.push_back(L"Device " + std::to_wstring(i));
+    control->SetValue(Id::FirstColumnTexts, names);
+    control->SetValue(Id::RowActiveFlags, std::vector<int>(20, 1));
+    control->SetValue(Id::ColumnWidths, std::vector<int>{130, 120, 135});
+    const RECT bar{628, 19, 673, 210};
+    const struct {
+        int selected;
+        int justPast;
+        RECT farHalf; // the half of the bar away from the end the thumb is at
+    } cases[] = {{0x7FFFFFFF, 20, {628, 19, 673, 115}}, {-0x7FFFFFFF - 1, -1, {628, 115, 673, 210}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selected row " << c.selected);
+        control->SetValue(Id::SelectedRow, c.selected);
+        const auto canvas = Draw();
+        EXPECT_EQ(canvas->count(qiro_testkit::kUnpainted), kHeight) << "only the column past the right edge";
+        EXPECT_EQ(canvas->count(kOutline), 0);
+        for (int r = 0; r < 6; ++r) {
+            const int top = 44 + 24 * r;
+            EXPECT_EQ(canvas->pixel(300, top), kBlack) << r;
+            EXPECT_EQ(canvas->pixel(300, top + 23), page) << r;
+            EXPECT_GT(CountIn(*canvas, RECT{237, top, 364, top + 23}, kWhite), 0) << "row " << r << "'s name";
+        }
+        EXPECT_EQ(CountIn(*canvas, RECT{235, 188, 620, kHeight}, kBlack), 0) << "a row below the sixth";
+        EXPECT_GT(canvas->count(kThumb), 0);
+        EXPECT_EQ(canvas->count(kThumb, bar), canvas->count(kThumb)) << "a thumb outside its scroll bar";
+        EXPECT_EQ(CountIn(*canvas, c.farHalf, kThumb), 0);
+        control->SetValue(Id::SelectedRow, c.justPast);
+        const auto justPast = Draw();
+        const auto difference = qiro_testkit::FirstDifference(*canvas, *justPast, RECT{0, 0, kWidth + 1, kHeight});
+        EXPECT_FALSE(difference.has_value()) << "first at " << difference->x << "," << difference->y;
+    }
 }
 
 // Tables stay inside their rectangle (235..620): whatever widths the host sends, the page left
