@@ -1,4 +1,5 @@
-// Every control library in the program folder keeps the CreateControl contract.
+// Every control library in the program folder keeps the CreateControl contract and asks the
+// resource library for no name again.
 
 #include "ControlLibraries.h"
 #include "qiro_testkit/ControlLibraryCheck.h"
@@ -15,6 +16,11 @@ TEST_P(ControlLibraryExport, CreateControlIsExportOneAndMakesAControl)
 {
     // Found in the program folder through the test run's search path.
     qiro_testkit::ExpectCreateControlIsExportOneAndMakesAControl(GetParam());
+}
+
+TEST_P(ControlLibraryExport, NoResourceNameIsAskedAgain)
+{
+    qiro_testkit::ExpectNoResourceNameIsAskedAgain(GetParam());
 }
 
 // The test's name: the library's file name without ".dll".

@@ -15,7 +15,7 @@ constexpr int kFieldWidth = 4;
 
 } // namespace
 
-BandwidthCellControl::BandwidthCellControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+BandwidthCellControl::BandwidthCellControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void BandwidthCellControl::Initialise(int width, int height)
 {

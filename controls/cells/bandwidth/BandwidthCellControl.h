@@ -12,7 +12,7 @@
 
 class BandwidthCellControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit BandwidthCellControl(qiro::ResourceLibrary* library);
+    explicit BandwidthCellControl(qiro::ResourceLibrary* resources);
     ~BandwidthCellControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -21,8 +21,8 @@ constexpr COLORREF kUserNameColour = RGB(255, 255, 255);
 
 } // namespace
 
-QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library)
-    : ControlBase(library)
+QiroBusControl::QiroBusControl(qiro::ResourceLibrary* resources)
+    : ControlBase(resources)
 {
     // Asked now, through the base's library that keeps each answer, so that no paint asks the
     // resource library for them.
@@ -31,7 +31,7 @@ QiroBusControl::QiroBusControl(qiro::ResourceLibrary* library)
          L"ZEB Background Blank", L"ZEB Bus Aux Button Deselect", L"ZEB Bus Aux Button Select",
          L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select", L"ZEB Bus Mtx Button Deselect",
          L"ZEB Bus Mtx Button Select"})
-        this->library->GetImageList(name);
+        library->GetImageList(name);
 }
 
 void QiroBusControl::Initialise(int width, int height)

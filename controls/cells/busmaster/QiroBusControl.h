@@ -11,7 +11,7 @@
 
 class QiroBusControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroBusControl(qiro::ResourceLibrary* library);
+    explicit QiroBusControl(qiro::ResourceLibrary* resources);
     ~QiroBusControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -18,7 +18,7 @@ constexpr std::array<const wchar_t*, kBusColourKinds> kColourKindNames{L"AUX", L
 
 } // namespace
 
-QiroBusSelectionControl::QiroBusSelectionControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroBusSelectionControl::QiroBusSelectionControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroBusSelectionControl::Initialise(int width, int height)
 {

@@ -16,7 +16,7 @@
 
 class QiroBusSelectionControl : public ControlImpl, public ControlBase, public SwitchBase {
 public:
-    explicit QiroBusSelectionControl(qiro::ResourceLibrary* library);
+    explicit QiroBusSelectionControl(qiro::ResourceLibrary* resources);
     ~QiroBusSelectionControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -28,11 +28,11 @@ constexpr UINT kLineFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 } // namespace
 
-QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      copyPasteYellow(this->library->GetColor(L"Copy Paste Yellow")),
-      isolation(this->library->GetColor(L"Isolation")),
-      black(this->library->GetColor(L"Black"))
+QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* resources)
+    : ControlBase(resources),
+      copyPasteYellow(library->GetColor(L"Copy Paste Yellow")),
+      isolation(library->GetColor(L"Isolation")),
+      black(library->GetColor(L"Black"))
 {
     // Asked now, through the base's library that keeps each answer, so that no paint asks the
     // resource library for them.
@@ -42,7 +42,7 @@ QiroBusSendControl::QiroBusSendControl(qiro::ResourceLibrary* library)
          L"ZEB Bus Aux Button Select", L"ZEB Bus Group Button Deselect", L"ZEB Bus Group Button Select",
          L"BUS Send Audio Point Grey", L"BUS Send Audio Point", L"BUS Send Audio Point GRP Grey",
          L"BUS Send Audio Point GRP", L"ZEB Bus Send Stereo Indicator"})
-        this->library->GetImageList(name);
+        library->GetImageList(name);
 }
 
 void QiroBusSendControl::Initialise(int width, int height)

@@ -13,7 +13,7 @@
 
 class QiroBusSendControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroBusSendControl(qiro::ResourceLibrary* library);
+    explicit QiroBusSendControl(qiro::ResourceLibrary* resources);
     ~QiroBusSendControl() override = default;
 
     void Initialise(int width, int height) override;

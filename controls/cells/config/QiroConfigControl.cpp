@@ -19,7 +19,7 @@ const std::wstring kInvalidText = L"_Invalid";
 
 } // namespace
 
-QiroConfigControl::QiroConfigControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroConfigControl::QiroConfigControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroConfigControl::Initialise(int width, int height)
 {

@@ -13,7 +13,7 @@
 
 class QiroConfigControl : public ControlImpl, public ControlBase, public SwitchBase {
 public:
-    explicit QiroConfigControl(qiro::ResourceLibrary* library);
+    explicit QiroConfigControl(qiro::ResourceLibrary* resources);
     ~QiroConfigControl() override = default;
 
     void Initialise(int width, int height) override;

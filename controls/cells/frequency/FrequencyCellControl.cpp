@@ -9,8 +9,8 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-FrequencyCellControl::FrequencyCellControl(qiro::ResourceLibrary* library, FrequencyCellKind kind)
-    : ControlBase(library), parameters(kind)
+FrequencyCellControl::FrequencyCellControl(qiro::ResourceLibrary* resources, FrequencyCellKind kind)
+    : ControlBase(resources), parameters(kind)
 {
 }
 

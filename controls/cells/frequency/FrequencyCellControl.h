@@ -12,7 +12,7 @@
 
 class FrequencyCellControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    FrequencyCellControl(qiro::ResourceLibrary* library, qiro::cells::FrequencyCellKind kind);
+    FrequencyCellControl(qiro::ResourceLibrary* resources, qiro::cells::FrequencyCellKind kind);
     ~FrequencyCellControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -6,8 +6,8 @@
 
 class QiroFrequencyControl final : public FrequencyCellControl {
 public:
-    explicit QiroFrequencyControl(qiro::ResourceLibrary* library)
-        : FrequencyCellControl(library, qiro::cells::FrequencyCellKind::Plain)
+    explicit QiroFrequencyControl(qiro::ResourceLibrary* resources)
+        : FrequencyCellControl(resources, qiro::cells::FrequencyCellKind::Plain)
     {
     }
 };

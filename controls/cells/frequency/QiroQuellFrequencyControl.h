@@ -6,8 +6,8 @@
 
 class QiroQuellFrequencyControl final : public FrequencyCellControl {
 public:
-    explicit QiroQuellFrequencyControl(qiro::ResourceLibrary* library)
-        : FrequencyCellControl(library, qiro::cells::FrequencyCellKind::Quell)
+    explicit QiroQuellFrequencyControl(qiro::ResourceLibrary* resources)
+        : FrequencyCellControl(resources, qiro::cells::FrequencyCellKind::Quell)
     {
     }
 };

@@ -8,7 +8,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroFXBarControl::QiroFXBarControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroFXBarControl::QiroFXBarControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroFXBarControl::Initialise(int width, int height)
 {

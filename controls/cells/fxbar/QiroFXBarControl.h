@@ -12,7 +12,7 @@
 
 class QiroFXBarControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroFXBarControl(qiro::ResourceLibrary* library);
+    explicit QiroFXBarControl(qiro::ResourceLibrary* resources);
     ~QiroFXBarControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -9,7 +9,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroFXFrequencyControl::QiroFXFrequencyControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroFXFrequencyControl::QiroFXFrequencyControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroFXFrequencyControl::Initialise(int width, int height)
 {

@@ -12,7 +12,7 @@
 
 class QiroFXFrequencyControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroFXFrequencyControl(qiro::ResourceLibrary* library);
+    explicit QiroFXFrequencyControl(qiro::ResourceLibrary* resources);
     ~QiroFXFrequencyControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -14,7 +14,7 @@ constexpr Point kFxLevelStatusImageAt{58, 4};
 
 } // namespace
 
-QiroFXLevelControl::QiroFXLevelControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroFXLevelControl::QiroFXLevelControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroFXLevelControl::Initialise(int width, int height)
 {

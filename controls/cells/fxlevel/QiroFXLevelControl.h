@@ -11,7 +11,7 @@
 
 class QiroFXLevelControl : public ControlImpl, public ControlBase, public EncoderBase {
 public:
-    explicit QiroFXLevelControl(qiro::ResourceLibrary* library);
+    explicit QiroFXLevelControl(qiro::ResourceLibrary* resources);
     ~QiroFXLevelControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -14,8 +14,8 @@ constexpr Point kFxRoomStatusImageAt{49, 4};
 
 } // namespace
 
-FxRoomCellControl::FxRoomCellControl(qiro::ResourceLibrary* library, FxRoomCellKind kind)
-    : ControlBase(library), kind(kind)
+FxRoomCellControl::FxRoomCellControl(qiro::ResourceLibrary* resources, FxRoomCellKind kind)
+    : ControlBase(resources), kind(kind)
 {
 }
 

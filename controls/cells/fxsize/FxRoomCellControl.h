@@ -11,7 +11,7 @@
 
 class FxRoomCellControl : public ControlImpl, public ControlBase, public EncoderBase {
 public:
-    FxRoomCellControl(qiro::ResourceLibrary* library, qiro::cells::FxRoomCellKind kind);
+    FxRoomCellControl(qiro::ResourceLibrary* resources, qiro::cells::FxRoomCellKind kind);
     ~FxRoomCellControl() override = default;
 
     void Initialise(int width, int height) override;

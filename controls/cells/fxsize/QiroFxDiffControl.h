@@ -6,8 +6,8 @@
 
 class QiroFxDiffControl final : public FxRoomCellControl {
 public:
-    explicit QiroFxDiffControl(qiro::ResourceLibrary* library)
-        : FxRoomCellControl(library, qiro::cells::FxRoomCellKind::Diffusion)
+    explicit QiroFxDiffControl(qiro::ResourceLibrary* resources)
+        : FxRoomCellControl(resources, qiro::cells::FxRoomCellKind::Diffusion)
     {
     }
 };

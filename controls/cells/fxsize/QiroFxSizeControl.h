@@ -6,8 +6,8 @@
 
 class QiroFxSizeControl final : public FxRoomCellControl {
 public:
-    explicit QiroFxSizeControl(qiro::ResourceLibrary* library)
-        : FxRoomCellControl(library, qiro::cells::FxRoomCellKind::Size)
+    explicit QiroFxSizeControl(qiro::ResourceLibrary* resources)
+        : FxRoomCellControl(resources, qiro::cells::FxRoomCellKind::Size)
     {
     }
 };

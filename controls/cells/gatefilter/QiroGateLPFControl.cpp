@@ -22,7 +22,7 @@ constexpr int kKeyBandHeight = 20;
 
 } // namespace
 
-QiroGateLPFControl::QiroGateLPFControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroGateLPFControl::QiroGateLPFControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroGateLPFControl::Initialise(int width, int height)
 {

@@ -12,7 +12,7 @@
 
 class QiroGateLPFControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroGateLPFControl(qiro::ResourceLibrary* library);
+    explicit QiroGateLPFControl(qiro::ResourceLibrary* resources);
     ~QiroGateLPFControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -8,7 +8,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroKnobValueOnOffControl::QiroKnobValueOnOffControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroKnobValueOnOffControl::QiroKnobValueOnOffControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroKnobValueOnOffControl::Initialise(int width, int height)
 {

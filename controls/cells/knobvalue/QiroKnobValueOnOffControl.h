@@ -11,7 +11,7 @@
 
 class QiroKnobValueOnOffControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroKnobValueOnOffControl(qiro::ResourceLibrary* library);
+    explicit QiroKnobValueOnOffControl(qiro::ResourceLibrary* resources);
     ~QiroKnobValueOnOffControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -8,7 +8,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroLevelControl::QiroLevelControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroLevelControl::QiroLevelControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroLevelControl::Initialise(int width, int height)
 {

@@ -12,7 +12,7 @@
 
 class QiroLevelControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroLevelControl(qiro::ResourceLibrary* library);
+    explicit QiroLevelControl(qiro::ResourceLibrary* resources);
     ~QiroLevelControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -9,7 +9,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroPanControl::QiroPanControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroPanControl::QiroPanControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroPanControl::Initialise(int width, int height)
 {

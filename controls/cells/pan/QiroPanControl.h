@@ -11,7 +11,7 @@
 
 class QiroPanControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroPanControl(qiro::ResourceLibrary* library);
+    explicit QiroPanControl(qiro::ResourceLibrary* resources);
     ~QiroPanControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -10,8 +10,8 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroQuellCompExpControl::QiroQuellCompExpControl(qiro::ResourceLibrary* library)
-    : ControlBase(library), meterList(this->library->GetImageList(L"Quell CompExp Meter"))
+QiroQuellCompExpControl::QiroQuellCompExpControl(qiro::ResourceLibrary* resources)
+    : ControlBase(resources), meterList(library->GetImageList(L"Quell CompExp Meter"))
 {
 }
 

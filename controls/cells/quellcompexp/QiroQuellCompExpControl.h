@@ -13,7 +13,7 @@
 
 class QiroQuellCompExpControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroQuellCompExpControl(qiro::ResourceLibrary* library);
+    explicit QiroQuellCompExpControl(qiro::ResourceLibrary* resources);
     ~QiroQuellCompExpControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -9,8 +9,8 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroQuellLevelControl::QiroQuellLevelControl(qiro::ResourceLibrary* library)
-    : ControlBase(library), meterList(this->library->GetImageList(L"Quell Rel Meter"))
+QiroQuellLevelControl::QiroQuellLevelControl(qiro::ResourceLibrary* resources)
+    : ControlBase(resources), meterList(library->GetImageList(L"Quell Rel Meter"))
 {
 }
 

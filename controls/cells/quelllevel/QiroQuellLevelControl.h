@@ -12,7 +12,7 @@
 
 class QiroQuellLevelControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroQuellLevelControl(qiro::ResourceLibrary* library);
+    explicit QiroQuellLevelControl(qiro::ResourceLibrary* resources);
     ~QiroQuellLevelControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -8,7 +8,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroRatioControl::QiroRatioControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroRatioControl::QiroRatioControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroRatioControl::Initialise(int width, int height)
 {

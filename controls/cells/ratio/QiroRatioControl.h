@@ -11,7 +11,7 @@
 
 class QiroRatioControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroRatioControl(qiro::ResourceLibrary* library);
+    explicit QiroRatioControl(qiro::ResourceLibrary* resources);
     ~QiroRatioControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -8,7 +8,7 @@
 using namespace qiro::cells;
 using qiro::drawing::ToRect;
 
-QiroTextControl::QiroTextControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroTextControl::QiroTextControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroTextControl::Initialise(int width, int height)
 {

@@ -11,7 +11,7 @@
 
 class QiroTextControl : public ControlImpl, public ControlBase, public EncoderBase, public SwitchBase {
 public:
-    explicit QiroTextControl(qiro::ResourceLibrary* library);
+    explicit QiroTextControl(qiro::ResourceLibrary* resources);
     ~QiroTextControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -16,7 +16,7 @@ constexpr Point kFxTimeStatusImageAt{49, 4};
 
 } // namespace
 
-QiroFXTimeControl::QiroFXTimeControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroFXTimeControl::QiroFXTimeControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroFXTimeControl::Initialise(int width, int height)
 {

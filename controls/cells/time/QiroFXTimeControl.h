@@ -11,7 +11,7 @@
 
 class QiroFXTimeControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroFXTimeControl(qiro::ResourceLibrary* library);
+    explicit QiroFXTimeControl(qiro::ResourceLibrary* resources);
     ~QiroFXTimeControl() override = default;
 
     void Initialise(int width, int height) override;

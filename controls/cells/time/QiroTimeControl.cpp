@@ -16,7 +16,7 @@ constexpr Point kTimeStatusImageAt{48, 5};
 
 } // namespace
 
-QiroTimeControl::QiroTimeControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+QiroTimeControl::QiroTimeControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
 void QiroTimeControl::Initialise(int width, int height)
 {

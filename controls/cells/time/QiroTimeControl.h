@@ -12,7 +12,7 @@
 
 class QiroTimeControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit QiroTimeControl(qiro::ResourceLibrary* library);
+    explicit QiroTimeControl(qiro::ResourceLibrary* resources);
     ~QiroTimeControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -10,27 +10,26 @@
 using namespace qiro::meters;
 using namespace qiro::meters::busoverview;
 
-QiroBusOverviewControl::QiroBusOverviewControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      font(this->library->GetFont(L"BusControl")),
-      black(this->library->GetColor(L"Black")),
-      borderActive(this->library->GetColor(L"Border Active")),
-      grey170(this->library->GetColor(L"Grey 170")),
-      fieldDark(this->library->GetColor(L"Field Dark")),
-      indication(this->library->GetColor(L"BUS Indication")),
-      auxOn(this->library->GetImageList(L"AUX Level Small On")),
-      auxOff(this->library->GetImageList(L"AUX Level Small Off")),
-      grp(this->library->GetImageList(L"GRP Level Small")),
-      busFont1(this->library->GetImageList(L"BUS Font 1")),
-      busFont16(this->library->GetImageList(L"BUS Font 16")),
-      busFont17(this->library->GetImageList(L"BUS Font 17")),
-      auxIsolation(this->library->GetImageList(L"AUX Level Isolation")),
-      grpIsolation(this->library->GetImageList(L"GRP Level Small Isolation")),
-      auxDotIsolation(this->library->GetImageList(L"AUX Level Dot Isolation"))
+QiroBusOverviewControl::QiroBusOverviewControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      font(library->GetFont(L"BusControl")),
+      black(library->GetColor(L"Black")),
+      borderActive(library->GetColor(L"Border Active")),
+      grey170(library->GetColor(L"Grey 170")),
+      fieldDark(library->GetColor(L"Field Dark")),
+      indication(library->GetColor(L"BUS Indication")),
+      auxOn(library->GetImageList(L"AUX Level Small On")),
+      auxOff(library->GetImageList(L"AUX Level Small Off")),
+      grp(library->GetImageList(L"GRP Level Small")),
+      busFont1(library->GetImageList(L"BUS Font 1")),
+      busFont16(library->GetImageList(L"BUS Font 16")),
+      busFont17(library->GetImageList(L"BUS Font 17")),
+      auxIsolation(library->GetImageList(L"AUX Level Isolation")),
+      grpIsolation(library->GetImageList(L"GRP Level Small Isolation")),
+      auxDotIsolation(library->GetImageList(L"AUX Level Dot Isolation"))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(this->library);
+    isolationFrame.Init(library);
 }
 
 void QiroBusOverviewControl::Initialise(int width, int height)

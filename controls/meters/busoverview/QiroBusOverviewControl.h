@@ -14,7 +14,7 @@
 
 class QiroBusOverviewControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroBusOverviewControl(qiro::ResourceLibrary* library);
+    explicit QiroBusOverviewControl(qiro::ResourceLibrary* resources);
     ~QiroBusOverviewControl() override = default;
 
     // Fetches the lists named by parameters 13, 11 and 12, so those are sent before.

@@ -7,16 +7,16 @@
 
 class Qiro8MeterControl : public EightMeterBridge {
 public:
-    explicit Qiro8MeterControl(qiro::ResourceLibrary* library)
-        : EightMeterBridge(library, qiro::meters::bridge::EightMeterVariant())
+    explicit Qiro8MeterControl(qiro::ResourceLibrary* resources)
+        : EightMeterBridge(resources, qiro::meters::bridge::EightMeterVariant())
     {
     }
 };
 
 class QiroMixMeterControlKyx000 : public EightMeterBridge {
 public:
-    explicit QiroMixMeterControlKyx000(qiro::ResourceLibrary* library)
-        : EightMeterBridge(library, qiro::meters::bridge::MixMeterVariant())
+    explicit QiroMixMeterControlKyx000(qiro::ResourceLibrary* resources)
+        : EightMeterBridge(resources, qiro::meters::bridge::MixMeterVariant())
     {
     }
 };

@@ -18,8 +18,8 @@ void TextAtCorner(HDC dc, const TextAt& at) { DrawTextAtCorner(dc, at.text, at.x
 
 } // namespace
 
-EightMeterBridge::EightMeterBridge(qiro::ResourceLibrary* library, const BridgeVariant& variant)
-    : TableBase(library),
+EightMeterBridge::EightMeterBridge(qiro::ResourceLibrary* resources, const BridgeVariant& variant)
+    : TableBase(resources),
       variant(variant),
       black(library->GetColor(L"Black")),
       white(library->GetColor(L"White")),

@@ -15,7 +15,7 @@
 
 class EightMeterBridge : public ControlImpl, public TableBase {
 public:
-    EightMeterBridge(qiro::ResourceLibrary* library, const qiro::meters::bridge::BridgeVariant& variant);
+    EightMeterBridge(qiro::ResourceLibrary* resources, const qiro::meters::bridge::BridgeVariant& variant);
     ~EightMeterBridge() override = default;
 
     void Initialise(int width, int height) override;

@@ -18,18 +18,17 @@ void Line(HDC dc, int x0, int y0, int x1, int y1)
 
 } // namespace
 
-QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      black(this->library->GetColor(L"Black")),
-      white(this->library->GetColor(L"White")),
-      indication(this->library->GetColor(L"EQ Indication")),
-      borderActive(this->library->GetColor(L"Border Active")),
-      cutOn(this->library->GetColor(L"Hi Low Cut")),
-      cutTick(this->library->GetColor(L"Hi Low Cut Bright")),
-      grey90(this->library->GetColor(L"Grey 90")),
-      grey85(this->library->GetColor(L"Grey 85")),
-      isolation(this->library->GetColor(L"Isolation")),
+QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      black(library->GetColor(L"Black")),
+      white(library->GetColor(L"White")),
+      indication(library->GetColor(L"EQ Indication")),
+      borderActive(library->GetColor(L"Border Active")),
+      cutOn(library->GetColor(L"Hi Low Cut")),
+      cutTick(library->GetColor(L"Hi Low Cut Bright")),
+      grey90(library->GetColor(L"Grey 90")),
+      grey85(library->GetColor(L"Grey 85")),
+      isolation(library->GetColor(L"Isolation")),
       gridPen(qiro::MakeSolidPen(grey90)),
       cutTickPen(qiro::MakeSolidPen(cutTick)),
       otherCurvePen(qiro::MakeSolidPen(grey85)),
@@ -38,7 +37,7 @@ QiroEQCurveControl::QiroEQCurveControl(qiro::ResourceLibrary* library)
       indicationFramePen(qiro::MakeSolidPen(indication, 3))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(this->library);
+    isolationFrame.Init(library);
 }
 
 void QiroEQCurveControl::Initialise(int width, int height)

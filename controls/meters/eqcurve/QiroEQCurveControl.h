@@ -18,7 +18,7 @@
 
 class QiroEQCurveControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroEQCurveControl(qiro::ResourceLibrary* library);
+    explicit QiroEQCurveControl(qiro::ResourceLibrary* resources);
     ~QiroEQCurveControl() override = default;
 
     void Initialise(int width, int height) override;

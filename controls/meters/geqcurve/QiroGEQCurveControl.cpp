@@ -20,16 +20,15 @@ constexpr COLORREF kActiveMarker = RGB(0xFF, 0, 0);
 
 } // namespace
 
-QiroGEQCurveControl::QiroGEQCurveControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      black(this->library->GetColor(L"Black")),
-      grey90(this->library->GetColor(L"Grey 90")),
-      indication(this->library->GetColor(L"EQ Indication")),
-      borderActive(this->library->GetColor(L"Border Active"))
+QiroGEQCurveControl::QiroGEQCurveControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      black(library->GetColor(L"Black")),
+      grey90(library->GetColor(L"Grey 90")),
+      indication(library->GetColor(L"EQ Indication")),
+      borderActive(library->GetColor(L"Border Active"))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(this->library);
+    isolationFrame.Init(library);
 }
 
 void QiroGEQCurveControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }

@@ -12,7 +12,7 @@
 
 class QiroGEQCurveControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroGEQCurveControl(qiro::ResourceLibrary* library);
+    explicit QiroGEQCurveControl(qiro::ResourceLibrary* resources);
     ~QiroGEQCurveControl() override = default;
 
     void Initialise(int width, int height) override;

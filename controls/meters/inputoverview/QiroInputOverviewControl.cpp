@@ -12,37 +12,36 @@
 using namespace qiro::meters;
 using namespace qiro::meters::inputoverview;
 
-QiroInputOverviewControl::QiroInputOverviewControl(qiro::ResourceLibrary* library)
-    : ControlBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      gain(this->library->GetImageList(L"Gain Level Small")),
-      gainIsolation(this->library->GetImageList(L"Gain Level Small Isolation")),
-      trimIsolation(this->library->GetImageList(L"Trim Level Small Isolation")),
-      trim(this->library->GetImageList(L"TrimLevel")),
-      gainLabel(this->library->GetImageList(L"In G")),
-      trimLabel(this->library->GetImageList(L"In T")),
-      touchField(this->library->GetImageList(L"InTouchField")),
-      pad(this->library->GetImageList(L"In Pad")),
-      delay(this->library->GetImageList(L"In Delay")),
-      phantom(this->library->GetImageList(L"In 48V")),
-      phase(this->library->GetImageList(L"In Phase")),
-      fx(this->library->GetImageList(L"In FX")),
-      gainGrey(this->library->GetImageList(L"Gain Level Small Grey")),
-      battery(this->library->GetImageList(L"OKV Battery Level Small")),
-      batteryGrey(this->library->GetImageList(L"OKV Battery Level Small Grey")),
-      radio(this->library->GetImageList(L"In OKV RF")),
-      mute(this->library->GetImageList(L"In OKV Mute")),
-      clip(this->library->GetImageList(L"In OKV Clip")),
-      black(this->library->GetColor(L"Black")),
-      grey170(this->library->GetColor(L"Grey 170")),
-      borderActive(this->library->GetColor(L"Border Active")),
-      indication(this->library->GetColor(L"INP Indication")),
-      isolation(this->library->GetColor(L"Isolation")),
-      oscillator(this->library->GetColor(L"OSC Bright")),
-      font(this->library->GetFont(L"InputControl"))
+QiroInputOverviewControl::QiroInputOverviewControl(qiro::ResourceLibrary* resources)
+    : ControlBase(resources),
+      gain(library->GetImageList(L"Gain Level Small")),
+      gainIsolation(library->GetImageList(L"Gain Level Small Isolation")),
+      trimIsolation(library->GetImageList(L"Trim Level Small Isolation")),
+      trim(library->GetImageList(L"TrimLevel")),
+      gainLabel(library->GetImageList(L"In G")),
+      trimLabel(library->GetImageList(L"In T")),
+      touchField(library->GetImageList(L"InTouchField")),
+      pad(library->GetImageList(L"In Pad")),
+      delay(library->GetImageList(L"In Delay")),
+      phantom(library->GetImageList(L"In 48V")),
+      phase(library->GetImageList(L"In Phase")),
+      fx(library->GetImageList(L"In FX")),
+      gainGrey(library->GetImageList(L"Gain Level Small Grey")),
+      battery(library->GetImageList(L"OKV Battery Level Small")),
+      batteryGrey(library->GetImageList(L"OKV Battery Level Small Grey")),
+      radio(library->GetImageList(L"In OKV RF")),
+      mute(library->GetImageList(L"In OKV Mute")),
+      clip(library->GetImageList(L"In OKV Clip")),
+      black(library->GetColor(L"Black")),
+      grey170(library->GetColor(L"Grey 170")),
+      borderActive(library->GetColor(L"Border Active")),
+      indication(library->GetColor(L"INP Indication")),
+      isolation(library->GetColor(L"Isolation")),
+      oscillator(library->GetColor(L"OSC Bright")),
+      font(library->GetFont(L"InputControl"))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(this->library);
+    isolationFrame.Init(library);
 }
 
 void QiroInputOverviewControl::Initialise(int width, int height) { ControlBase::Initialise(width, height, L"Black"); }

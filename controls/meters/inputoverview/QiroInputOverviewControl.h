@@ -14,7 +14,7 @@
 
 class QiroInputOverviewControl : public ControlImpl, public ControlBase {
 public:
-    explicit QiroInputOverviewControl(qiro::ResourceLibrary* library);
+    explicit QiroInputOverviewControl(qiro::ResourceLibrary* resources);
     ~QiroInputOverviewControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -20,8 +20,8 @@ COLORREF Lit(SegmentLight light) { return light == SegmentLight::Green ? kGreen 
 
 } // namespace
 
-Qiro2x8MeterControl::Qiro2x8MeterControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
+Qiro2x8MeterControl::Qiro2x8MeterControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
       black(library->GetColor(L"Black")),
       fieldDark(library->GetColor(L"Field Dark")),
       grey70(library->GetColor(L"Grey 70")),

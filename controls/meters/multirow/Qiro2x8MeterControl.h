@@ -14,7 +14,7 @@
 
 class Qiro2x8MeterControl : public ControlImpl, public TableBase {
 public:
-    explicit Qiro2x8MeterControl(qiro::ResourceLibrary* library);
+    explicit Qiro2x8MeterControl(qiro::ResourceLibrary* resources);
     ~Qiro2x8MeterControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -12,30 +12,29 @@
 using namespace qiro::meters;
 using namespace qiro::meters::panoverview;
 
-QiroBusPanOverviewControl::QiroBusPanOverviewControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      position(this->library->GetImageList(L"PAN Small")),
-      positionGrey(this->library->GetImageList(L"PAN Small Grey")),
-      positionIsolation(this->library->GetImageList(L"PAN Small Isolation")),
-      lr(this->library->GetImageList(L"PAN LR")),
-      centreOut(this->library->GetImageList(L"PAN C OUT")),
-      lcr(this->library->GetImageList(L"PAN LCR")),
-      insert(this->library->GetImageList(L"PAN INS")),
-      fx(this->library->GetImageList(L"PAN FX")),
-      dynamicEq(this->library->GetImageList(L"PAN DEQ")),
-      panLabel(this->library->GetImageList(L"PAN PAN")),
-      balanceLabel(this->library->GetImageList(L"PAN BAL")),
-      phase(this->library->GetImageList(L"PAN PHASE")),
-      delay(this->library->GetImageList(L"PAN DLY")),
-      labelIsolation(this->library->GetImageList(L"PAN BAL ISO")),
-      black(this->library->GetColor(L"Black")),
-      indication(this->library->GetColor(L"PAN Indication")),
-      borderActive(this->library->GetColor(L"Border Active")),
-      font(this->library->GetFont(L"PanControl"))
+QiroBusPanOverviewControl::QiroBusPanOverviewControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      position(library->GetImageList(L"PAN Small")),
+      positionGrey(library->GetImageList(L"PAN Small Grey")),
+      positionIsolation(library->GetImageList(L"PAN Small Isolation")),
+      lr(library->GetImageList(L"PAN LR")),
+      centreOut(library->GetImageList(L"PAN C OUT")),
+      lcr(library->GetImageList(L"PAN LCR")),
+      insert(library->GetImageList(L"PAN INS")),
+      fx(library->GetImageList(L"PAN FX")),
+      dynamicEq(library->GetImageList(L"PAN DEQ")),
+      panLabel(library->GetImageList(L"PAN PAN")),
+      balanceLabel(library->GetImageList(L"PAN BAL")),
+      phase(library->GetImageList(L"PAN PHASE")),
+      delay(library->GetImageList(L"PAN DLY")),
+      labelIsolation(library->GetImageList(L"PAN BAL ISO")),
+      black(library->GetColor(L"Black")),
+      indication(library->GetColor(L"PAN Indication")),
+      borderActive(library->GetColor(L"Border Active")),
+      font(library->GetFont(L"PanControl"))
 {
     isolationFrame.Reset();
-    isolationFrame.Init(this->library);
+    isolationFrame.Init(library);
 }
 
 void QiroBusPanOverviewControl::Initialise(int width, int height)

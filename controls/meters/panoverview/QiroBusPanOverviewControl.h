@@ -14,7 +14,7 @@
 
 class QiroBusPanOverviewControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroBusPanOverviewControl(qiro::ResourceLibrary* library);
+    explicit QiroBusPanOverviewControl(qiro::ResourceLibrary* resources);
     ~QiroBusPanOverviewControl() override = default;
 
     void Initialise(int width, int height) override;

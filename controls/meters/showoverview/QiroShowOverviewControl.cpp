@@ -48,8 +48,8 @@ void DrawCentredBlock(HDC dc, const std::wstring& text, RECT box, UINT format)
 
 } // namespace
 
-QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
+QiroShowOverviewControl::QiroShowOverviewControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
       functionBackground(library->GetImageList(L"SCREEN MENU Function Background")),
       blackButton(library->GetImageList(L"SCREEN MENU SHOW Black Button")),
       redButton(library->GetImageList(L"SCREEN MENU SHOW Red Button")),

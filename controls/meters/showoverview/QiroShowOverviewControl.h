@@ -16,7 +16,7 @@
 
 class QiroShowOverviewControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroShowOverviewControl(qiro::ResourceLibrary* library);
+    explicit QiroShowOverviewControl(qiro::ResourceLibrary* resources);
     ~QiroShowOverviewControl() override = default;
 
     void Initialise(int width, int height) override;

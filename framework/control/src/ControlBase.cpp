@@ -16,7 +16,7 @@ void FillRectGreyed(HDC dc, const RECT& rect, int active, COLORREF colour)
     FillSolid(dc, rect, active == 1 ? colour : GreyOf(colour));
 }
 
-ControlBase::ControlBase(qiro::ResourceLibrary* library) : keptResources(library), library(&keptResources) {}
+ControlBase::ControlBase(qiro::ResourceLibrary* resources) : keptResources(resources), library(&keptResources) {}
 
 void ControlBase::Initialise(int, int, const std::wstring& backgroundColourName)
 {

@@ -31,7 +31,7 @@ int ClampInt(long long value, int low, int high) { return static_cast<int>(std::
 
 class FrameworkTestControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit FrameworkTestControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+    explicit FrameworkTestControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
 
     void Initialise(int width, int height) override
     {

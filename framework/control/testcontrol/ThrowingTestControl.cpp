@@ -10,7 +10,7 @@ namespace {
 
 class ThrowingTestControl : public ControlImpl, public ControlBase {
 public:
-    explicit ThrowingTestControl(qiro::ResourceLibrary* library) : ControlBase(library)
+    explicit ThrowingTestControl(qiro::ResourceLibrary* resources) : ControlBase(resources)
     {
         throw std::runtime_error("construction fails");
     }

@@ -15,17 +15,16 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 } // namespace
 
-QiroChannelSelectionScreenControl::QiroChannelSelectionScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      menuBold(this->library->GetFont(L"Menu Bold")),
-      fieldDescription(this->library->GetFont(L"Field Description")),
-      background(this->library->GetImageList(L"Screen Textured Background 800_300")),
-      titleBar(this->library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
-      exitButton(this->library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
-      noneButton(this->library->GetImageList(L"SCREEN OSC Setup None Button"))
+QiroChannelSelectionScreenControl::QiroChannelSelectionScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      menuBold(library->GetFont(L"Menu Bold")),
+      fieldDescription(library->GetFont(L"Field Description")),
+      background(library->GetImageList(L"Screen Textured Background 800_300")),
+      titleBar(library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
+      exitButton(library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
+      noneButton(library->GetImageList(L"SCREEN OSC Setup None Button"))
 {
-    for (const wchar_t* name : BusButtonImageNames()) busImages[name] = this->library->GetImageList(name);
+    for (const wchar_t* name : BusButtonImageNames()) busImages[name] = library->GetImageList(name);
 }
 
 void QiroChannelSelectionScreenControl::Initialise(int width, int height)

@@ -15,7 +15,7 @@
 
 class QiroChannelSelectionScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroChannelSelectionScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroChannelSelectionScreenControl(qiro::ResourceLibrary* resources);
     ~QiroChannelSelectionScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -41,8 +41,8 @@ void FillBox(HDC dc, const Box& box, COLORREF colour)
 
 } // namespace
 
-QiroCueListScreenControl::QiroCueListScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
+QiroCueListScreenControl::QiroCueListScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
       buttonFont(library->GetFont(kButtonFont)),
       numberBoxFont(library->GetFont(L"CueList - Tavlo Number")),
       markers{},

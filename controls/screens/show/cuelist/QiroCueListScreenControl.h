@@ -13,7 +13,7 @@
 
 class QiroCueListScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroCueListScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroCueListScreenControl(qiro::ResourceLibrary* resources);
     ~QiroCueListScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -7,15 +7,14 @@
 using namespace qiro::effects;
 using qiro::drawing::ToRect;
 
-QiroFXControl::QiroFXControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      black(this->library->GetColor(L"Black")),
-      faderbayBus(this->library->GetColor(L"FX Faderbay Bus")),
-      borderActive(this->library->GetColor(L"Border Active"))
+QiroFXControl::QiroFXControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      black(library->GetColor(L"Black")),
+      faderbayBus(library->GetColor(L"FX Faderbay Bus")),
+      borderActive(library->GetColor(L"Border Active"))
 {
     frame.Reset();
-    frame.Init(this->library);
+    frame.Init(library);
 }
 
 void QiroFXControl::Initialise(int width, int height) { TableBase::Initialise(width, height); }

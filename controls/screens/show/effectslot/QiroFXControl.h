@@ -13,7 +13,7 @@
 
 class QiroFXControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroFXControl(qiro::ResourceLibrary* library);
+    explicit QiroFXControl(qiro::ResourceLibrary* resources);
     ~QiroFXControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -17,15 +17,14 @@ POINT TopLeft(const qiro::drawing::Box& box) { return POINT{box.left, box.top}; 
 
 } // namespace
 
-QiroFxScreenControl::QiroFxScreenControl(qiro::ResourceLibrary* library) : TableBase(library)
+QiroFxScreenControl::QiroFxScreenControl(qiro::ResourceLibrary* resources) : TableBase(resources)
 {
     frame.Reset();
-    // Through the base's library, which asks the resource library once per name.
-    frame.Init(this->library);
-    functionBackground = this->library->GetImageList(L"SCREEN MENU Function Background");
-    selectedBackground = this->library->GetImageList(L"ZEB FX Selected BG");
-    menuButtonOn = this->library->GetImageList(L"SCREEN FX FXType Menu Button ON");
-    menuButtonOff = this->library->GetImageList(L"SCREEN FX FXType Menu Button OFF");
+    frame.Init(library);
+    functionBackground = library->GetImageList(L"SCREEN MENU Function Background");
+    selectedBackground = library->GetImageList(L"ZEB FX Selected BG");
+    menuButtonOn = library->GetImageList(L"SCREEN FX FXType Menu Button ON");
+    menuButtonOff = library->GetImageList(L"SCREEN FX FXType Menu Button OFF");
 }
 
 void QiroFxScreenControl::Initialise(int width, int height)

@@ -13,7 +13,7 @@
 
 class QiroFxScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroFxScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroFxScreenControl(qiro::ResourceLibrary* resources);
     ~QiroFxScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -15,9 +15,8 @@ constexpr POINT kCloseButtonAt{750, 3};
 
 } // namespace
 
-QiroFXTypeSelectionScreenControl::QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* library)
-    // Through the base's library, which asks the resource library once per name.
-    : TableBase(library), closeButton(this->library->GetImageList(L"ZEB FX Button CLOSE"))
+QiroFXTypeSelectionScreenControl::QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources), closeButton(library->GetImageList(L"ZEB FX Button CLOSE"))
 {
 }
 

@@ -12,7 +12,7 @@
 
 class QiroFXTypeSelectionScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroFXTypeSelectionScreenControl(qiro::ResourceLibrary* resources);
     ~QiroFXTypeSelectionScreenControl() override = default;
 
     void Initialise(int width, int height) override;

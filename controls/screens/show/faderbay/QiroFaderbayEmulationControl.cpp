@@ -28,13 +28,12 @@ constexpr int kFaderKnobX = 18;
 
 } // namespace
 
-QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      EmulationControl(this->library),
-      displayFont(this->library->GetFont(L"Emulation Display")),
-      faderScales(this->library->GetImageList(L"Emulation Fader Scales")),
-      emptyLedRing(this->library->GetImageList(L"Emulation Led Ring Empty")),
+QiroFaderbayEmulationControl::QiroFaderbayEmulationControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      EmulationControl(library),
+      displayFont(library->GetFont(L"Emulation Display")),
+      faderScales(library->GetImageList(L"Emulation Fader Scales")),
+      emptyLedRing(library->GetImageList(L"Emulation Led Ring Empty")),
       ledRingSegments(LedRingSegments())
 {
 }

@@ -13,7 +13,7 @@
 
 class QiroFaderbayEmulationControl : public ControlImpl, public TableBase, public EmulationControl {
 public:
-    explicit QiroFaderbayEmulationControl(qiro::ResourceLibrary* library);
+    explicit QiroFaderbayEmulationControl(qiro::ResourceLibrary* resources);
     ~QiroFaderbayEmulationControl() override = default;
 
     void Initialise(int width, int height) override;

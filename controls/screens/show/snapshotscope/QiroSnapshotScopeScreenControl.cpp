@@ -15,19 +15,18 @@ constexpr const wchar_t* kButtonFont = L"Screen Button Label";
 
 } // namespace
 
-QiroSnapshotScopeScreenControl::QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      black(this->library->GetColor(L"Black")),
-      white(this->library->GetColor(L"White")),
-      background(this->library->GetImageList(L"Screen Textured Background 800_300")),
-      smallBlackButton(this->library->GetImageList(L"SCREEN CUE LIST Function Small Black Button Deselect")),
-      hideButton(this->library->GetImageList(L"SCREEN CUE LIST Hide Button Deselect")),
-      hideButtonSelected(this->library->GetImageList(L"SCREEN CUE LIST Hide Button Select")),
-      titleFont(this->library->GetFont(L"System Desk Bay Text Bold")),
-      isolationCopyIcons(this->library->GetImageList(L"Iso Trim Copy"))
+QiroSnapshotScopeScreenControl::QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      black(library->GetColor(L"Black")),
+      white(library->GetColor(L"White")),
+      background(library->GetImageList(L"Screen Textured Background 800_300")),
+      smallBlackButton(library->GetImageList(L"SCREEN CUE LIST Function Small Black Button Deselect")),
+      hideButton(library->GetImageList(L"SCREEN CUE LIST Hide Button Deselect")),
+      hideButtonSelected(library->GetImageList(L"SCREEN CUE LIST Hide Button Select")),
+      titleFont(library->GetFont(L"System Desk Bay Text Bold")),
+      isolationCopyIcons(library->GetImageList(L"Iso Trim Copy"))
 {
-    for (const wchar_t* name : BlockIconListNames()) iconLists[name] = this->library->GetImageList(name);
+    for (const wchar_t* name : BlockIconListNames()) iconLists[name] = library->GetImageList(name);
 }
 
 void QiroSnapshotScopeScreenControl::Initialise(int width, int height)

@@ -15,7 +15,7 @@
 
 class QiroSnapshotScopeScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroSnapshotScopeScreenControl(qiro::ResourceLibrary* resources);
     ~QiroSnapshotScopeScreenControl() override = default;
 
     void Initialise(int width, int height) override;

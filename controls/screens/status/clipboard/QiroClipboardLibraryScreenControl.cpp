@@ -48,24 +48,23 @@ COLORREF NameColourOf(NameColour colour)
 
 } // namespace
 
-QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"Screen Textured Background 800_300")),
-      scrollUpList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Up")),
-      scrollDownList(this->library->GetImageList(L"SCREEN MENU SHOW Scroll Down")),
-      scrollTrackList(this->library->GetImageList(L"SCREEN CPL ScrollBar BG")),
-      listTableList(this->library->GetImageList(L"SCREEN CPL List Table BG")),
-      driveListTableList(this->library->GetImageList(L"SCREEN CPL Ext List Table BG")),
-      rowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Table Row Select")),
-      driveRowSelectList(this->library->GetImageList(L"SCREEN MENU SHOW Ext Table Row Select")),
-      greenButtonList(this->library->GetImageList(L"SCREEN CPL Green Button OFF")),
-      redButtonList(this->library->GetImageList(L"SCREEN CPL Red Button OFF")),
-      blackButtonList(this->library->GetImageList(L"SCREEN CPL Black Button OFF")),
-      greyButtonOffList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button OFF")),
-      greyButtonOnList(this->library->GetImageList(L"SCREEN MENU SHOW Light Grey Button ON")),
-      leftArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Left Arrow Button")),
-      rightArrowList(this->library->GetImageList(L"SCREEN MENU SHOW Right Arrow Button"))
+QiroClipboardLibraryScreenControl::QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      backgroundList(library->GetImageList(L"Screen Textured Background 800_300")),
+      scrollUpList(library->GetImageList(L"SCREEN MENU SHOW Scroll Up")),
+      scrollDownList(library->GetImageList(L"SCREEN MENU SHOW Scroll Down")),
+      scrollTrackList(library->GetImageList(L"SCREEN CPL ScrollBar BG")),
+      listTableList(library->GetImageList(L"SCREEN CPL List Table BG")),
+      driveListTableList(library->GetImageList(L"SCREEN CPL Ext List Table BG")),
+      rowSelectList(library->GetImageList(L"SCREEN MENU SHOW Table Row Select")),
+      driveRowSelectList(library->GetImageList(L"SCREEN MENU SHOW Ext Table Row Select")),
+      greenButtonList(library->GetImageList(L"SCREEN CPL Green Button OFF")),
+      redButtonList(library->GetImageList(L"SCREEN CPL Red Button OFF")),
+      blackButtonList(library->GetImageList(L"SCREEN CPL Black Button OFF")),
+      greyButtonOffList(library->GetImageList(L"SCREEN MENU SHOW Light Grey Button OFF")),
+      greyButtonOnList(library->GetImageList(L"SCREEN MENU SHOW Light Grey Button ON")),
+      leftArrowList(library->GetImageList(L"SCREEN MENU SHOW Left Arrow Button")),
+      rightArrowList(library->GetImageList(L"SCREEN MENU SHOW Right Arrow Button"))
 {
 }
 

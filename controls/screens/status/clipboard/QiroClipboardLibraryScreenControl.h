@@ -15,7 +15,7 @@
 
 class QiroClipboardLibraryScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroClipboardLibraryScreenControl(qiro::ResourceLibrary* resources);
     ~QiroClipboardLibraryScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -31,18 +31,17 @@ constexpr int kCellInset = 2;
 } // namespace
 
 // The lists are fetched once, in this order.
-QiroGPIOScreenControl::QiroGPIOScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      scrollUpList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Up")),
-      scrollDownList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Down")),
-      scrollTrackList(this->library->GetImageList(L"SCREEN MENU GPIO Scroll Bar")),
-      tableBackgroundList(this->library->GetImageList(L"SCREEN MENU GPIO List Table BG")),
-      blueSelectList(this->library->GetImageList(L"SCREEN MENU GPIO Table Blue Row Select")),
-      redSelectList(this->library->GetImageList(L"SCREEN MENU GPIO Table Red Row Select")),
-      buttonOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
-      buttonOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
+QiroGPIOScreenControl::QiroGPIOScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(library->GetImageList(L"SCREEN MENU GPIO Scroll Up")),
+      scrollDownList(library->GetImageList(L"SCREEN MENU GPIO Scroll Down")),
+      scrollTrackList(library->GetImageList(L"SCREEN MENU GPIO Scroll Bar")),
+      tableBackgroundList(library->GetImageList(L"SCREEN MENU GPIO List Table BG")),
+      blueSelectList(library->GetImageList(L"SCREEN MENU GPIO Table Blue Row Select")),
+      redSelectList(library->GetImageList(L"SCREEN MENU GPIO Table Red Row Select")),
+      buttonOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      buttonOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

@@ -11,7 +11,7 @@
 
 class QiroGPIOScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroGPIOScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroGPIOScreenControl(qiro::ResourceLibrary* resources);
     ~QiroGPIOScreenControl() override = default;
 
     void Initialise(int width, int height) override;

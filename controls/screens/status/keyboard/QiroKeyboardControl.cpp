@@ -31,30 +31,29 @@ std::size_t SizeSlot(KeySize size)
 
 } // namespace
 
-QiroKeyboardControl::QiroKeyboardControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      black(this->library->GetColor(L"Black")),
-      white(this->library->GetColor(L"White")),
-      red(this->library->GetColor(L"Red")),
-      grey90(this->library->GetColor(L"Grey 90")),
-      grey120(this->library->GetColor(L"Grey 120")),
-      grey140(this->library->GetColor(L"Grey 140")),
-      grey170(this->library->GetColor(L"Grey 170")),
-      keyFont(this->library->GetFont(L"KeyboardControl")),
-      titleBarList(this->library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
-      exitButtonList(this->library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
-      labelDeselectList(this->library->GetImageList(L"SCREEN KEYB Setup Label Deselect")),
-      labelSelectList(this->library->GetImageList(L"SCREEN KEYB Setup Label Select")),
-      longLabelDeselectList(this->library->GetImageList(L"SCREEN KEYB Setup Long Label Deselect"))
+QiroKeyboardControl::QiroKeyboardControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      black(library->GetColor(L"Black")),
+      white(library->GetColor(L"White")),
+      red(library->GetColor(L"Red")),
+      grey90(library->GetColor(L"Grey 90")),
+      grey120(library->GetColor(L"Grey 120")),
+      grey140(library->GetColor(L"Grey 140")),
+      grey170(library->GetColor(L"Grey 170")),
+      keyFont(library->GetFont(L"KeyboardControl")),
+      titleBarList(library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
+      exitButtonList(library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
+      labelDeselectList(library->GetImageList(L"SCREEN KEYB Setup Label Deselect")),
+      labelSelectList(library->GetImageList(L"SCREEN KEYB Setup Label Select")),
+      longLabelDeselectList(library->GetImageList(L"SCREEN KEYB Setup Long Label Deselect"))
 {
-    for (int k = 0; k < 6; ++k) swatchDeselectLists[static_cast<std::size_t>(k)] = this->library->GetImageList(SwatchListName(k, L"Deselect"));
-    for (int k = 0; k < 6; ++k) swatchSelectLists[static_cast<std::size_t>(k)] = this->library->GetImageList(SwatchListName(k, L"Select"));
+    for (int k = 0; k < 6; ++k) swatchDeselectLists[static_cast<std::size_t>(k)] = library->GetImageList(SwatchListName(k, L"Deselect"));
+    for (int k = 0; k < 6; ++k) swatchSelectLists[static_cast<std::size_t>(k)] = library->GetImageList(SwatchListName(k, L"Select"));
     // Every control asks its own library for the key images: lists kept from another
     // control's library would be gone with that library.
     for (std::size_t s = 0; s < kKeySizes.size(); ++s) {
-        keyLists[s][0] = this->library->GetImageList(KeyImageListName(kKeySizes[s], false));
-        keyLists[s][1] = this->library->GetImageList(KeyImageListName(kKeySizes[s], true));
+        keyLists[s][0] = library->GetImageList(KeyImageListName(kKeySizes[s], false));
+        keyLists[s][1] = library->GetImageList(KeyImageListName(kKeySizes[s], true));
     }
 }
 

@@ -16,7 +16,7 @@
 
 class QiroKeyboardControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroKeyboardControl(qiro::ResourceLibrary* library);
+    explicit QiroKeyboardControl(qiro::ResourceLibrary* resources);
     ~QiroKeyboardControl() override = default;
 
     void Initialise(int width, int height) override;

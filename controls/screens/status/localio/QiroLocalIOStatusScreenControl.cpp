@@ -24,15 +24,14 @@ constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 } // namespace
 
 // The lists are fetched once, in this order.
-QiroLocalIOStatusScreenControl::QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      panelList(this->library->GetImageList(L"MENU SYSTEM LOCAL_IO Panel")),
-      doublePanelList(this->library->GetImageList(L"MENU SYSTEM LOCAL_IO Double Panel")),
-      dspInfoList(this->library->GetImageList(L"MENU SYSTEM DESK Screen DSP Info Panel")),
-      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
+QiroLocalIOStatusScreenControl::QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      panelList(library->GetImageList(L"MENU SYSTEM LOCAL_IO Panel")),
+      doublePanelList(library->GetImageList(L"MENU SYSTEM LOCAL_IO Double Panel")),
+      dspInfoList(library->GetImageList(L"MENU SYSTEM DESK Screen DSP Info Panel")),
+      categoryOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

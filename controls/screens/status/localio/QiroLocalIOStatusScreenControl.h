@@ -11,7 +11,7 @@
 
 class QiroLocalIOStatusScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroLocalIOStatusScreenControl(qiro::ResourceLibrary* resources);
     ~QiroLocalIOStatusScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -38,16 +38,15 @@ UINT AlignmentFlag(ColumnAlignment alignment)
 } // namespace
 
 // The lists are fetched once, in this order.
-QiroMessagesScreenControl::QiroMessagesScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      scrollUpList(this->library->GetImageList(L"ScrollBar Scroll Up")),
-      scrollDownList(this->library->GetImageList(L"ScrollBar Scroll Down")),
-      scrollTrackList(this->library->GetImageList(L"SCREEN MENU MSG_LOG Scroll Bar")),
-      tableBackgroundList(this->library->GetImageList(L"SCREEN MENU MSG_LOG List Table BG")),
-      buttonOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
-      buttonOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
+QiroMessagesScreenControl::QiroMessagesScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(library->GetImageList(L"ScrollBar Scroll Up")),
+      scrollDownList(library->GetImageList(L"ScrollBar Scroll Down")),
+      scrollTrackList(library->GetImageList(L"SCREEN MENU MSG_LOG Scroll Bar")),
+      tableBackgroundList(library->GetImageList(L"SCREEN MENU MSG_LOG List Table BG")),
+      buttonOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      buttonOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

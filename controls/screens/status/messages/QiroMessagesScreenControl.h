@@ -12,7 +12,7 @@
 
 class QiroMessagesScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroMessagesScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroMessagesScreenControl(qiro::ResourceLibrary* resources);
     ~QiroMessagesScreenControl() override = default;
 
     void Initialise(int width, int height) override;

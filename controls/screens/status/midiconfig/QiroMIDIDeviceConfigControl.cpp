@@ -38,19 +38,18 @@ Box ModeButton(int k) { return Box{302, 47 + 50 * k, 400, 95 + 50 * k}; }
 
 } // namespace
 
-QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
+QiroMIDIDeviceConfigControl::QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
       currentFirstColumn(&parameters.deviceIds),
       currentSecondColumn(&parameters.idDevices),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      scrollUpList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Up")),
-      scrollDownList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar Down")),
-      scrollTrackList(this->library->GetImageList(L"SCREEN MENU MIDI ScrollBar")),
-      tableFrameList(this->library->GetImageList(L"SCREEN MENU MIDI Table Frame")),
-      rowSelectedList(this->library->GetImageList(L"SCREEN MENU MIDI Table Row Selected")),
-      radioOffList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button OFF")),
-      radioOnList(this->library->GetImageList(L"SCREEN MENU MIDI Radio Button ON"))
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(library->GetImageList(L"SCREEN MENU MIDI ScrollBar Up")),
+      scrollDownList(library->GetImageList(L"SCREEN MENU MIDI ScrollBar Down")),
+      scrollTrackList(library->GetImageList(L"SCREEN MENU MIDI ScrollBar")),
+      tableFrameList(library->GetImageList(L"SCREEN MENU MIDI Table Frame")),
+      rowSelectedList(library->GetImageList(L"SCREEN MENU MIDI Table Row Selected")),
+      radioOffList(library->GetImageList(L"SCREEN MENU MIDI Radio Button OFF")),
+      radioOnList(library->GetImageList(L"SCREEN MENU MIDI Radio Button ON"))
 {
 }
 

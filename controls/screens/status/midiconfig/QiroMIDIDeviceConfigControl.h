@@ -14,7 +14,7 @@
 
 class QiroMIDIDeviceConfigControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* library);
+    explicit QiroMIDIDeviceConfigControl(qiro::ResourceLibrary* resources);
     ~QiroMIDIDeviceConfigControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -21,7 +21,7 @@ constexpr UINT kLeft = DT_LEFT | DT_SINGLELINE;
 
 } // namespace
 
-QiroMIDIEventsListControl::QiroMIDIEventsListControl(qiro::ResourceLibrary* library) : TableBase(library) {}
+QiroMIDIEventsListControl::QiroMIDIEventsListControl(qiro::ResourceLibrary* resources) : TableBase(resources) {}
 
 void QiroMIDIEventsListControl::Initialise(int width, int height)
 {

@@ -11,7 +11,7 @@
 
 class QiroMIDIEventsListControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroMIDIEventsListControl(qiro::ResourceLibrary* library);
+    explicit QiroMIDIEventsListControl(qiro::ResourceLibrary* resources);
     ~QiroMIDIEventsListControl() override = default;
 
     void Initialise(int width, int height) override;

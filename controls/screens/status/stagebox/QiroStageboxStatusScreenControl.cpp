@@ -19,16 +19,15 @@ const wchar_t* const kCardColour = L"System - Stagebox - Card";
 } // namespace
 
 // The lists are fetched once, in this order.
-QiroStageboxStatusScreenControl::QiroStageboxStatusScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      panelList(this->library->GetImageList(L"MENU SYSTEM STAGEBOX Panel")),
-      doublePanelList(this->library->GetImageList(L"MENU SYSTEM STAGEBOX Double Panel")),
-      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON")),
-      squareOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Square Button OFF")),
-      squareOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Square Button ON"))
+QiroStageboxStatusScreenControl::QiroStageboxStatusScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      panelList(library->GetImageList(L"MENU SYSTEM STAGEBOX Panel")),
+      doublePanelList(library->GetImageList(L"MENU SYSTEM STAGEBOX Double Panel")),
+      categoryOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON")),
+      squareOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Square Button OFF")),
+      squareOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Square Button ON"))
 {
 }
 

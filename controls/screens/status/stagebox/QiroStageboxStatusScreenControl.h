@@ -12,7 +12,7 @@
 
 class QiroStageboxStatusScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroStageboxStatusScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroStageboxStatusScreenControl(qiro::ResourceLibrary* resources);
     ~QiroStageboxStatusScreenControl() override = default;
 
     void Initialise(int width, int height) override;

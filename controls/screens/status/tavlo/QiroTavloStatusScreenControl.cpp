@@ -28,18 +28,17 @@ constexpr COLORREF kSelectedRowOutline = RGB(255, 255, 0);
 
 // The lists are fetched once, in this order; "MENU SYSTEM TAVLO Table Row Select" is asked for
 // like the rest but never drawn.
-QiroTavloStatusScreenControl::QiroTavloStatusScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      logoList(this->library->GetImageList(L"TavloLogo")),
-      backgroundList(this->library->GetImageList(L"SCREEN MENU Function Background")),
-      scrollUpList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Up")),
-      scrollDownList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Down")),
-      scrollTrackList(this->library->GetImageList(L"SCREEN MENU TAVLO ScrollBar")),
-      tableFrameList(this->library->GetImageList(L"MENU SYSTEM TAVLO Table Frame")),
-      rowSelectList(this->library->GetImageList(L"MENU SYSTEM TAVLO Table Row Select")),
-      categoryOffList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
-      categoryOnList(this->library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
+QiroTavloStatusScreenControl::QiroTavloStatusScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      logoList(library->GetImageList(L"TavloLogo")),
+      backgroundList(library->GetImageList(L"SCREEN MENU Function Background")),
+      scrollUpList(library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Up")),
+      scrollDownList(library->GetImageList(L"SCREEN MENU TAVLO ScrollBar Down")),
+      scrollTrackList(library->GetImageList(L"SCREEN MENU TAVLO ScrollBar")),
+      tableFrameList(library->GetImageList(L"MENU SYSTEM TAVLO Table Frame")),
+      rowSelectList(library->GetImageList(L"MENU SYSTEM TAVLO Table Row Select")),
+      categoryOffList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button OFF")),
+      categoryOnList(library->GetImageList(L"MENU SYSTEM DESK Screen Category Button ON"))
 {
 }
 

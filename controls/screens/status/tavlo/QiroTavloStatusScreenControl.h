@@ -11,7 +11,7 @@
 
 class QiroTavloStatusScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroTavloStatusScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroTavloStatusScreenControl(qiro::ResourceLibrary* resources);
     ~QiroTavloStatusScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -21,7 +21,9 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 
 class ControlBase {
 public:
-    explicit ControlBase(qiro::ResourceLibrary* library);
+    // Every control's constructor names the library it is created with `resources` and hands it
+    // on here, so that `library` in the constructor, as everywhere else, is the kept one below.
+    explicit ControlBase(qiro::ResourceLibrary* resources);
     ControlBase(const ControlBase&) = delete;
     ControlBase& operator=(const ControlBase&) = delete;
 
@@ -77,7 +79,7 @@ public:
 
 class TableBase : public ControlBase {
 public:
-    explicit TableBase(qiro::ResourceLibrary* library) : ControlBase(library) {}
+    explicit TableBase(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
     // The standard background "Field Bright" of the table screens and of the other screens,
     // meters and curves that paint on it.
     void Initialise(int width, int height);

@@ -5,8 +5,8 @@
 
 using namespace qiro::channelscope;
 
-QiroChannelScopeConfigControlKy1::QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* library)
-    : TableBase(library)
+QiroChannelScopeConfigControlKy1::QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* resources)
+    : TableBase(resources)
 {
 }
 

@@ -11,7 +11,7 @@
 
 class QiroChannelScopeConfigControlKy1 : public ControlImpl, public TableBase, public SwitchBase {
 public:
-    explicit QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* library);
+    explicit QiroChannelScopeConfigControlKy1(qiro::ResourceLibrary* resources);
     ~QiroChannelScopeConfigControlKy1() override = default;
 
     void Initialise(int width, int height) override;

@@ -8,18 +8,17 @@
 using namespace qiro::channelscope;
 using qiro::drawing::SelectLibraryFont;
 
-QiroChannelScopeConfigScreenControl::QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* library)
-    : TableBase(library),
-      // Through the base's library, which asks the resource library once per name.
-      background(this->library->GetImageList(L"Screen Textured Background 800_300")),
-      titleBar(this->library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
-      exitButton(this->library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
-      black(this->library->GetColor(L"Black")),
-      white(this->library->GetColor(L"White")),
-      titleFont(this->library->GetFont(L"Menu Bold")),
-      buttonFont(this->library->GetFont(L"Patch Name"))
+QiroChannelScopeConfigScreenControl::QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* resources)
+    : TableBase(resources),
+      background(library->GetImageList(L"Screen Textured Background 800_300")),
+      titleBar(library->GetImageList(L"SCREEN KEYB Setup Title Bar")),
+      exitButton(library->GetImageList(L"SCREEN KEYB Setup Exit Button")),
+      black(library->GetColor(L"Black")),
+      white(library->GetColor(L"White")),
+      titleFont(library->GetFont(L"Menu Bold")),
+      buttonFont(library->GetFont(L"Patch Name"))
 {
-    for (const wchar_t* name : ScopeScreenListNames()) buttonLists[name] = this->library->GetImageList(name);
+    for (const wchar_t* name : ScopeScreenListNames()) buttonLists[name] = library->GetImageList(name);
 }
 
 void QiroChannelScopeConfigScreenControl::Initialise(int width, int height)

@@ -15,7 +15,7 @@
 
 class QiroChannelScopeConfigScreenControl : public ControlImpl, public TableBase {
 public:
-    explicit QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* library);
+    explicit QiroChannelScopeConfigScreenControl(qiro::ResourceLibrary* resources);
     ~QiroChannelScopeConfigScreenControl() override = default;
 
     void Initialise(int width, int height) override;

@@ -11,4 +11,9 @@ namespace qiro_testkit {
 // Loads the library (a name is found on the DLL search path) and checks the contract.
 void ExpectCreateControlIsExportOneAndMakesAControl(const std::wstring& libraryPath);
 
+// Loads the library and checks that its control, initialised and drawn twice after its creation,
+// asks the resource library for no name twice and for none it asked for on creation: what a
+// control has asked for is kept.
+void ExpectNoResourceNameIsAskedAgain(const std::wstring& libraryPath);
+
 } // namespace qiro_testkit
