@@ -19,7 +19,7 @@ constexpr COLORREF kPaper = RGB(0x10, 0x60, 0x20);
 
 class BasesControl : public ControlImpl, public ControlBase, public SwitchBase, public EncoderBase {
 public:
-    explicit BasesControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+    explicit BasesControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
     void Initialise(int width, int height) override { ControlBase::Initialise(width, height, L"Field Bright"); }
     void Paint(HDC, const SIZE&) override {}
     bool SetParameter(std::int16_t, const qiro::ValueCell*) override { return false; }

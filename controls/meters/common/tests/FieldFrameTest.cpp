@@ -24,7 +24,7 @@ constexpr COLORREF kLight = RGB(0xAB, 0xAB, 0xAB);
 
 class FramedControl : public ControlImpl, public ControlBase {
 public:
-    explicit FramedControl(qiro::ResourceLibrary* library) : ControlBase(library) {}
+    explicit FramedControl(qiro::ResourceLibrary* resources) : ControlBase(resources) {}
     void Initialise(int width, int height) override { ControlBase::Initialise(width, height, L"Field Bright"); }
     void Paint(HDC, const SIZE&) override {}
     bool SetParameter(std::int16_t, const qiro::ValueCell*) override { return false; }
