@@ -7,10 +7,12 @@
 #include "HostPlatform.h"
 #include "PluginState.h"
 #include "PluginsEventSink.h"
+#include "StartWitness.h"
 #include "qiro/Plugin.h"
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +92,9 @@ private:
     const qiro::Plugin* searchTarget(qiro::Search* search) const;
     bool inPrerequisites(const std::wstring& name) const;
     void reportStartRefused(const std::wstring& name, PluginEntry& entry, int state);
+    // Calls the plug-in's start as the innermost start in progress; `told` receives what it
+    // wrote to the message log meanwhile.
+    bool callStart(const std::wstring& name, qiro::Plugin* plugin, StartWitness::Told& told);
 
     HostEnvironment& environment_;
     ModuleLoader& loader_;
@@ -119,6 +124,11 @@ private:
     // Objects whose start was called and that were not stopped since: such an object gets its
     // stop before it is released, whatever its start returned.
     std::set<const qiro::Plugin*> startCalled_;
+    // The plug-ins whose start runs on the main thread, the innermost last (a start may load
+    // another plug-in), and for every plug-in ever started the message log it is given while
+    // its start runs (see StartWitness.h); plug-ins may keep that pointer, so it stays.
+    std::vector<std::wstring> starting_;
+    std::map<std::wstring, std::unique_ptr<StartWitness>> witnesses_;
     MainThreadRunner* mainThreadRunner_ = nullptr;
 };
 

@@ -201,11 +201,14 @@ int Plugins::startPlugin(PluginEntry& entry)
         environment_.debugOutput(name + L" : starting...\n");
         const unsigned long long begin = environment_.tickCount();
         startCalled_.insert(plugin);
-        const bool started = callPlugin(environment_, name, L"start", [&] { return plugin->start(this); });
+        StartWitness::Told told;
+        const bool started = callStart(name, plugin, told);
         entry.state = started ? StateStarted : StateStartFailed;
         startOrder_.push_back(name);
+        // A failed start says why, when the plug-in wrote its reason to the message log.
         environment_.debugOutput(name + L" : " + (started ? L"ok" : L"starting failed") + L" (" +
-                                 std::to_wstring(environment_.tickCount() - begin) + L" ms)\n");
+                                 std::to_wstring(environment_.tickCount() - begin) + L" ms)" +
+                                 (started ? std::wstring() : startFailureReason(told)) + L"\n");
         if (PluginsEventSink* sink = sink_.load()) sink->pluginStartFinished(name, entry.state);
     }
 
@@ -226,6 +229,26 @@ int Plugins::startPlugin(PluginEntry& entry)
         }
     }
     return entry.state;
+}
+
+bool Plugins::callStart(const std::wstring& name, qiro::Plugin* plugin, StartWitness::Told& told)
+{
+    std::unique_ptr<StartWitness>& witness = witnesses_[name];
+    if (!witness) witness = std::make_unique<StartWitness>();
+    witness->beginStart();
+    starting_.push_back(name);
+    // Also when the start throws.
+    struct Ending {
+        std::vector<std::wstring>& starting;
+        StartWitness& witness;
+        StartWitness::Told& told;
+        ~Ending()
+        {
+            starting.pop_back();
+            told = witness.endStart();
+        }
+    } ending{starting_, *witness, told};
+    return callPlugin(environment_, name, L"start", [&] { return plugin->start(this); });
 }
 
 bool Plugins::checkDependency(PluginEntry& dependant, const qiro::DependencyEntry& dependency)

@@ -14,6 +14,13 @@ qiro::Plugin* Plugins::getPlugin(const std::wstring& name)
 {
     const auto found = plugins_.find(name);
     if (found == plugins_.end() || found->second.state != StateStarted) return nullptr;
+    // The plug-in whose start runs gets the message log through its witness, which passes
+    // every entry on and keeps those of the start for its start-up line.
+    if (name == L"MessageLog" && !starting_.empty() && environment_.currentThreadId() == mainThreadId_) {
+        StartWitness& witness = *witnesses_.at(starting_.back());
+        witness.serve(found->second.plugin);
+        return &witness;
+    }
     return found->second.plugin;
 }
 

@@ -6,9 +6,11 @@
 
 #include "HostPlatform.h"
 #include "Plugins.h"
+#include "messagelog/MessageLog.h"
 #include "qiro/Plugin.h"
 #include "qiro/Search.h"
 #include "qiro/Text.h"
+#include "qiro_test/ServingPlugin.h"
 
 #include <algorithm>
 #include <map>
@@ -80,6 +82,10 @@ struct FakePluginSpec {
     std::set<std::wstring> models{};
     bool startSucceeds = true;
     bool startThrows = false;
+    // Written to the "MessageLog" service (when it runs) during start, and during stop through
+    // the service the start was given.
+    std::vector<std::wstring> logsInStart{};
+    std::vector<std::wstring> logsInStop{};
 };
 
 struct FakeLibrary;
@@ -107,6 +113,7 @@ public:
 
 private:
     FakeLibrary& library_;
+    messagelog::MessageLog* messageLog_ = nullptr;
 };
 
 struct FakeLibrary {
@@ -118,6 +125,7 @@ struct FakeLibrary {
     qiro::Item* root = nullptr;
     qiro::Item* service = nullptr;
     FakePlugin* object = nullptr;
+    qiro::Plugin* fixedObject = nullptr; // given by GetPlugin instead of a FakePlugin
     int references = 0;
     int objectsMade = 0;
 
@@ -134,14 +142,24 @@ inline qiro::PluginInfo FakePlugin::getInfo()
     return info;
 }
 
-inline bool FakePlugin::start(qiro::Plugins*)
+inline bool FakePlugin::start(qiro::Plugins* plugins)
 {
     library_.log("start " + library_.name());
+    messageLog_ = qiro::getService<messagelog::MessageLog>(plugins, L"MessageLog");
+    for (const std::wstring& entry : library_.spec.logsInStart) {
+        if (messageLog_ != nullptr) messageLog_->log(16, library_.spec.name, entry);
+    }
     if (library_.spec.startThrows) throw std::runtime_error("start failed hard");
     return library_.spec.startSucceeds;
 }
 
-inline void FakePlugin::stop() { library_.log("stop " + library_.name()); }
+inline void FakePlugin::stop()
+{
+    library_.log("stop " + library_.name());
+    for (const std::wstring& entry : library_.spec.logsInStop) {
+        if (messageLog_ != nullptr) messageLog_->log(16, library_.spec.name, entry);
+    }
+}
 
 inline void FakePlugin::release()
 {
@@ -203,6 +221,10 @@ public:
     void callGetPlugin(host::ModuleHandle module, qiro::Plugin** out) override
     {
         FakeLibrary& library = of(module);
+        if (library.fixedObject != nullptr) {
+            *out = library.fixedObject;
+            return;
+        }
         if (library.getPluginGivesNothing) {
             *out = nullptr;
             return;
@@ -228,6 +250,17 @@ private:
     Journal& journal_;
     std::vector<std::unique_ptr<FakeLibrary>> libraries_;
     std::map<std::wstring, std::size_t> paths_;
+};
+
+// The "MessageLog" service: keeps every entry as "<source>: <text>".
+class RecordingMessageLog final : public messagelog::MessageLog {
+public:
+    virtual ~RecordingMessageLog() = default;
+    std::vector<std::string> entries;
+    void log(const long&, const std::wstring& source, const std::wstring& entry) override
+    {
+        entries.push_back(text(source) + ": " + text(entry));
+    }
 };
 
 // Writes every notification to the journal.
@@ -261,6 +294,8 @@ struct FakeInstallation {
     FakeEnvironment environment;
     FakeLoader loader{journal};
     RecordingSink sink{journal};
+    RecordingMessageLog messageLog; // served by the plug-in of addMessageLog
+    qiro_test::ServingPlugin<messagelog::MessageLog> messageLogPlugin{L"MessageLog", &messageLog};
     std::unique_ptr<host::Plugins> plugins = std::make_unique<host::Plugins>(environment, loader);
 
     static std::wstring folder() { return L"C:\\qiro\\bin_release"; }
@@ -271,6 +306,9 @@ struct FakeInstallation {
         environment.folderListings[folder()].push_back(L"Qiro" + spec.name + L".dll");
         return loader.add(pathOf(spec.name), spec);
     }
+
+    // QiroMessageLog.dll, whose plug-in serves `messageLog`.
+    void addMessageLog() { add({L"MessageLog"}).fixedObject = &messageLogPlugin; }
 
     // init with the model, discovery and registration; the journal starts empty afterwards.
     void load(const std::wstring& model = L"Ky6")

@@ -7,6 +7,7 @@
 namespace {
 
 using host_test::FakeInstallation;
+using host_test::FakeLibrary;
 using host_test::FakePluginSpec;
 using host_test::Journal;
 using qiro::DependencyEntry;
@@ -155,13 +156,98 @@ TEST(Lifecycle, StartIsReportedToSinkAndDebuggerOutput)
     EXPECT_EQ(installation.environment.debugLines, lines);
 }
 
-TEST(Lifecycle, FailedStartLine)
+// The lines that end the starts of `name` (each follows "<name> : starting..."), in order.
+std::vector<std::wstring> startEndLines(const FakeInstallation& installation, const std::wstring& name)
 {
+    const std::vector<std::wstring>& lines = installation.environment.debugLines;
+    std::vector<std::wstring> ends;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == name + L" : starting...\n") ends.push_back(lines[i + 1]);
+    }
+    return ends;
+}
+
+struct StartLineCase {
+    const char* name;
+    bool messageLogRuns;
+    bool succeeds;
+    std::vector<std::wstring> entries; // what Zulu writes to the message log in its start
+    std::wstring line;
+};
+
+class StartLineTable : public testing::TestWithParam<StartLineCase> {};
+
+// A failed start says why when the plug-in wrote its reason to the message log meanwhile; the
+// message log still gets every entry, and a start that succeeds keeps its plain line.
+TEST_P(StartLineTable, FailedStartCarriesTheMessageLogEntries)
+{
+    const StartLineCase& c = GetParam();
     FakeInstallation installation;
-    installation.add(failing(L"Zulu"));
+    if (c.messageLogRuns) installation.addMessageLog();
+    FakePluginSpec zulu{L"Zulu", {DependencyEntry(L"MessageLog", DependencyWeak)}};
+    zulu.startSucceeds = c.succeeds;
+    zulu.logsInStart = c.entries;
+    installation.add(zulu);
     installation.load();
     installation.plugins->startAllPlugins();
-    EXPECT_EQ(installation.environment.debugLines.at(1), L"Zulu : starting failed (0 ms)\n");
+
+    EXPECT_EQ(startEndLines(installation, L"Zulu"), std::vector<std::wstring>{c.line});
+    std::vector<std::string> logged;
+    if (c.messageLogRuns)
+        for (const std::wstring& entry : c.entries) logged.push_back("Zulu: " + host_test::text(entry));
+    EXPECT_EQ(installation.messageLog.entries, logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartLineTable,
+    testing::Values(
+        StartLineCase{"NoEntry", true, false, {}, L"Zulu : starting failed (0 ms)\n"},
+        StartLineCase{"NoMessageLog", false, false, {L"not written anywhere"}, L"Zulu : starting failed (0 ms)\n"},
+        StartLineCase{"OneEntry",
+                      true,
+                      false,
+                      {L"cannot read Gain.xml"},
+                      L"Zulu : starting failed (0 ms): cannot read Gain.xml\n"},
+        StartLineCase{"EntriesJoinedOnOneLine",
+                      true,
+                      false,
+                      {L"line one\r\nline two\tend", L"second"},
+                      L"Zulu : starting failed (0 ms): line one  line two end; second\n"},
+        StartLineCase{"FourKeptTheRestCounted",
+                      true,
+                      false,
+                      {L"a", L"b", L"c", L"d", L"e", L"f"},
+                      L"Zulu : starting failed (0 ms): a; b; c; d (and 2 more in the message log)\n"},
+        StartLineCase{"SuccessKeepsItsLine", true, true, {L"a note"}, L"Zulu : ok (0 ms)\n"}),
+    [](const testing::TestParamInfo<StartLineCase>& info) { return info.param.name; });
+
+// Each start line carries only that start's entries: not those of another plug-in's start, nor
+// those of the same plug-in's earlier start, nor those it wrote in between through the message
+// log it kept (which still reach the message log).
+TEST(Lifecycle, StartEntriesBelongToTheirOwnStart)
+{
+    FakeInstallation installation;
+    installation.addMessageLog();
+    FakePluginSpec alpha{L"Alpha", {L"MessageLog"}};
+    alpha.logsInStart = {L"alpha starts"};
+    alpha.logsInStop = {L"alpha stops"};
+    FakeLibrary& alphaLibrary = installation.add(alpha);
+    FakePluginSpec zulu = failing(L"Zulu");
+    zulu.dependencies = {L"Alpha"};
+    installation.add(zulu);
+    installation.load();
+    installation.plugins->startAllPlugins();
+    // Alpha's second start fails without a word.
+    installation.plugins->unloadPlugin(L"Alpha");
+    alphaLibrary.spec.startSucceeds = false;
+    alphaLibrary.spec.logsInStart.clear();
+    installation.plugins->reloadPlugins();
+
+    const std::vector<std::wstring> alphaEnds = {L"Alpha : ok (0 ms)\n", L"Alpha : starting failed (0 ms)\n"};
+    EXPECT_EQ(startEndLines(installation, L"Alpha"), alphaEnds);
+    EXPECT_EQ(startEndLines(installation, L"Zulu"), std::vector<std::wstring>{L"Zulu : starting failed (0 ms)\n"});
+    const std::vector<std::string> logged = {"Alpha: alpha starts", "Alpha: alpha stops"};
+    EXPECT_EQ(installation.messageLog.entries, logged);
 }
 
 TEST(Lifecycle, StopRunsInReverseStartOrderAndReleasesTheRest)
