@@ -4,6 +4,8 @@
 #include "HostProgram.h"
 #include "UiThread.h"
 #include "Win32Platform.h"
+#include "qiro/ModuleVersion.h"
+#include "qiro/Text.h"
 #include "qiro_test/paths.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,19 @@ TEST(Program, PluginFilesBesideTheProgramWithoutReleaseFolder)
     Installation installation({L"QiroHostQuitter.dll"}, true);
     EXPECT_EQ(installation.run(L"/pluginswindow"), 3);
     EXPECT_TRUE(exists(installation.file(L"stopped-HostQuitter")));
+}
+
+// The program's version record names its release line as the special build text, which the
+// maintenance window's title, the start window's version line and every report's first line
+// show ("Ky6 - Release 6.1 (Qiro 6.1.0.262)", "Ky6 - 6.1.0, Release 6.1").
+TEST(Program, VersionRecordNamesTheReleaseLine)
+{
+    qiro::ModuleVersion version;
+    qiro::readModuleVersion(version, (qiro_test::programDirectory() + L"\\StartQiro.exe").c_str());
+    ASSERT_NE(version.productVersion[0], 0u) << "no version record";
+    EXPECT_EQ(version.specialBuild,
+              L"Release " + std::to_wstring(version.productVersion[0]) + L"." + std::to_wstring(version.productVersion[1]));
+    EXPECT_EQ(version.privateBuild.rfind(L"Qiro ", 0), 0u) << qiro::narrow(version.privateBuild);
 }
 
 TEST(Program, ExceptionFromAPluginStartEndsWithOne)
