@@ -1,5 +1,6 @@
 // StartQiro as a child process: a plug-in that throws in start, or overflows its stack, ends the
-// program with exit code 1 and leaves an exception report in the "Exceptions" folder.
+// program with exit code 1 and leaves an exception report in the "Exceptions" folder: the data
+// directory's in normal mode, the data drive's (else the system drive's) in the other modes.
 
 #include "ChildProcess.h"
 #include "Win32Platform.h"
@@ -11,6 +12,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,14 +46,20 @@ std::vector<std::wstring> allReports()
     return reports;
 }
 
-struct CrashRun {
-    int exitCode = -1;
-    std::vector<std::string> newReports;
+struct Report {
+    std::wstring path;
+    std::string text;
 };
 
-// StartQiro in plug-ins window mode on an installation holding one fixture plug-in; the reports
-// that appeared meanwhile.
-CrashRun runInstallationWith(const std::wstring& plugin, DWORD waitMilliseconds)
+struct CrashRun {
+    int exitCode = -1;
+    std::vector<Report> newReports;
+};
+
+// StartQiro (plug-ins window mode unless told otherwise) on an installation holding one fixture
+// plug-in and, when given, a Qiro.ini; the reports that appeared meanwhile.
+CrashRun runInstallationWith(const std::wstring& plugin, DWORD waitMilliseconds,
+                             const std::wstring& arguments = L"/pluginswindow", const std::string& settings = "")
 {
     CrashRun run;
     qiro_test::TemporaryDirectory installation;
@@ -59,22 +68,30 @@ CrashRun runInstallationWith(const std::wstring& plugin, DWORD waitMilliseconds)
     CreateDirectoryW(installation.file(L"bin_release").c_str(), nullptr);
     EXPECT_TRUE(CopyFileW(qiro_test::fixturePath(L"host\\" + plugin).c_str(),
                           installation.file(L"bin_release\\" + plugin).c_str(), FALSE));
+    if (!settings.empty()) installation.write(L"Qiro.ini", settings);
     const std::vector<std::wstring> before = allReports();
 
-    host_test::ChildProcess program(L"\"" + installation.file(L"StartQiro.exe") + L"\" /pluginswindow",
+    host_test::ChildProcess program(L"\"" + installation.file(L"StartQiro.exe") + L"\" " + arguments,
                                     installation.path());
     run.exitCode = program.exitCode(waitMilliseconds);
     for (const std::wstring& report : allReports())
         if (std::find(before.begin(), before.end(), report) == before.end())
-            run.newReports.push_back(host::readWholeFile(report).value_or(""));
+            run.newReports.push_back({report, host::readWholeFile(report).value_or("")});
     return run;
 }
 
-// Other tests running at the same time may add reports of their own: one complete report with
-// the text must be among the new ones.
-bool hasCompleteReport(const CrashRun& run, const char* text)
+std::wstring lowerCase(std::wstring text)
 {
-    for (const std::string& report : run.newReports) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+}
+
+// Other tests running at the same time may add reports of their own: one complete report with
+// the text must be among the new ones, in the folder when one is given.
+bool hasCompleteReport(const CrashRun& run, const char* text, const std::wstring& folder = std::wstring())
+{
+    for (const auto& [path, report] : run.newReports) {
+        if (!folder.empty() && lowerCase(path).rfind(lowerCase(folder + L"\\"), 0) != 0) continue;
         bool all = report.find(text) != std::string::npos;
         for (const char* section : {"\r\nStart time: ", "[System Information]", "[Displays]", "[Modules]",
                                     "[Call Stack]", "[Memory Status]", "[System Log]", "[States History]"})
@@ -84,11 +101,38 @@ bool hasCompleteReport(const CrashRun& run, const char* text)
     return false;
 }
 
+// The drive of the modes without a data directory: D: when it can be written, as the host decides.
+std::wstring reportsDrive()
+{
+    const HANDLE probe = CreateFileW(L"d:\\check.exists", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return L"c:";
+    CloseHandle(probe);
+    return L"d:";
+}
+
 TEST(CrashReportProgram, ExceptionInAPlugInStartGivesExitCodeOneAndAReport)
 {
     const CrashRun run = runInstallationWith(L"QiroHostThrower.dll", 60000);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(hasCompleteReport(run, "thrown by a test plug-in's start"));
+    EXPECT_TRUE(hasCompleteReport(run, "thrown by a test plug-in's start", reportsDrive() + L"\\Exceptions"));
+}
+
+// In normal mode the report goes to the data directory of the console model, in the user's
+// application data (no embedded-system key in the test prefix).
+TEST(CrashReportProgram, ExceptionInAPlugInStartInNormalModeReportsInTheDataDirectory)
+{
+    const std::optional<std::wstring> appData = host::Win32Environment().roamingAppDataFolder();
+    ASSERT_TRUE(appData);
+    const std::wstring model = L"KyThrowerNormal";
+    const std::wstring dataDirectory = *appData + L"\\Calyra Ky\\" + model;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDirectory, ignored);
+
+    const CrashRun run = runInstallationWith(L"QiroHostThrower.dll", 60000, L"", "ProductName=KyThrowerNormal\r\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasCompleteReport(run, "thrown by a test plug-in's start", dataDirectory + L"\\Exceptions"));
+    std::filesystem::remove_all(dataDirectory, ignored);
 }
 
 // The overflowed thread has almost no stack left: the report is written by the reporter thread
@@ -99,7 +143,8 @@ TEST(CrashReportProgram, StackOverflowInAPlugInStartGivesExitCodeOneAndAReport)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(hasCompleteReport(run, "0xC00000FD"));
     // The call stack is the overflowed thread's: the recursion, not the reporter's own frames.
-    const auto recursionShown = [](const std::string& report) {
+    const auto recursionShown = [](const Report& newReport) {
+        const std::string& report = newReport.text;
         const std::size_t stack = report.find("[Call Stack]");
         return stack != std::string::npos &&
                report.find("QiroHostOverflow.dll+0x", report.find("QiroHostOverflow.dll+0x", stack) + 1) !=
