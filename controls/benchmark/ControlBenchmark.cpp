@@ -14,7 +14,9 @@
 // median microseconds per Draw, median per BitBlt, and their ratio; one line for the page: the
 // median frame, one BitBlt of the page, and their ratio; one line per list control: the median
 // Draw at each length and the ratio of the longest to the shortest. --profile adds a table per
-// control of where a paint's time goes; --page-picture writes the page as drawn.
+// control of where a paint's time goes; --page-picture writes the page as drawn. Each N is 1 to
+// 1000000; another value is named on standard error and ends the program with 2, as does an odd
+// number of control and scene arguments.
 
 #include "BenchmarkTiming.h"
 #include "CommandLine.h"
@@ -23,11 +25,13 @@
 #include "SceneControl.h"
 #include "StripScreenPage.h"
 #include "controlslibrary/ControlsLibrary.h"
+#include "qiro/Text.h"
 #include "qiro_testkit/Canvas.h"
+#include "qiro_tools/NumberArgument.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,15 +65,27 @@ int Run(const std::vector<std::wstring>& args)
     std::wstring pagePicture;
     std::wstring resources = QIRO_DEMO_RESOURCES_W;
     std::vector<std::wstring> positional;
+    // The count after args[i]; false, said on standard error, when there is none or it is no
+    // whole number from 1 to maxCount.
+    constexpr long long maxCount = 1000000;
+    const auto readCount = [&args](size_t& i, int& count) {
+        const std::wstring& option = args[i];
+        const std::wstring value = i + 1 < args.size() ? args[++i] : std::wstring();
+        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxCount);
+        if (!asked) {
+            std::cerr << qiro_tools::NotAWholeNumber("QiroControlBenchmark", qiro::narrow(option), value, 1, maxCount)
+                      << "\n";
+            return false;
+        }
+        count = static_cast<int>(*asked);
+        return true;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == L"--draws" && i + 1 < args.size()) {
-            draws = std::max(1, std::stoi(args[++i]));
+        if (args[i] == L"--draws" || args[i] == L"--frames" || args[i] == L"--list-draws") {
+            int& count = args[i] == L"--draws" ? draws : args[i] == L"--frames" ? frames : listDraws;
+            if (!readCount(i, count)) return qiro_tools::usageExitCode;
         } else if (args[i] == L"--resources" && i + 1 < args.size()) {
             resources = args[++i];
-        } else if (args[i] == L"--frames" && i + 1 < args.size()) {
-            frames = std::max(1, std::stoi(args[++i]));
-        } else if (args[i] == L"--list-draws" && i + 1 < args.size()) {
-            listDraws = std::max(1, std::stoi(args[++i]));
         } else if (args[i] == L"--lists") {
             lists = true;
         } else if (args[i] == L"--profile") {

@@ -2,15 +2,18 @@
 // built installation, next to the time of merely loading and freeing the same libraries, and
 // the wall time of a whole StartQiro run in the plug-ins window mode. Medians of N rounds.
 // Usage: host_startup_benchmark.exe [rounds] [program folder]
+// rounds: 1 to 1000 (default 10); anything else is named on standard error and ends with 2.
 
 #include "HostProgram.h"
 #include "Plugins.h"
 #include "Win32Platform.h"
+#include "qiro_tools/NumberArgument.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +102,21 @@ double runProgram(const std::wstring& programFolder)
 
 int wmain(int argc, wchar_t** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10;
+    constexpr const char* program = "host_startup_benchmark";
+    constexpr long long maxRounds = 1000;
+    int rounds = 10;
+    if (argc > 1) {
+        const std::optional<long long> asked = qiro_tools::WholeNumber(argv[1], 1, maxRounds);
+        if (!asked) {
+            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "rounds", argv[1], 1, maxRounds).c_str());
+            return qiro_tools::usageExitCode;
+        }
+        rounds = static_cast<int>(*asked);
+    }
+    if (argc > 3) {
+        std::fprintf(stderr, "%s\n", qiro_tools::UnknownArgument(program, argv[3]).c_str());
+        return qiro_tools::usageExitCode;
+    }
     const std::wstring programFolder = argc > 2 ? argv[2] : defaultProgramFolder();
 
     host::Win32Environment environment;

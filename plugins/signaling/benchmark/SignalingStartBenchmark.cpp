@@ -3,6 +3,9 @@
 // GPIO brings one input and one output, so 8000 make 16000 ports. Prints figures; not a test.
 //
 //   signaling_start_benchmark.exe [count ...]
+//
+// Each count is 0 to 100000; anything else is named on standard error and ends the program
+// with 2 before anything is measured.
 
 #include "SignalingImpl.h"
 #include "TableLoader.h"
@@ -11,19 +14,21 @@
 #include "eventservice/EventService.h"
 #include "gpio_standin/GPIOPlugin.h"
 #include "messagelog/MessageLog.h"
+#include "qiro/Text.h"
 #include "qiro_test/FakePlugins.h"
 #include "qiro_test/ServingPlugin.h"
 #include "qiro_test/paths.h"
+#include "qiro_tools/NumberArgument.h"
 #include "status/StatusPlugin.h"
 #include "virtualdesk_standin/VirtualDeskPlugin.h"
 #include "xmlservice/XmlPlugin.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,8 +109,20 @@ bool measure(int count)
 
 int main(int argc, char** argv)
 {
+    constexpr long long maxCount = 100000;
     std::vector<int> counts;
-    for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring word = qiro::widen(argv[i]);
+        const std::optional<long long> count = qiro_tools::WholeNumber(word, 0, maxCount);
+        if (!count) {
+            std::fprintf(stderr, "%s\n",
+                         qiro_tools::NotAWholeNumber("signaling_start_benchmark", "a count of virtual GPIOs", word, 0,
+                                                     maxCount)
+                             .c_str());
+            return qiro_tools::usageExitCode;
+        }
+        counts.push_back(static_cast<int>(*count));
+    }
     if (counts.empty()) counts = {500, 2000, 8000};
     bool allStarted = true;
     try {

@@ -1,7 +1,10 @@
 // Look-up throughput of a 520-row table (the size of the gain table) against std::lower_bound
 // and plain indexing on a vector of the same values. Prints figures; not a test.
+// Takes no arguments: any is named on standard error and ends the program with 2.
 
 #include "TableImpl.h"
+#include "qiro/Text.h"
+#include "qiro_tools/NumberArgument.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,8 +48,12 @@ void report(const char* what, double table, double reference)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1) {
+        std::fprintf(stderr, "%s\n", qiro_tools::UnknownArgument("tables_benchmark", qiro::widen(argv[1])).c_str());
+        return qiro_tools::usageExitCode;
+    }
     const std::vector<double> values = gainValues();
     tables::TableData data;
     data.name = "Gain";

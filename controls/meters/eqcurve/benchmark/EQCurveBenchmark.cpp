@@ -4,18 +4,23 @@
 // of the response for the benchmark scene's bands at several widths.
 //
 //   QiroEQCurveBenchmark [--runs N]
+//
+// N is 1 to 1000000 (default 2000); another value or argument is named on standard error and
+// ends the program with 2.
 
 #include "EQCurve.h"
 #include "QiroEQCurveControl.h"
 #include "qiro/Stopwatch.h"
+#include "qiro/Text.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_tools/NumberArgument.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -77,9 +82,22 @@ void SetBenchmarkBands(qiro::Control& control)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* program = "QiroEQCurveBenchmark";
+    constexpr long long maxRuns = 1000000;
     int runs = 2000;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring word = qiro::widen(argv[i]);
+        if (word != L"--runs") {
+            std::fprintf(stderr, "%s\n", qiro_tools::UnknownArgument(program, word).c_str());
+            return qiro_tools::usageExitCode;
+        }
+        const std::wstring value = i + 1 < argc ? qiro::widen(argv[++i]) : std::wstring();
+        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxRuns);
+        if (!asked) {
+            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "--runs", value, 1, maxRuns).c_str());
+            return qiro_tools::usageExitCode;
+        }
+        runs = static_cast<int>(*asked);
     }
     const auto parameters = BenchmarkBands();
     qiro_testkit::FakeResourceLibrary library;

@@ -3,17 +3,22 @@
 // of the field. The window is the benchmark's own, painting a block pattern.
 //
 //   QiroThumbnailBenchmark [--draws N]
+//
+// N is 1 to 1000000 (default 300); another value or argument is named on standard error and
+// ends the program with 2.
 
 #include "QiroThumbnailControl.h"
 
 #include "qiro/Gdi.h"
 #include "qiro_testkit/Canvas.h"
 #include "qiro_testkit/FakeResourceLibrary.h"
+#include "qiro_tools/NumberArgument.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cwchar>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <shellapi.h>
@@ -49,15 +54,31 @@ LRESULT CALLBACK PatternProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     return 0;
 }
 
-int DrawsFromCommandLine()
+// The number of draws the command line asks for; nothing, said on standard error, when it asks
+// for something the program cannot do.
+std::optional<int> DrawsFromCommandLine()
 {
+    constexpr const char* program = "QiroThumbnailBenchmark";
+    constexpr long long maxDraws = 1000000;
     int count = 0;
     LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> words;
+    for (int i = 1; i < count; ++i) words.emplace_back(args[i]);
+    if (args != nullptr) LocalFree(args);
     int draws = 300;
-    for (int i = 1; i + 1 < count; ++i) {
-        if (std::wcscmp(args[i], L"--draws") == 0) draws = std::max(1, static_cast<int>(std::wcstol(args[i + 1], nullptr, 10)));
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != L"--draws") {
+            std::fprintf(stderr, "%s\n", qiro_tools::UnknownArgument(program, words[i]).c_str());
+            return std::nullopt;
+        }
+        const std::wstring value = i + 1 < words.size() ? words[++i] : std::wstring();
+        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxDraws);
+        if (!asked) {
+            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "--draws", value, 1, maxDraws).c_str());
+            return std::nullopt;
+        }
+        draws = static_cast<int>(*asked);
     }
-    LocalFree(args);
     return draws;
 }
 
@@ -65,7 +86,9 @@ int DrawsFromCommandLine()
 
 int main()
 {
-    const int draws = DrawsFromCommandLine();
+    const std::optional<int> asked = DrawsFromCommandLine();
+    if (!asked) return qiro_tools::usageExitCode;
+    const int draws = *asked;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = PatternProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
