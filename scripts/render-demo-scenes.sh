@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Renders every control's demo scenes to PNG frames, one folder per control folder.
+# Renders every control's demo scenes to PNG frames, one folder per control folder, through each
+# folder's scenes/render-scenes.sh: the <prefix>-*.scene files of each library the folder builds.
+# The benchmark*.scene files belong to the control benchmark and are not rendered.
 # Usage: scripts/render-demo-scenes.sh [build dir] [output dir]
 #   build dir:  a build made by scripts/run.sh or scripts/test.sh (default build/)
 #   output dir: default <build dir>/pictures; controls/cells/pan's frames land in
-#               <output dir>/cells/pan, controls/meters/panoverview's in <output dir>/meters/panoverview
+#               <output dir>/cells/pan, controls/meters/panoverview's in <output dir>/meters/panoverview;
+#               controls/cells/bandwidth's one folder deeper, one per library
+#               (<output dir>/cells/bandwidth/QiroBwOctControl, ...)
 # Gives the pictures a Wine session of their own (display, prefix, one wineserver), stopped at the end.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
