@@ -1,8 +1,8 @@
 #include "Options.h"
 
-#include <cerrno>
+#include "qiro_tools/NumberArgument.h"
+
 #include <climits>
-#include <cwchar>
 
 namespace render {
 
@@ -16,14 +16,9 @@ struct UsageError {
 // A whole decimal number from low to high.
 long long WholeNumber(const std::wstring& option, const std::wstring& word, long long low, long long high)
 {
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long long value = word.empty() ? 0 : std::wcstoll(word.c_str(), &end, 10);
-    if (word.empty() || end == word.c_str() || *end != L'\0' || errno == ERANGE || value < low || value > high) {
-        throw UsageError{option + L" takes a whole number from " + std::to_wstring(low) + L" to " +
-                         std::to_wstring(high) + L", not \"" + word + L"\""};
-    }
-    return value;
+    if (const auto value = qiro_tools::WholeNumber(word, low, high)) return *value;
+    throw UsageError{option + L" takes a whole number from " + std::to_wstring(low) + L" to " + std::to_wstring(high) +
+                     L", not \"" + word + L"\""};
 }
 
 // "b" or "b and c" or "b, c and d".

@@ -1,8 +1,8 @@
 #pragma once
 
-// The benchmarks' command-line numbers. A value a program cannot take is never read as
-// something else (as 0, or as the default): the program names the option and the value on one
-// line of its standard error and ends with usageExitCode.
+// The command-line numbers of the benchmarks and the render tool. A value a program cannot take
+// is never read as something else (as 0, or as the default): the program names the option and
+// the value on one line of its standard error and ends with usageExitCode.
 
 #include <optional>
 #include <string>
