@@ -43,9 +43,19 @@ ToolRun RunRenderTool(const std::wstring& arguments)
     const std::wstring program = qiro_test::windowsPath(QIRO_RENDER_TOOL_W);
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &started)) {
-        run.output = "CreateProcess failed: " + std::to_string(GetLastError());
+    // Under a heavily loaded Wine a start now and then fails with an internal error before the
+    // program runs at all; a start that failed for that reason is tried again.
+    bool created = false;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+        if (attempt > 0) Sleep(500);
+        created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &started) != FALSE;
+        error = created ? ERROR_SUCCESS : GetLastError();
+        if (error != ERROR_INTERNAL_ERROR) break;
+    }
+    if (!created) {
+        run.output = "CreateProcess failed: " + std::to_string(error);
         return run;
     }
     Handle process, thread;
