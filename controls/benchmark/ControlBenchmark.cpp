@@ -71,12 +71,9 @@ int Run(const std::vector<std::wstring>& args)
     const auto readCount = [&args](size_t& i, int& count) {
         const std::wstring& option = args[i];
         const std::wstring value = i + 1 < args.size() ? args[++i] : std::wstring();
-        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxCount);
-        if (!asked) {
-            std::cerr << qiro_tools::NotAWholeNumber("QiroControlBenchmark", qiro::narrow(option), value, 1, maxCount)
-                      << "\n";
-            return false;
-        }
+        const std::optional<long long> asked =
+            qiro_tools::ReadWholeNumber("QiroControlBenchmark", qiro::narrow(option), value, 1, maxCount);
+        if (!asked) return false;
         count = static_cast<int>(*asked);
         return true;
     };

@@ -106,11 +106,8 @@ int wmain(int argc, wchar_t** argv)
     constexpr long long maxRounds = 1000;
     int rounds = 10;
     if (argc > 1) {
-        const std::optional<long long> asked = qiro_tools::WholeNumber(argv[1], 1, maxRounds);
-        if (!asked) {
-            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "rounds", argv[1], 1, maxRounds).c_str());
-            return qiro_tools::usageExitCode;
-        }
+        const std::optional<long long> asked = qiro_tools::ReadWholeNumber(program, "rounds", argv[1], 1, maxRounds);
+        if (!asked) return qiro_tools::usageExitCode;
         rounds = static_cast<int>(*asked);
     }
     if (argc > 3) {

@@ -113,14 +113,9 @@ int main(int argc, char** argv)
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i) {
         const std::wstring word = qiro::widen(argv[i]);
-        const std::optional<long long> count = qiro_tools::WholeNumber(word, 0, maxCount);
-        if (!count) {
-            std::fprintf(stderr, "%s\n",
-                         qiro_tools::NotAWholeNumber("signaling_start_benchmark", "a count of virtual GPIOs", word, 0,
-                                                     maxCount)
-                             .c_str());
-            return qiro_tools::usageExitCode;
-        }
+        const std::optional<long long> count =
+            qiro_tools::ReadWholeNumber("signaling_start_benchmark", "a count of virtual GPIOs", word, 0, maxCount);
+        if (!count) return qiro_tools::usageExitCode;
         counts.push_back(static_cast<int>(*count));
     }
     if (counts.empty()) counts = {500, 2000, 8000};

@@ -3,6 +3,7 @@
 #include "qiro/Text.h"
 
 #include <climits>
+#include <cstdio>
 
 namespace qiro_tools {
 
@@ -36,6 +37,14 @@ std::string NotAWholeNumber(std::string_view program, std::string_view option, s
 std::string UnknownArgument(std::string_view program, std::wstring_view word)
 {
     return std::string(program) + ": unknown argument \"" + qiro::toUtf8(word) + "\"";
+}
+
+std::optional<long long> ReadWholeNumber(std::string_view program, std::string_view option, std::wstring_view word,
+                                         long long low, long long high)
+{
+    const std::optional<long long> value = WholeNumber(word, low, high);
+    if (!value) std::fprintf(stderr, "%s\n", NotAWholeNumber(program, option, word, low, high).c_str());
+    return value;
 }
 
 } // namespace qiro_tools

@@ -73,4 +73,14 @@ TEST(NumberArgument, RefusalLinesNameTheProgramOptionAndValue)
     EXPECT_EQ(qiro_tools::UnknownArgument("tables_benchmark", L"--rows"), "tables_benchmark: unknown argument \"--rows\"");
 }
 
+TEST(NumberArgument, ReadingSaysOnStandardErrorWhatItCannotTake)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(qiro_tools::ReadWholeNumber("p", "--runs", L"12", 1, 100), 12);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(qiro_tools::ReadWholeNumber("p", "--runs", L"0", 1, 100), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "p: --runs takes a whole number from 1 to 100, not \"0\"\n");
+}
+
 } // namespace

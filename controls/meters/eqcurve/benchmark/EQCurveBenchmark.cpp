@@ -92,11 +92,8 @@ int main(int argc, char** argv)
             return qiro_tools::usageExitCode;
         }
         const std::wstring value = i + 1 < argc ? qiro::widen(argv[++i]) : std::wstring();
-        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxRuns);
-        if (!asked) {
-            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "--runs", value, 1, maxRuns).c_str());
-            return qiro_tools::usageExitCode;
-        }
+        const std::optional<long long> asked = qiro_tools::ReadWholeNumber(program, "--runs", value, 1, maxRuns);
+        if (!asked) return qiro_tools::usageExitCode;
         runs = static_cast<int>(*asked);
     }
     const auto parameters = BenchmarkBands();

@@ -72,11 +72,8 @@ std::optional<int> DrawsFromCommandLine()
             return std::nullopt;
         }
         const std::wstring value = i + 1 < words.size() ? words[++i] : std::wstring();
-        const std::optional<long long> asked = qiro_tools::WholeNumber(value, 1, maxDraws);
-        if (!asked) {
-            std::fprintf(stderr, "%s\n", qiro_tools::NotAWholeNumber(program, "--draws", value, 1, maxDraws).c_str());
-            return std::nullopt;
-        }
+        const std::optional<long long> asked = qiro_tools::ReadWholeNumber(program, "--draws", value, 1, maxDraws);
+        if (!asked) return std::nullopt;
         draws = static_cast<int>(*asked);
     }
     return draws;

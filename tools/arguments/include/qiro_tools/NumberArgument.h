@@ -25,4 +25,9 @@ std::string NotAWholeNumber(std::string_view program, std::string_view option, s
 // `<program>: unknown argument "<word>"`, in UTF-8, without a line end.
 std::string UnknownArgument(std::string_view program, std::wstring_view word);
 
+// What a program does with a number on its command line: WholeNumber, and when the word is none,
+// NotAWholeNumber's line on standard error.
+std::optional<long long> ReadWholeNumber(std::string_view program, std::string_view option, std::wstring_view word,
+                                         long long low, long long high);
+
 } // namespace qiro_tools
